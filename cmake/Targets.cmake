@@ -1,0 +1,21 @@
+# What the targets have in common: every source below a folder belongs to that folder's target.
+
+set(TOBRINO_PRECOMPILED
+    <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
+
+# Gives `target` every source below `folder`, and the headers that nearly all of them include.
+function(tobrino_sources target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  target_sources(${target} PRIVATE ${sources})
+  target_precompile_headers(${target} PRIVATE ${TOBRINO_PRECOMPILED})
+  target_link_libraries(${target} PRIVATE fmt::fmt)
+endfunction()
+
+# One layer of the game: the current folder as a library whose headers are included from src/.
+function(tobrino_layer target)
+  add_library(${target} STATIC)
+  tobrino_sources(${target} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC fmt::fmt)
+endfunction()
