@@ -1,0 +1,25 @@
+#include "bake/core/Tool.h"
+
+#include <glib.h>
+
+namespace bake {
+
+std::string runTool(const Place& source, const std::vector<std::string>& command) {
+  std::vector<char*> arguments;
+  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+
+  g_autofree char* output = nullptr;
+  g_autofree char* complaints = nullptr;
+  g_autoptr(GError) error = nullptr;
+  int status = 0;
+  if (!g_spawn_sync(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output,
+                    &complaints, &status, &error)) {
+    throw Error(source, error->message);
+  }
+  const std::string printed = std::string(output) + complaints;
+  if (status != 0) throw Error(source, fmt::format("{} failed: {}", command.front(), printed));
+  return printed;
+}
+
+}  // namespace bake
