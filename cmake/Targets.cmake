@@ -7,7 +7,8 @@ set(TOBRINO_PRECOMPILED
 # Gives `target` every source below `folder`, and the headers that nearly all of them include.
 function(tobrino_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  target_sources(${target} PRIVATE ${sources})
+  target_sources(${target} PRIVATE ${sources} CMakeLists.txt)
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
   target_precompile_headers(${target} PRIVATE ${TOBRINO_PRECOMPILED})
   target_link_libraries(${target} PRIVATE fmt::fmt)
 endfunction()

@@ -25,7 +25,7 @@ void bakeAll(const Options& options) {
 int main(int argc, char** argv) try {
   Options options;
   CLI::App app("Turns the text sources in assets/ into the data that the game loads.");
-  app.fallthrough().option_defaults()->always_capture_default();
+  app.fallthrough()->option_defaults()->always_capture_default();
   app.add_option("--assets", options.assets, "The sources")->check(CLI::ExistingDirectory);
   app.add_option("--output", options.output, "Where data_mobile/ and embedded/ go");
   app.add_option("--cache", options.cache, "Where results are kept")->envname("TOBRINO_BAKE_CACHE");
