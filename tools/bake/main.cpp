@@ -5,6 +5,7 @@
 
 #include "bake/config/ConfigJobs.h"
 #include "bake/core/Baker.h"
+#include "bake/text/TextJobs.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct Options {
 void bakeAll(const Options& options) {
   bake::Baker baker(options.output, bake::Cache(options.cache));
   baker.add(bake::configJobs(options.assets), CORE_CODE CONFIG_CODE);
+  baker.add(bake::textJobs(options.assets), CORE_CODE TEXT_CODE);
   if (const std::size_t files = baker.run(); files > 0) fmt::print("Baked {} files\n", files);
 }
 
