@@ -1,0 +1,83 @@
+// Loads a queue of data files over several frames, and hands out by name what they hold.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/TextureAtlas.h"
+#include "engine/core/Juggler.h"
+#include "engine/core/Signal.h"
+
+namespace platform {
+class Typeface;
+}
+
+namespace engine {
+
+// An asset is named after its file, without folder and extension. Files are told apart by extension:
+// .xml is an atlas (it brings its own image), .ttf, .otf and .ttc are fonts, .ogg and .wav are sounds.
+// Other files count for the progress and are not read.
+class AssetManager final : Animatable {
+ public:
+  using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+  // A file, or every file below a folder in name order.
+  void enqueue(const std::filesystem::path& path);
+
+  // Works through the queue as `juggler` advances. `onProgress` gets ratios that rise to 1, and 1 exactly
+  // once. An atlas or font that cannot be loaded throws AssetError out of the juggler's step; a sound that
+  // cannot be read is logged and left out.
+  void loadQueue(Juggler& juggler, const Owner& owner, std::function<void(double)> onProgress);
+  // Loads the whole queue at once.
+  void loadQueueNow();
+
+  // Drops every asset and the queue. What is still in use elsewhere lives until it is let go.
+  void purge();
+
+  // Replaces an atlas of the same name.
+  void addTextureAtlas(const std::string& name, TextureAtlas atlas);
+
+  // The getters report a name that is not loaded as missing, and then answer with something empty.
+  // Of two atlases that have a picture of one name, the one loaded first gives it.
+  [[nodiscard]] Texture getTexture(std::string_view name) const;
+  // Every frame of whatever has a name that starts with `prefix`, in name order.
+  [[nodiscard]] std::vector<Texture> getTextures(std::string_view prefix) const;
+  [[nodiscard]] TextureAtlas getTextureAtlas(std::string_view name) const;
+  // The file as it is on disk.
+  [[nodiscard]] Bytes getSound(std::string_view name) const;
+  [[nodiscard]] std::shared_ptr<const platform::Typeface> getFont(std::string_view name) const;
+
+  [[nodiscard]] bool hasTexture(std::string_view name) const;
+  [[nodiscard]] bool hasTextureAtlas(std::string_view name) const;
+  [[nodiscard]] bool hasSound(std::string_view name) const { return sounds_.contains(name); }
+
+ private:
+  struct NamedAtlas {
+    std::string name;
+    TextureAtlas atlas;
+  };
+
+  void advanceTime(Seconds time) override;
+  int loadNext();
+  void loadSound(const std::filesystem::path& file);
+  void loadFont(const std::filesystem::path& file);
+  [[nodiscard]] Texture findTexture(std::string_view name) const;
+
+  std::deque<std::filesystem::path> queue_;
+  std::size_t filesLoaded_ = 0;
+  Owner loading_;
+  Signal<double> onProgress_;
+
+  std::vector<NamedAtlas> atlases_;
+  std::map<std::string, Bytes, std::less<>> sounds_;
+  std::map<std::string, std::shared_ptr<const platform::Typeface>, std::less<>> fonts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// The glyphs that have been rasterised so far, packed into textures.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "platform/graphics/GpuTexture.h"
+
+namespace platform {
+class Typeface;
+}
+
+namespace engine {
+
+class GlyphCache {
+ public:
+  static constexpr int MAX_PIXEL_SIZE = 256;
+
+  struct Glyph {
+    const platform::GpuTexture* page = nullptr;  // Null for a blank one.
+    Rect source;
+    Vec2 offset;  // From the pen, in pixels.
+  };
+
+  GlyphCache() { startAfresh(); }
+
+  // The answer holds until the next `trim`.
+  const Glyph& get(const std::shared_ptr<const platform::Typeface>& face, char32_t character, int pixelSize,
+                   int outline);
+  // Plain white. Quads are drawn with it, so that they share a draw call with text.
+  [[nodiscard]] const Glyph& white() const { return white_; }
+
+  // Forgets everything once the glyphs take too much room. Not in the middle of a frame.
+  void trim();
+  [[nodiscard]] int size() const { return static_cast<int>(glyphs_.size()); }
+
+ private:
+  using Key = std::tuple<char32_t, int, int, const platform::Typeface*>;
+
+  struct Entry {
+    Glyph glyph;
+    std::shared_ptr<const platform::Typeface> face;  // Keeps the key's address from being reused.
+  };
+
+  void startAfresh();
+  void addPage();
+  Glyph pack(const platform::Bitmap& bitmap);
+
+  std::vector<std::unique_ptr<platform::GpuTexture>> pages_;
+  std::map<Key, Entry> glyphs_;
+  Glyph white_;
+  // Glyphs are put side by side on a shelf, which is as high as the tallest of them.
+  int shelfX_ = 0;
+  int shelfY_ = 0;
+  int shelfHeight_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// What a display object inherits from its ancestors while the tree is drawn.
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+
+namespace engine {
+
+struct RenderState {
+  Transform toWindow;
+  Rect clip;  // Window pixels.
+  double alpha = 1;
+  BlendMode blendMode = BlendMode::normal;
+  ColorFilter filter;
+
+  [[nodiscard]] static bool shows(const DisplayObject& object) {
+    return object.visible && object.alpha > 0 && object.scaleX != 0 && object.scaleY != 0;
+  }
+
+  // The state inside `child`.
+  [[nodiscard]] RenderState enter(const DisplayObject& child) const;
+  // The state of the children of the sprite that has been entered.
+  [[nodiscard]] RenderState clippedBy(const Sprite& sprite) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// A text in a box, sharp at any scale.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/TextFormat.h"
+#include "engine/display/TextLayout.h"
+
+namespace engine {
+
+// Its bounds are the box, whatever the text. A text that does not fit is drawn whole, over the box's edge.
+class TextField : public DisplayObject {
+ public:
+  TextField(double width, double height, std::string text = {}, TextFormat format = {})
+      : text(std::move(text)), format(std::move(format)), box{width, height} {}
+
+  // Change these freely: the layout follows when it is next needed.
+  std::string text;
+  TextFormat format;
+  Vec2 box;  // Width and height. (setWidth and setHeight stretch the letters instead.)
+
+  // Where the letters are, in the field's own units.
+  [[nodiscard]] Rect textBounds() const { return layout().bounds; }
+  [[nodiscard]] int numLines() const { return layout().lines; }
+  [[nodiscard]] bool overflows() const { return layout().overflows; }
+  // The size at which it is set: less than the format's when it shrank to fit.
+  [[nodiscard]] double fittedSize() const { return layout().size; }
+  [[nodiscard]] const TextLayout& layout() const;
+
+ protected:
+  [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override;
+  void draw(Renderer& renderer, const RenderState& state) override;
+
+ private:
+  // A layout, and what it was made from.
+  struct Typeset {
+    std::string text;
+    TextFormat format;
+    Vec2 box;
+    Font font;
+    TextLayout layout;
+  };
+
+  bool holdsStill(double pixelSize);
+
+  mutable std::optional<Typeset> typeset_;
+  double lastPixelSize_ = 0;
+  int framesToSettle_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// Draws a frame of textured quads in as few draw calls as their overlaps allow.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/GpuTexture.h"
+
+namespace platform {
+
+class QuadShader;
+
+struct Vertex {
+  float x, y;  // Window pixels from the top left.
+  float u, v;
+  Rgba tint;
+};
+
+// Top left, top right, bottom left and bottom right of the picture.
+using QuadVertices = std::array<Vertex, 4>;
+
+// Right and bottom are excluded.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool operator==(const PixelBox&) const = default;
+};
+
+enum class Blend { none, normal, add };
+
+// What the quads of one draw call have in common.
+struct DrawState {
+  const GpuTexture* texture = nullptr;
+  Sampling sampling = Sampling::linear;
+  Blend blend = Blend::normal;
+  float saturation = 1;  // A factor: 0 is grey.
+  float brightness = 0;  // Added to every channel.
+  std::optional<PixelBox> scissor;
+
+  bool operator==(const DrawState&) const = default;
+};
+
+// The picture is the same as if the quads were drawn one by one, but a quad joins an earlier batch of its
+// state whenever nothing drawn in between lies under it. Needs a current GL ES 2 context all its life.
+class Batcher {
+ public:
+  Batcher();
+  ~Batcher();
+
+  void begin(int width, int height, Rgba background);
+  // The state's texture must live until `end`.
+  void add(const DrawState& state, const QuadVertices& quad);
+  void end();
+
+  // Of the last frame.
+  [[nodiscard]] int drawCalls() const { return static_cast<int>(batchCount_); }
+  [[nodiscard]] Bitmap readPixels() const;
+
+ private:
+  struct Batch {
+    DrawState state;
+    std::vector<QuadVertices> quads;
+  };
+
+  void dropQuads();
+  std::size_t batchFor(const DrawState& state, std::size_t earliest);
+  void apply(const DrawState& state) const;
+
+  std::unique_ptr<QuadShader> shader_;
+  int width_ = 0;
+  int height_ = 0;
+  std::optional<Rgba> background_;  // Empty once a quad has covered the window.
+  std::vector<Batch> batches_;      // Kept from frame to frame for their memory; `batchCount_` are in use.
+  std::size_t batchCount_ = 0;
+  std::vector<std::uint32_t> topBatch_;  // For each cell of a grid over the window, the last batch in it.
+  int columns_ = 0;
+};
+
+}  // namespace platform
