@@ -20,6 +20,7 @@ struct Vec2 {
   }
   [[nodiscard]] double length() const { return std::sqrt(x * x + y * y); }
   [[nodiscard]] double angle() const { return std::atan2(y, x); }
+  [[nodiscard]] constexpr double dot(Vec2 other) const { return x * other.x + y * other.y; }
 
   constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
   constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
