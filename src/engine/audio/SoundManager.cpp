@@ -1,0 +1,178 @@
+#include "engine/audio/SoundManager.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Missing.h"
+
+namespace engine {
+namespace {
+
+// More copies of one effect at once are only louder, and would crowd out the others.
+constexpr int MOST_VOICES_OF_ONE_SOUND = 4;
+
+double clamped(double volume) { return std::clamp(volume, 0.0, 1.0); }
+
+}  // namespace
+
+template <class Visit>
+void SoundManager::forEachVoice(Visit visit) const {
+  for (int voice = 0; voice < platform::AudioDevice::VOICES; ++voice) {
+    if (const Sound* sound = voices_[voice].sound) visit(voice, *sound);
+  }
+}
+
+SoundManager::SoundManager(platform::AudioDevice& device) : device_(device) {
+  for (const std::string_view group : {GROUP_UI, GROUP_SFX, GROUP_BGM}) addGroup(group);
+}
+
+SoundManager::~SoundManager() { stopAll(); }
+
+void SoundManager::addGroup(std::string_view group) { groups_.try_emplace(std::string(group)); }
+
+void SoundManager::addSound(std::string_view id, std::shared_ptr<const SoundClip> clip,
+                            const SoundOptions& options) {
+  stopSound(id);
+  sounds_[std::string(id)] = {std::move(clip), std::string(options.group), options.permanent, options.loops,
+                              clamped(options.volume)};
+}
+
+void SoundManager::playSound(std::string_view id) {
+  // The first screens ask for their click before any sound is loaded.
+  if (sounds_.empty()) return;
+  const Sound* sound = find(id);
+  if (!sound || !sound->clip) return reportMissing("sound", id);
+
+  if (sound->loops && std::ranges::count(voices_, sound, &Voice::sound) > 0) return resumeSound(id);
+  start(*sound);
+  onPlayed.dispatch(id);
+}
+
+void SoundManager::stopSound(std::string_view id) {
+  forEachVoice([this, wanted = find(id)](int voice, const Sound& sound) {
+    if (&sound == wanted) stop(voice);
+  });
+}
+
+void SoundManager::pauseSound(std::string_view id) {
+  forEachVoice([this, wanted = find(id)](int voice, const Sound& sound) {
+    if (&sound == wanted) setPaused(voice, true);
+  });
+}
+
+void SoundManager::resumeSound(std::string_view id) {
+  forEachVoice([this, wanted = find(id)](int voice, const Sound& sound) {
+    if (&sound == wanted) setPaused(voice, false);
+  });
+}
+
+bool SoundManager::soundIsPlaying(std::string_view id) const {
+  const Sound* sound = find(id);
+  return sound &&
+         std::ranges::any_of(voices_, [&](const Voice& voice) { return voice.sound == sound && !voice.paused; });
+}
+
+void SoundManager::stopAll(Ids except) {
+  forEachVoice([&](int voice, const Sound& sound) {
+    if (!isAmong(sound, except)) stop(voice);
+  });
+}
+
+void SoundManager::pauseAll(Ids except) {
+  forEachVoice([&](int voice, const Sound& sound) {
+    if (!isAmong(sound, except)) setPaused(voice, true);
+  });
+}
+
+void SoundManager::resumeAll() {
+  forEachVoice([this](int voice, const Sound&) { setPaused(voice, false); });
+}
+
+void SoundManager::setVolume(std::string_view id, double volume) {
+  if (const auto found = sounds_.find(id); found != sounds_.end()) found->second.volume = clamped(volume);
+  applyVolumes();
+}
+
+double SoundManager::volume(std::string_view id) const {
+  const Sound* sound = find(id);
+  return sound ? sound->volume : 0;
+}
+
+void SoundManager::setGroupVolume(std::string_view group, double volume) {
+  groups_.at(std::string(group)).volume = clamped(volume);
+  applyVolumes();
+}
+
+void SoundManager::setGroupMuted(std::string_view group, bool muted) {
+  groups_.at(std::string(group)).muted = muted;
+  applyVolumes();
+}
+
+void SoundManager::setMasterVolume(double volume) {
+  masterVolume_ = clamped(volume);
+  applyVolumes();
+}
+
+double SoundManager::loudness(std::string_view id) const {
+  const Sound* sound = find(id);
+  return sound ? loudness(*sound) : 0;
+}
+
+void SoundManager::advanceTime(Seconds time) {
+  for (Voice& voice : voices_) {
+    if (!voice.sound || voice.paused) continue;
+    voice.played += time;
+    // The device is left to play out its last samples.
+    if (!voice.sound->loops && voice.played + TIME_MARGIN >= voice.sound->clip->length()) voice = {};
+  }
+}
+
+const SoundManager::Sound* SoundManager::find(std::string_view id) const {
+  const auto found = sounds_.find(id);
+  return found == sounds_.end() ? nullptr : &found->second;
+}
+
+double SoundManager::loudness(const Sound& sound) const {
+  const Group& group = groups_.at(sound.group);
+  return group.muted ? 0 : sound.volume * group.volume * masterVolume_;
+}
+
+bool SoundManager::isAmong(const Sound& sound, Ids ids) const {
+  return std::ranges::any_of(ids, [&](std::string_view id) { return find(id) == &sound; });
+}
+
+int SoundManager::chooseVoice(const Sound& sound) const {
+  const bool crowded = std::ranges::count(voices_, &sound, &Voice::sound) >= MOST_VOICES_OF_ONE_SOUND;
+  // The lowest is taken. Copies started in one step would sound as one, only louder, so they share a voice.
+  const auto worth = [&](const Voice& voice) {
+    const bool same = voice.sound == &sound;
+    const bool twin = same && voice.played == 0s;
+    const bool busy = voice.sound != nullptr;
+    return std::tuple(!twin, !(same && crowded), busy, busy && voice.sound->loops,
+                      busy && voice.sound->permanent, -voice.played);
+  };
+  return static_cast<int>(std::ranges::min_element(voices_, {}, worth) - voices_.begin());
+}
+
+void SoundManager::start(const Sound& sound) {
+  const int voice = chooseVoice(sound);
+  voices_[voice] = {.sound = &sound};
+  device_.play(voice, sound.clip,
+               {.volume = loudness(sound), .loops = sound.loops, .streamed = sound.group == GROUP_BGM});
+}
+
+void SoundManager::stop(int voice) {
+  voices_[voice] = {};
+  device_.stop(voice);
+}
+
+void SoundManager::setPaused(int voice, bool paused) {
+  voices_[voice].paused = paused;
+  device_.setPaused(voice, paused);
+}
+
+void SoundManager::applyVolumes() {
+  forEachVoice([this](int voice, const Sound& sound) { device_.setVolume(voice, loudness(sound)); });
+}
+
+}  // namespace engine

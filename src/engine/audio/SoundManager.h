@@ -1,0 +1,114 @@
+// Every sound and piece of music, played by id. Loudness is own volume x group volume x master volume.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Signal.h"
+#include "engine/core/Time.h"
+#include "platform/audio/AudioDevice.h"
+
+namespace engine {
+
+using platform::SoundClip;
+
+// The groups that always exist. What is in BGM is streamed, and one such sound is heard at a time.
+inline constexpr std::string_view GROUP_UI = "UI";
+inline constexpr std::string_view GROUP_SFX = "SFX";
+inline constexpr std::string_view GROUP_BGM = "BGM";
+
+struct SoundOptions {
+  std::string_view group = GROUP_SFX;
+  bool permanent = false;  // The last to be cut short when the voices run out.
+  bool loops = false;
+  double volume = 1;
+};
+
+// Whether a sound is playing is counted in steps against its length and never asked of the device, so a
+// run is the same with or without one. An id that is not registered does nothing and is not playing.
+class SoundManager {
+ public:
+  using Ids = std::initializer_list<std::string_view>;
+
+  explicit SoundManager(platform::AudioDevice& device);
+  ~SoundManager();
+
+  // The id of every sound that is started.
+  Signal<std::string_view> onPlayed;
+
+  void addGroup(std::string_view group);
+  // Ids may share a clip, and still have their own volume and playing state. A null clip is a missing one.
+  void addSound(std::string_view id, std::shared_ptr<const SoundClip> clip, const SoundOptions& options = {});
+  [[nodiscard]] bool hasSound(std::string_view id) const { return sounds_.contains(id); }
+
+  // An effect overlaps itself. A looping sound that is already on just goes on.
+  void playSound(std::string_view id);
+  void stopSound(std::string_view id);
+  void pauseSound(std::string_view id);
+  void resumeSound(std::string_view id);
+  // A paused sound is not playing.
+  [[nodiscard]] bool soundIsPlaying(std::string_view id) const;
+
+  // Stops the paused ones too.
+  void stopAll(Ids except = {});
+  void pauseAll(Ids except = {});
+  void resumeAll();
+
+  // Volumes run from 0 to 1 and act at once on what is playing. Tween one with Tween::fromTo.
+  void setVolume(std::string_view id, double volume);
+  [[nodiscard]] double volume(std::string_view id) const;
+  void setGroupVolume(std::string_view group, double volume);
+  [[nodiscard]] double groupVolume(std::string_view group) const { return groupNamed(group).volume; }
+  void setGroupMuted(std::string_view group, bool muted);
+  void setMasterVolume(double volume);
+  [[nodiscard]] double masterVolume() const { return masterVolume_; }
+  // The product of the three, or 0 in a muted group.
+  [[nodiscard]] double loudness(std::string_view id) const;
+
+  void advanceTime(Seconds time);
+
+ private:
+  struct Group {
+    double volume = 1;
+    bool muted = false;
+  };
+
+  struct Sound {
+    std::shared_ptr<const SoundClip> clip;
+    std::string group;
+    bool permanent = false;
+    bool loops = false;
+    double volume = 1;
+  };
+
+  struct Voice {
+    const Sound* sound = nullptr;  // Null while the voice is free.
+    Seconds played{};
+    bool paused = false;
+  };
+
+  [[nodiscard]] const Sound* find(std::string_view id) const;
+  [[nodiscard]] const Group& groupNamed(std::string_view group) const { return groups_.at(std::string(group)); }
+  [[nodiscard]] double loudness(const Sound& sound) const;
+  [[nodiscard]] bool isAmong(const Sound& sound, Ids ids) const;
+  [[nodiscard]] int chooseVoice(const Sound& sound) const;
+  // Calls `visit` with the number and the sound of every voice in use.
+  template <class Visit>
+  void forEachVoice(Visit visit) const;
+  void start(const Sound& sound);
+  void stop(int voice);
+  void setPaused(int voice, bool paused);
+  void applyVolumes();
+
+  platform::AudioDevice& device_;
+  std::map<std::string, Group> groups_;
+  std::map<std::string, Sound, std::less<>> sounds_;
+  std::array<Voice, platform::AudioDevice::VOICES> voices_;
+  double masterVolume_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// A machine without window, sound or threads, whose clock and screen are whatever a test says.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/storage/SaveFolder.h"
+#include "platform/storage/TemporaryFolder.h"
+
+namespace platform {
+
+class Window;
+
+struct HeadlessOptions {
+  ScreenSize size{1280, 720};
+  std::string language = "en";
+  double dpi = 320;  // With the size above, a phone.
+  bool hasServices = true;
+  std::filesystem::path dataFolder;  // A temporary one when empty.
+};
+
+// Saved files reach the disk at saveFolder().wait(). GL is set up, off screen, by the first beginFrame().
+class HeadlessPlatform final : public Platform {
+ public:
+  explicit HeadlessPlatform(const HeadlessOptions& options = {});
+  ~HeadlessPlatform() override;
+
+  // What now() answers. It moves only when it is moved.
+  Date clock = std::chrono::sys_days(std::chrono::year(2025) / 3 / 12) + std::chrono::hours(12);
+  // What the game has asked of the machine.
+  std::vector<std::string> openedLinks;
+  bool fullScreen = true;
+  ScreenSize windowSize;
+  bool pointerShown = true;
+
+  [[nodiscard]] const DeviceFacts& device() const override { return device_; }
+  [[nodiscard]] Date now() const override { return clock; }
+  [[nodiscard]] AudioDevice& audio() override { return audio_; }
+  [[nodiscard]] SaveFolder& saveFolder() override { return saveFolder_; }
+  std::optional<Event> nextEvent(std::chrono::milliseconds) override { return std::nullopt; }
+  [[nodiscard]] ScreenSize screenSize() const override { return device_.fullScreen; }
+  void beginFrame() override;
+  void endFrame() override {}
+  void setFullScreen(bool on) override { fullScreen = on; }
+  void setWindowSize(ScreenSize size) override { windowSize = size; }
+  void showPointer(bool shown) override { pointerShown = shown; }
+
+ private:
+  bool openInBrowser(const std::string& address) override;
+
+  DeviceFacts device_;
+  SilentAudio audio_;
+  TemporaryFolder temporary_;
+  SaveFolder saveFolder_;
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace platform

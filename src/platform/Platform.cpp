@@ -1,0 +1,22 @@
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+std::filesystem::path Platform::appFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+bool Platform::openLink(std::string_view address) {
+  // The system's opener would as gladly run a file or take an option.
+  const bool web = address.starts_with("https://") || address.starts_with("http://");
+  const bool printable = std::ranges::all_of(address, [](char c) { return c > ' ' && c <= '~'; });
+  if (web && printable && openInBrowser(std::string(address))) return true;
+  log("cannot open the link \"{}\"", address);
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// Whole files, read at once and replaced at once.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+// An open file or folder, closed with this object.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : descriptor_(other.release()) {}
+  ~Descriptor();
+
+  [[nodiscard]] int get() const { return descriptor_; }
+  [[nodiscard]] int release() { return std::exchange(descriptor_, -1); }
+  explicit operator bool() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_;
+};
+
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
+
+// Whenever the process dies or the power fails, `path` holds the old bytes or the new ones. The old ones
+// move to backupOf(path). Throws std::system_error, and then the old file is still in place.
+void replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+[[nodiscard]] std::filesystem::path backupOf(const std::filesystem::path& path);
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/storage/SaveFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "platform/Log.h"
+#include "platform/StartupError.h"
+#include "platform/storage/WriteQueue.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lock is on the folder itself, so the system lifts it however the process ends.
+Descriptor lockFolder(const fs::path& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) {
+    if (!error) error.assign(errno, std::generic_category());
+    throw StartupError(fmt::format("cannot use the data folder {}: {}", path.string(), error.message()));
+  }
+  if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw StartupError(fmt::format("the game is already running on the data folder {}", path.string()));
+  }
+  return folder;
+}
+
+bool isPresent(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+bool setAside(const fs::path& path) {
+  fs::path aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.damaged-{}", path.string(), ++number);
+  } while (isPresent(aside));
+
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (error) {
+    log("{} is unreadable and cannot be set aside: {}", path.string(), error.message());
+  } else {
+    log("{} is unreadable: set aside as {}", path.string(), aside.filename().string());
+  }
+  return !error;
+}
+
+}  // namespace
+
+SaveFolder::SaveFolder(fs::path path, Writing writing)
+    : path_(std::move(path)),
+      lock_(lockFolder(path_)),
+      queue_(std::make_unique<WriteQueue>(writing == Writing::inBackground)) {}
+
+SaveFolder::~SaveFolder() = default;
+
+void SaveFolder::load(const std::string& name, const std::function<bool(const std::string&)>& accept) {
+  wait();
+  for (const fs::path& file : {path_ / name, backupOf(path_ / name)}) {
+    if (!isPresent(file)) continue;
+    if (const auto text = readFile(file); text && accept(*text)) return;
+    if (!setAside(file)) untouchable_.insert(name);
+  }
+}
+
+void SaveFolder::save(const std::string& name, std::function<std::string()> produce) {
+  if (untouchable_.contains(name)) return log("cannot save {}: a damaged file is in the way", name);
+  queue_->put(name, [file = path_ / name, produce = std::move(produce)] {
+    try {
+      replaceFile(file, produce());
+    } catch (const std::exception& error) {
+      log("cannot save {}: {}", file.string(), error.what());
+    }
+  });
+}
+
+void SaveFolder::wait() { queue_->wait(); }
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// The folder of the player's files. One process holds it at a time, and no crash leaves a file half written.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/storage/Files.h"
+
+namespace platform {
+
+class WriteQueue;
+
+enum class Writing {
+  inBackground,  // On a thread of its own, as soon as it can.
+  onWait,        // Only in wait() and at the end: no thread, for tests and the driver.
+};
+
+class SaveFolder {
+ public:
+  // Creates the folder if need be. Throws StartupError if it cannot, or if another process holds it.
+  SaveFolder(std::filesystem::path path, Writing writing);
+  // Waits for what is still to be written.
+  ~SaveFolder();
+
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+  // Offers the file's text to `accept`, and failing that its last good copy. A file that is refused or
+  // cannot be read is set aside under another name.
+  void load(const std::string& name, const std::function<bool(const std::string&)>& accept);
+
+  // Replaces the file with the text that `produce` gives, keeping the old one as `<name>.bak`. It may run
+  // on another thread, or never if a newer save of the file overtakes it. A failure is logged.
+  void save(const std::string& name, std::function<std::string()> produce);
+
+  // Returns when everything saved so far has reached the disk or failed to.
+  void wait();
+
+ private:
+  std::filesystem::path path_;
+  Descriptor lock_;
+  std::set<std::string> untouchable_;  // Damaged files that could not be set aside.
+  std::unique_ptr<WriteQueue> queue_;
+};
+
+}  // namespace platform
