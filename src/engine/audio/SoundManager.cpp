@@ -30,7 +30,7 @@ SoundManager::~SoundManager() { stopAll(); }
 
 void SoundManager::addGroup(std::string_view group) { groups_.try_emplace(std::string(group)); }
 
-void SoundManager::addSound(std::string_view id, std::shared_ptr<const SoundClip> clip,
+void SoundManager::addSound(std::string_view id, SoundClip clip,
                             const SoundOptions& options) {
   stopSound(id);
   sounds_[std::string(id)] = {std::move(clip), std::string(options.group), options.permanent, options.loops,
@@ -123,7 +123,7 @@ void SoundManager::advanceTime(Seconds time) {
     if (!voice.sound || voice.paused) continue;
     voice.played += time;
     // The device is left to play out its last samples.
-    if (!voice.sound->loops && voice.played + TIME_MARGIN >= voice.sound->clip->length()) voice = {};
+    if (!voice.sound->loops && voice.played + TIME_MARGIN >= voice.sound->clip.length()) voice = {};
   }
 }
 

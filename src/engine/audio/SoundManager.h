@@ -41,8 +41,9 @@ class SoundManager {
   Signal<std::string_view> onPlayed;
 
   void addGroup(std::string_view group);
-  // Ids may share a clip, and still have their own volume and playing state. A null clip is a missing one.
-  void addSound(std::string_view id, std::shared_ptr<const SoundClip> clip, const SoundOptions& options = {});
+  // Ids may share a clip, and still have their own volume and playing state. An empty clip is reported as
+  // missing when it is played.
+  void addSound(std::string_view id, SoundClip clip, const SoundOptions& options = {});
   [[nodiscard]] bool hasSound(std::string_view id) const { return sounds_.contains(id); }
 
   // An effect overlaps itself. A looping sound that is already on just goes on.
@@ -78,7 +79,7 @@ class SoundManager {
   };
 
   struct Sound {
-    std::shared_ptr<const SoundClip> clip;
+    SoundClip clip;
     std::string group;
     bool permanent = false;
     bool loops = false;

@@ -1,8 +1,6 @@
 // The loudspeaker: a fixed number of voices. It only obeys; what counts as playing is the engine's affair.
 #pragma once
 
-#include <memory>
-
 #include "platform/audio/SoundClip.h"
 
 namespace platform {
@@ -21,7 +19,7 @@ class AudioDevice {
   virtual ~AudioDevice() = default;
 
   // Replaces whatever `voice` (0 to VOICES - 1) was playing.
-  virtual void play(int voice, const std::shared_ptr<const SoundClip>& clip, Playback playback) = 0;
+  virtual void play(int voice, const SoundClip& clip, Playback playback) = 0;
   virtual void stop(int voice) = 0;
   virtual void setPaused(int voice, bool paused) = 0;
   virtual void setVolume(int voice, double volume) = 0;
@@ -30,7 +28,7 @@ class AudioDevice {
 // For a machine without sound, and for runs without a window.
 class SilentAudio final : public AudioDevice {
  public:
-  void play(int, const std::shared_ptr<const SoundClip>&, Playback) override {}
+  void play(int, const SoundClip&, Playback) override {}
   void stop(int) override {}
   void setPaused(int, bool) override {}
   void setVolume(int, double) override {}

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/storage/Files.h"
-
 namespace platform {
 namespace {
 
@@ -26,27 +24,20 @@ std::uint64_t numberAt(std::string_view file, std::size_t offset, std::size_t si
 
 }  // namespace
 
-std::shared_ptr<const SoundClip> SoundClip::fromFile(const std::filesystem::path& path) {
-  auto clip = std::make_shared<SoundClip>();
-  clip->owned_ = readFile(path).value_or("");
-  return clip->measure(std::as_bytes(std::span(clip->owned_))) ? clip : nullptr;
-}
-
-std::shared_ptr<const SoundClip> SoundClip::fromMemory(std::span<const std::byte> bytes) {
-  auto clip = std::make_shared<SoundClip>();
-  return clip->measure(bytes) ? clip : nullptr;
-}
-
-bool SoundClip::measure(std::span<const std::byte> bytes) {
+SoundClip::SoundClip(std::span<const std::byte> bytes) {
   const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const std::uint64_t rate = numberAt(file, SAMPLE_RATE_OFFSET, 4);
-  if (rate == 0 || !file.starts_with(PAGE_MARK)) return false;
-  if (!file.substr(VORBIS_MARK_OFFSET).starts_with(VORBIS_MARK)) return false;
+  if (rate == 0 || !file.starts_with(PAGE_MARK)) return;
+  if (!file.substr(VORBIS_MARK_OFFSET).starts_with(VORBIS_MARK)) return;
 
   const std::uint64_t samples = numberAt(file, file.rfind(PAGE_MARK) + SAMPLE_COUNT_OFFSET, 8);
   bytes_ = bytes;
   length_ = std::chrono::duration<double>(static_cast<double>(samples) / static_cast<double>(rate));
-  return true;
+}
+
+SoundClip::SoundClip(const File& file) {
+  if (file) *this = SoundClip(std::as_bytes(std::span(*file)));
+  file_ = file;
 }
 
 }  // namespace platform

@@ -1,0 +1,118 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/display/Renderer.h"
+#include "engine/scene/State.h"
+#include "platform/storage/SaveFolder.h"
+
+namespace engine {
+
+Engine::Engine(platform::Platform& machine, std::uint64_t seed, Vec2 baseSize)
+    : machine(machine),
+      random(seed),
+      stage(machine.screenSize().width, machine.screenSize().height),
+      sound(machine.audio()),
+      baseSize_(baseSize) {
+  fitStage();
+}
+
+Engine::~Engine() { destroyState(); }
+
+void Engine::setState(std::unique_ptr<State> next) { nextState_ = std::move(next); }
+
+double Engine::contentScale() const {
+  const auto [width, height] = machine.screenSize();
+  return std::min(width / baseSize_.x, height / baseSize_.y);
+}
+
+void Engine::handle(const platform::Event& event) {
+  std::visit([this](const auto& one) { on(one); }, event);
+}
+
+void Engine::step() {
+  if (!active_) return;
+  if (nextState_) changeState();
+  onFrame();
+  if (state_ && playing) state_->update(STEP);
+  juggler.advanceTime(STEP);
+  sound.advanceTime(STEP);
+  input.endFrame();
+  if (state_) state_->updateViews();
+  stage.collectGarbage();
+  ++frame_;
+}
+
+Renderer& Engine::render() {
+  machine.beginFrame();
+  if (!renderer_) renderer_ = std::make_unique<Renderer>();
+  stage.render(*renderer_);
+  return *renderer_;
+}
+
+void Engine::destroyState() {
+  nextState_.reset();
+  if (!state_) return;
+  // It stays current while it tears itself down, since its objects reach it through state().
+  state_->destroy();
+  state_.reset();
+}
+
+void Engine::changeState() {
+  std::unique_ptr<State> next = std::move(nextState_);
+  destroyState();
+  state_ = std::move(next);
+  playing = true;
+  stage.addChildAt(state_->view(), 0);
+  state_->initialize();
+}
+
+void Engine::fitStage() {
+  const auto [width, height] = machine.screenSize();
+  const Vec2 visible = Vec2{static_cast<double>(width), static_cast<double>(height)} / contentScale();
+  const Vec2 corner = (baseSize_ - visible) / 2;
+  stage.setViewport(width, height, {corner.x, corner.y, visible.x, visible.y});
+}
+
+void Engine::on(const platform::TouchEvent& event) {
+  if (!active_) return;
+  const Vec2 position = stage.fromWindow({event.x, event.y});
+  switch (event.phase) {
+    case platform::TouchEvent::Phase::began: return stage.touches.press(event.id, position);
+    case platform::TouchEvent::Phase::moved: return stage.touches.move(event.id, position);
+    case platform::TouchEvent::Phase::ended: return stage.touches.lift(event.id, position);
+  }
+}
+
+void Engine::on(const platform::KeyEvent& event) {
+  if (active_) onKeyPressed.dispatch(event.code);
+}
+
+void Engine::on(const platform::BackEvent&) {
+  if (active_) onBackKey();
+}
+
+void Engine::on(const platform::BackgroundEvent&) {
+  if (!active_) return;
+  // A screen that has been asked for must be there to be paused.
+  if (nextState_) changeState();
+  active_ = false;
+  stage.touches.cancelAll();
+  sound.pauseAll();
+  input.resetActions();
+  input.setEnabled(false);
+  onDeactivate();
+  playing = false;
+  // A process in the background may be ended without a word.
+  machine.saveFolder().wait();
+}
+
+void Engine::on(const platform::ForegroundEvent&) {
+  if (active_) return;
+  active_ = true;
+  input.setEnabled(true);
+  playing = true;
+  onActivate();
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// The running application: one current screen, and the stage, clock, input and sound that screens share.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Juggler.h"
+#include "engine/core/Random.h"
+#include "engine/display/Current.h"
+#include "engine/display/Stage.h"
+#include "engine/input/GamePadManager.h"
+#include "engine/input/Input.h"
+#include "platform/Platform.h"
+
+namespace engine {
+
+class State;
+
+// It never looks at a real clock: whoever runs it calls handle(), step() and render().
+class Engine : public Owner, public Current<Engine> {
+ public:
+  // An area of `baseSize` from the stage's origin is shown as large as fits, in the middle of the screen.
+  Engine(platform::Platform& machine, std::uint64_t seed, Vec2 baseSize);
+  virtual ~Engine();
+
+  platform::Platform& machine;
+  Random random;
+  Juggler juggler;  // The global clock. It runs whether or not the screen is playing.
+  Stage stage;
+  Input input;
+  GamePadManager gamePads{input};
+  SoundManager sound;
+
+  // While false, the current screen is not updated.
+  bool playing = true;
+
+  // Every key that goes down, by its code in platform/KeyCodes.h.
+  Signal<int> onKeyPressed;
+
+  // Null before the first step.
+  [[nodiscard]] State* state() const { return state_.get(); }
+  // Takes effect at the start of the next step, where the old screen is destroyed and the new one
+  // initialised, playing. Of several asked for in one step, the last wins.
+  void setState(std::unique_ptr<State> next);
+  [[nodiscard]] bool stateChangePending() const { return nextState_ != nullptr; }
+
+  // Pixels of the screen to a unit of the stage.
+  [[nodiscard]] double contentScale() const;
+  // Steps so far.
+  [[nodiscard]] int frame() const { return frame_; }
+  // False in the background, where step() does nothing.
+  [[nodiscard]] bool active() const { return active_; }
+
+  void quit() { quitting_ = true; }
+  [[nodiscard]] bool quitting() const { return quitting_; }
+
+  void handle(const platform::Event& event);
+  // One sixtieth of a second.
+  void step();
+  // Draws the stage. The picture can be read from the result until Platform::endFrame shows it.
+  Renderer& render();
+
+ protected:
+  // In every step, before the screen is updated.
+  virtual void onFrame() {}
+  virtual void onBackKey() {}
+  virtual void onMouseMoved() {}
+  // Going to the background: all sounds are paused and input is off. Afterwards `playing` becomes false.
+  virtual void onDeactivate() {}
+  // Coming back: input is on and `playing` is true. The sounds are still paused.
+  virtual void onActivate() { sound.resumeAll(); }
+
+  // A subclass whose screens need it alive calls this first in its destructor.
+  void destroyState();
+
+ private:
+  void on(const platform::TouchEvent& event);
+  void on(const platform::MouseEvent&) { onMouseMoved(); }
+  void on(const platform::PadConnectionEvent& event) { gamePads.handle(event); }
+  void on(const platform::PadEvent& event) { gamePads.handle(event); }
+  void on(const platform::KeyEvent& event);
+  void on(const platform::BackEvent&);
+  void on(const platform::BackgroundEvent&);
+  void on(const platform::ForegroundEvent&);
+  void on(const platform::ResizeEvent&) { fitStage(); }
+  void on(const platform::QuitEvent&) { quit(); }
+
+  void fitStage();
+  void changeState();
+
+  Vec2 baseSize_;
+  std::unique_ptr<Renderer> renderer_;  // Made by the first render().
+  std::unique_ptr<State> state_;
+  std::unique_ptr<State> nextState_;
+  int frame_ = 0;
+  bool active_ = true;
+  bool quitting_ = false;
+};
+
+}  // namespace engine
