@@ -118,12 +118,11 @@ Space::Space(Vec2 gravity) : space_(newSpace()) {
 
 void Space::setGravity(Vec2 gravity) { cpSpaceSetGravity(space_.get(), {gravity.x, gravity.y}); }
 
-void Space::step(double dt) {
+void Space::move(double dt) {
   dt_ = dt;
   contacts_.beginStep();
   cpSpaceStep(space_.get(), dt);
   applyPushes();
-  contacts_.report();
 }
 
 // Runs at every step for each two boxes that overlap, and answers whether they push each other.

@@ -20,9 +20,11 @@ class Space {
 
   void setGravity(Vec2 gravity);
 
-  // Moves every body by its velocity, pushes solid bodies apart, then reports the contacts that ended and
-  // those that began. Lengths are in stage units and `dt` is in the seconds of the velocities.
-  void step(double dt);
+  // Moves every body by its velocity and pushes solid bodies apart. Lengths are in stage units and `dt` is
+  // in the seconds of the velocities.
+  void move(double dt);
+  // Follows each move: reports the contacts that ended, then those that began.
+  void reportContacts() { contacts_.report(); }
 
  private:
   friend class Body;

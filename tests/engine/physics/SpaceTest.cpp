@@ -71,7 +71,10 @@ class Physics : public testing::Test {
     return shot;
   }
   void run(int steps) {
-    for (int i = 0; i < steps; ++i) space.step(STEP);
+    for (int i = 0; i < steps; ++i) {
+      space.move(STEP);
+      space.reportContacts();
+    }
   }
   void drive(Thing& thing, double speed, int steps) {
     for (int i = 0; i < steps; ++i) {
