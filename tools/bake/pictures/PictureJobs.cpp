@@ -1,0 +1,93 @@
+#include "bake/pictures/PictureJobs.h"
+
+#include <algorithm>
+#include <map>
+
+#include "bake/core/Digest.h"
+#include "bake/pictures/Atlas.h"
+
+namespace bake {
+namespace {
+
+const std::string TEXTURES = DATA_FOLDER + "textures/x2/";
+const fs::path PYJAMAS = "common/pyjamas";
+const fs::path WORLDS = "world_specific";
+
+/// The sources of each atlas, by its folder below `art`.
+std::map<fs::path, std::vector<fs::path>> atlasFolders(const fs::path& art) {
+  std::map<fs::path, std::vector<fs::path>> folders;
+  for (const auto& file : listFiles(art, ".svg")) {
+    const fs::path relative = file.lexically_relative(art);
+    fs::path folder = *relative.begin();
+    if (folder == WORLDS) folder /= *std::next(relative.begin());
+    if (folder == relative) throw Error(file, "lies in no atlas's folder");
+    if (folder != "common") folders[folder].push_back(file);
+  }
+  return folders;
+}
+
+struct AtlasRecipe {
+  std::shared_ptr<const SourceLibrary> library;  ///< Keeps the sources alive.
+  fs::path folder;
+  std::vector<const SourceFile*> sources;
+  const Node* skin = nullptr;
+  std::string destination;
+
+  std::string name() const { return "tobrino_spritesheet_" + folder.filename().string(); }
+
+  std::string key() const {
+    const std::string path = destination + name();
+    std::vector<std::string_view> parts = {path};
+    const auto add = [&parts](const SourceFile& source) {
+      for (const SourceFile* file : source.closure) parts.push_back(file->contentDigest);
+    };
+    for (const SourceFile* source : sources) add(*source);
+    if (skin) add(*skin->file);
+    return digest(parts);
+  }
+
+  Outputs bake(const Cache& cache) const {
+    std::vector<Drawing> drawings;
+    for (const SourceFile* source : sources) std::ranges::move(drawingsOf(*source, skin), std::back_inserter(drawings));
+    const Atlas atlas = packAtlas(render(drawings, cache), name() + ".png", folder);
+    return {{destination + name() + ".png", atlas.texture.png()}, {destination + name() + ".xml", atlas.descriptor}};
+  }
+};
+
+std::string destinationOf(const fs::path& folder) {
+  if (folder == "loading" || folder == "startup") return EMBEDDED_FOLDER;
+  return folder.parent_path() == WORLDS ? TEXTURES + WORLDS.string() + '/' : TEXTURES;
+}
+
+}  // namespace
+
+const Node& loadPyjama(SourceLibrary& library, const fs::path& art, const std::string& id) {
+  const SourceFile& file = library.load(art / PYJAMAS / (id + ".svg"));
+  if (const Node* skin = file.findSkin(id)) return *skin;
+  throw Error(file.path, fmt::format("has no <skin id=\"{}\">", id));
+}
+
+std::vector<Job> pictureJobs(const fs::path& assets, const Cache& cache) {
+  const fs::path art = assets / "art";
+  const auto library = std::make_shared<SourceLibrary>(art);
+  std::vector<Job> jobs;
+  const auto add = [&](const AtlasRecipe& recipe) {
+    jobs.push_back({recipe.key(), [recipe, cache] { return recipe.bake(cache); }});
+  };
+  for (const auto& [folder, files] : atlasFolders(art)) {
+    AtlasRecipe recipe{.library = library, .folder = art / folder, .destination = destinationOf(folder)};
+    for (const auto& file : files) recipe.sources.push_back(&library->load(file));
+    if (folder != "tobrino") {
+      add(recipe);
+      continue;
+    }
+    for (const auto& pyjama : listFiles(art / PYJAMAS, ".svg")) {
+      recipe.skin = &loadPyjama(*library, art, pyjama.stem());
+      recipe.destination = TEXTURES + pyjama.stem().string() + '/';
+      add(recipe);
+    }
+  }
+  return jobs;
+}
+
+}  // namespace bake
