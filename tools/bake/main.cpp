@@ -5,6 +5,8 @@
 
 #include "bake/config/ConfigJobs.h"
 #include "bake/core/Baker.h"
+#include "bake/pictures/PictureJobs.h"
+#include "bake/pictures/Preview.h"
 #include "bake/text/TextJobs.h"
 
 namespace {
@@ -18,8 +20,26 @@ struct Options {
 void bakeAll(const Options& options) {
   bake::Baker baker(options.output, bake::Cache(options.cache));
   baker.add(bake::configJobs(options.assets), CORE_CODE CONFIG_CODE);
+  baker.add(bake::pictureJobs(options.assets, bake::Cache(options.cache)), CORE_CODE PICTURES_CODE);
   baker.add(bake::textJobs(options.assets), CORE_CODE TEXT_CODE);
   if (const std::size_t files = baker.run(); files > 0) fmt::print("Baked {} files\n", files);
+}
+
+void addPreviewCommand(CLI::App& app, const Options& options, bake::PreviewOptions& sheet) {
+  auto* command = app.add_subcommand("preview", "Draws a contact sheet of pictures and clips");
+  command->add_option("subjects", sheet.subjects, "Files, folders or atlases, and patterns of names")
+      ->required();
+  command->add_option("-o", sheet.output, "The PNG file to write");
+  command->add_option("--zoom", sheet.zoom, "Pixels to a unit; 0 for each picture's own")
+      ->check(CLI::Range(0., 32.));
+  command->add_option("--background", sheet.background, "A colour");
+  command->add_option("--skin", sheet.skin, "A pyjama");
+  command->add_option("--frames", sheet.frames, "The most frames shown of a clip")
+      ->check(CLI::PositiveNumber);
+  command->add_option("--width", sheet.width, "Of the sheet, in pixels")->check(CLI::PositiveNumber);
+  command->add_flag("--trim", sheet.trim, "Crops the empty margins");
+  command->callback(
+      [&] { fmt::print("{}\n", bake::preview(options.assets, sheet, bake::Cache(options.cache))); });
 }
 
 }  // namespace
@@ -31,6 +51,8 @@ int main(int argc, char** argv) try {
   app.add_option("--assets", options.assets, "The sources")->check(CLI::ExistingDirectory);
   app.add_option("--output", options.output, "Where data_mobile/ and embedded/ go");
   app.add_option("--cache", options.cache, "Where results are kept")->envname("TOBRINO_BAKE_CACHE");
+  bake::PreviewOptions sheet;
+  addPreviewCommand(app, options, sheet);
   CLI11_PARSE(app, argc, argv);
 
   if (app.get_subcommands().empty()) bakeAll(options);

@@ -29,7 +29,6 @@ std::string encodeCel(const Image& whole) {
 
 Sprite::Cel decodeCel(std::string_view bytes) {
   Region region;
-  if (bytes.size() < sizeof region) throw std::runtime_error("the bake cache is damaged");
   std::memcpy(&region, bytes.data(), sizeof region);
   bytes.remove_prefix(sizeof region);
   Sprite::Cel cel{Image(region.width, region.height), region.x, region.y};
