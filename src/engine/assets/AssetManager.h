@@ -1,7 +1,7 @@
 // Loads a queue of data files over several frames, and hands out by name what they hold.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -26,7 +26,7 @@ namespace engine {
 // Other files count for the progress and are not read.
 class AssetManager final : Animatable {
  public:
-  using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+  using Bytes = std::shared_ptr<const std::vector<std::byte>>;
 
   // A file, or every file below a folder in name order.
   void enqueue(const std::filesystem::path& path);
@@ -65,6 +65,7 @@ class AssetManager final : Animatable {
   };
 
   void advanceTime(Seconds time) override;
+  void stopLoading();
   int loadNext();
   void loadSound(const std::filesystem::path& file);
   void loadFont(const std::filesystem::path& file);

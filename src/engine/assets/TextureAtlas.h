@@ -1,7 +1,7 @@
 // The named pictures and clips of one image. It is a handle: copies share the atlas.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -22,8 +22,8 @@ class TextureAtlas {
 
   // Both throw AssetError. The image lies beside the descriptor; `png` must outlive the atlas.
   [[nodiscard]] static TextureAtlas fromFile(const std::filesystem::path& descriptor);
-  [[nodiscard]] static TextureAtlas fromMemory(const std::string& name, std::string_view descriptor,
-                                               std::span<const std::uint8_t> png);
+  [[nodiscard]] static TextureAtlas fromMemory(const std::string& name, std::span<const std::byte> descriptor,
+                                               std::span<const std::byte> png);
 
   // A picture, or the first frame of a clip. A name that the atlas lacks is reported as missing.
   [[nodiscard]] Texture getTexture(std::string_view name) const;

@@ -43,6 +43,7 @@ class Button : public Sprite {
 
  private:
   [[nodiscard]] bool isNear(Vec2 globalPoint) const;
+  [[nodiscard]] bool isReachable(const Touch& touch) const;
 
   Sprite contents_;
   Image background_;

@@ -18,6 +18,10 @@ struct RenderState;
 enum class HAlign { left, center, right };
 enum class VAlign { top, center, bottom };
 
+// 0, 0.5 or 1: how far along a width or height the alignment lies.
+constexpr double shareOf(HAlign align) { return static_cast<int>(align) / 2.0; }
+constexpr double shareOf(VAlign align) { return static_cast<int>(align) / 2.0; }
+
 enum class BlendMode {
   inherit,
   normal,

@@ -52,6 +52,7 @@ class GlyphCache {
   std::vector<std::unique_ptr<platform::GpuTexture>> pages_;
   std::map<Key, Entry> glyphs_;
   Glyph white_;
+  int framesOverfull_ = 0;
   // Glyphs are put side by side on a shelf, which is as high as the tallest of them.
   int shelfX_ = 0;
   int shelfY_ = 0;

@@ -40,7 +40,7 @@ struct ParticleConfig {
   Spread endRotation;
   Color startColor = WHITE;
   Color endColor = WHITE;
-  double startAlpha = 1;
+  double startAlpha = 1;  // Above 1, a particle stays solid for a while before it fades.
   double endAlpha = 0;
 
   Spread speed;

@@ -16,6 +16,9 @@ struct RenderState {
     return object.visible && object.alpha > 0 && object.scaleX != 0 && object.scaleY != 0;
   }
 
+  // Whether anything of `area`, in the units of the object that has been entered, can be seen.
+  [[nodiscard]] bool reaches(const Rect& area) const;
+
   // The state inside `child`.
   [[nodiscard]] RenderState enter(const DisplayObject& child) const;
   // The state of the children of the sprite that has been entered.

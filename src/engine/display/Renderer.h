@@ -51,6 +51,7 @@ class Renderer : public Current<Renderer> {
   };
 
   void dropUnusedAtlases();
+  [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area) const;
   void submit(const RenderState& state, const Patch& patch);
 
   platform::Batcher batcher_;

@@ -59,6 +59,8 @@ class Stage final : public Sprite, public Current<Stage> {
     Lease life;
   };
 
+  [[nodiscard]] RenderState rootState() const;
+
   int windowWidth_ = 0;
   int windowHeight_ = 0;
   Rect visibleArea_;

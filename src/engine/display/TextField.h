@@ -43,10 +43,10 @@ class TextField : public DisplayObject {
     TextLayout layout;
   };
 
-  bool holdsStill(double pixelSize);
+  bool holdsStill(double scale);
 
   mutable std::optional<Typeset> typeset_;
-  double lastPixelSize_ = 0;
+  double lastScale_ = 0;
   int framesToSettle_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Pixels in memory, and their form as a PNG file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,7 +33,7 @@ struct Bitmap {
 };
 
 // Empty when the bytes are not a whole PNG of `width` x `height`.
-[[nodiscard]] std::optional<Bitmap> decodePng(std::span<const std::uint8_t> file, int width, int height);
-[[nodiscard]] std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);
+[[nodiscard]] std::optional<Bitmap> decodePng(std::span<const std::byte> file, int width, int height);
+[[nodiscard]] std::vector<std::byte> encodePng(const Bitmap& bitmap);
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // One font file: it measures and rasterises single glyphs. It needs no window and no GL.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -20,7 +20,7 @@ struct GlyphBitmap {
 class Typeface {
  public:
   // Throws std::runtime_error when the bytes are not a font.
-  explicit Typeface(std::vector<std::uint8_t> file);
+  explicit Typeface(std::vector<std::byte> file);
   ~Typeface();
 
   [[nodiscard]] bool has(char32_t character) const;

@@ -1,0 +1,162 @@
+#include "engine/assets/AssetManager.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/AssetFile.h"
+#include "engine/core/Missing.h"
+#include "engine/display/Renderer.h"
+#include "platform/Log.h"
+#include "platform/graphics/Typeface.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A step loads one atlas or this many other files. It is a count and not a time, so that runs replay.
+constexpr int FILES_PER_STEP = 16;
+
+template <class Map>
+typename Map::mapped_type lookUp(const Map& assets, std::string_view kind, std::string_view name) {
+  if (const auto found = assets.find(name); found != assets.end()) return found->second;
+  reportMissing(kind, name);
+  return {};
+}
+
+}  // namespace
+
+void AssetManager::enqueue(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_directory(path, error)) return queue_.push_back(path);
+
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator it(path, error), end; it != end; it.increment(error)) {
+    if (!it->is_directory(error)) files.push_back(it->path());
+  }
+  if (error) platform::log("cannot list {}: {}", path.string(), error.message());
+  std::ranges::sort(files);
+  queue_.insert(queue_.end(), files.begin(), files.end());
+}
+
+void AssetManager::loadQueue(Juggler& juggler, const Owner& owner, std::function<void(double)> onProgress) {
+  stopLoading();
+  onProgress_.add(owner, std::move(onProgress));
+  juggler.add(loading_, *this);
+}
+
+void AssetManager::loadQueueNow() {
+  while (!queue_.empty()) loadNext();
+}
+
+void AssetManager::stopLoading() {
+  loading_.dropCallbacks();
+  onProgress_.removeAll();
+  filesLoaded_ = 0;
+}
+
+void AssetManager::purge() {
+  stopLoading();
+  queue_.clear();
+  atlases_.clear();
+  sounds_.clear();
+  fonts_.clear();
+}
+
+void AssetManager::advanceTime(Seconds /*time*/) {
+  for (int work = 0; work < FILES_PER_STEP && !queue_.empty();) work += loadNext();
+  if (!queue_.empty()) {
+    return onProgress_.dispatch(static_cast<double>(filesLoaded_) / static_cast<double>(filesLoaded_ + queue_.size()));
+  }
+  loading_.dropCallbacks();
+  onProgress_.dispatch(1);
+}
+
+// Answers with the share of a step that the file took.
+int AssetManager::loadNext() {
+  const fs::path file = std::move(queue_.front());
+  queue_.pop_front();
+  ++filesLoaded_;
+
+  const fs::path type = file.extension();
+  if (type == ".xml") {
+    const TextureAtlas atlas = TextureAtlas::fromFile(file);
+    if (Renderer* renderer = Renderer::current()) renderer->upload(atlas.sheet());
+    addTextureAtlas(file.stem().string(), atlas);
+    return FILES_PER_STEP;
+  }
+  if (type == ".ogg" || type == ".wav") {
+    loadSound(file);
+  } else if (type == ".ttf" || type == ".otf" || type == ".ttc") {
+    loadFont(file);
+  } else if (std::error_code ignored; !fs::exists(file, ignored)) {
+    platform::log("{} is missing", file.string());
+  }
+  return 1;
+}
+
+void AssetManager::loadSound(const fs::path& file) {
+  try {
+    sounds_[file.stem().string()] = std::make_shared<const std::vector<std::byte>>(readAssetFile(file));
+  } catch (const AssetError& error) {
+    platform::logLine(error.what());
+  }
+}
+
+void AssetManager::loadFont(const fs::path& file) {
+  std::vector<std::byte> bytes = readAssetFile(file);
+  try {
+    fonts_[file.stem().string()] = std::make_shared<const platform::Typeface>(std::move(bytes));
+  } catch (const std::runtime_error& error) {
+    throw AssetError(file.string(), error.what());
+  }
+}
+
+void AssetManager::addTextureAtlas(const std::string& name, TextureAtlas atlas) {
+  std::erase_if(atlases_, [&name](const NamedAtlas& entry) { return entry.name == name; });
+  atlases_.push_back({name, std::move(atlas)});
+}
+
+Texture AssetManager::findTexture(std::string_view name) const {
+  for (const NamedAtlas& entry : atlases_) {
+    if (Texture texture = entry.atlas.findTexture(name)) return texture;
+  }
+  return {};
+}
+
+Texture AssetManager::getTexture(std::string_view name) const {
+  Texture texture = findTexture(name);
+  if (!texture) reportMissing("picture", name);
+  return texture;
+}
+
+std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
+  std::vector<Texture> textures;
+  for (const NamedAtlas& entry : atlases_) {
+    std::ranges::move(entry.atlas.findTextures(prefix), std::back_inserter(textures));
+  }
+  if (textures.empty()) reportMissing("picture", prefix);
+  std::ranges::stable_sort(textures, {}, &Texture::name);
+  return textures;
+}
+
+TextureAtlas AssetManager::getTextureAtlas(std::string_view name) const {
+  const auto found = std::ranges::find(atlases_, name, &NamedAtlas::name);
+  if (found != atlases_.end()) return found->atlas;
+  reportMissing("atlas", name);
+  return {};
+}
+
+AssetManager::Bytes AssetManager::getSound(std::string_view name) const { return lookUp(sounds_, "sound", name); }
+
+std::shared_ptr<const platform::Typeface> AssetManager::getFont(std::string_view name) const {
+  return lookUp(fonts_, "font", name);
+}
+
+bool AssetManager::hasTexture(std::string_view name) const { return static_cast<bool>(findTexture(name)); }
+
+bool AssetManager::hasTextureAtlas(std::string_view name) const {
+  return std::ranges::find(atlases_, name, &NamedAtlas::name) != atlases_.end();
+}
+
+}  // namespace engine

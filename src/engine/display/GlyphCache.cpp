@@ -1,0 +1,69 @@
+#include "engine/display/GlyphCache.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/graphics/Typeface.h"
+
+namespace engine {
+namespace {
+
+constexpr int PAGE_SIZE = 1024;
+constexpr std::size_t MAX_PAGES = 3;
+constexpr int FRAMES_OVERFULL = 120;
+constexpr int GUTTER = 1;
+
+}  // namespace
+
+const GlyphCache::Glyph& GlyphCache::get(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
+                                         int pixelSize, int outline) {
+  const auto [entry, isNew] = glyphs_.try_emplace({character, pixelSize, outline, face.get()});
+  if (isNew) {
+    const platform::GlyphBitmap raster = face->rasterise(character, pixelSize, outline);
+    entry->second = {pack(raster.bitmap), face};
+    entry->second.glyph.offset = {static_cast<double>(raster.left), static_cast<double>(raster.top)};
+  }
+  return entry->second.glyph;
+}
+
+void GlyphCache::trim() {
+  // A single screen may need several pages. Starting afresh in every frame would not help it.
+  if (pages_.size() <= MAX_PAGES) return;
+  if (++framesOverfull_ > FRAMES_OVERFULL) startAfresh();
+}
+
+void GlyphCache::startAfresh() {
+  glyphs_.clear();
+  pages_.clear();
+  framesOverfull_ = 0;
+  addPage();
+  white_ = pack(platform::Bitmap(3, 3, {255, 255, 255, 255}));
+  white_.source = white_.source.inflated(-1, -1);
+}
+
+void GlyphCache::addPage() {
+  pages_.push_back(std::make_unique<platform::GpuTexture>(platform::Bitmap(PAGE_SIZE, PAGE_SIZE),
+                                                          platform::GpuTexture::Mipmaps::no));
+  shelfX_ = shelfY_ = shelfHeight_ = 0;
+}
+
+GlyphCache::Glyph GlyphCache::pack(const platform::Bitmap& bitmap) {
+  const int width = bitmap.width + 2 * GUTTER;
+  const int height = bitmap.height + 2 * GUTTER;
+  if (bitmap.pixels.empty() || width > PAGE_SIZE || height > PAGE_SIZE) return {};
+
+  if (shelfX_ + width > PAGE_SIZE) {
+    shelfY_ += std::exchange(shelfHeight_, 0);
+    shelfX_ = 0;
+  }
+  if (shelfY_ + height > PAGE_SIZE) addPage();
+  const int x = shelfX_ + GUTTER;
+  const int y = shelfY_ + GUTTER;
+  shelfX_ += width;
+  shelfHeight_ = std::max(shelfHeight_, height);
+
+  pages_.back()->write(x, y, bitmap);
+  return {pages_.back().get(), Rect(x, y, bitmap.width, bitmap.height)};
+}
+
+}  // namespace engine

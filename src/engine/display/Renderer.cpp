@@ -1,0 +1,112 @@
+#include "engine/display/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetError.h"
+
+namespace engine {
+namespace {
+
+using platform::Blend;
+using platform::Sampling;
+
+// A quad that covers this part of the window is worth a draw call of its own with cheaper settings.
+constexpr double LARGE_SHARE = 1.0 / 16;
+// Plain linear sampling holds up to this many texels for a pixel.
+constexpr double MAX_LINEAR_DENSITY = 1.8;
+constexpr double MIN_ALPHA = 0.5 / 255;
+
+platform::Rgba premultiplied(Color color, double alpha) {
+  const auto channel = [alpha](int value) { return static_cast<std::uint8_t>(value * alpha + 0.5); };
+  return {channel(redOf(color)), channel(greenOf(color)), channel(blueOf(color)), channel(255)};
+}
+
+platform::PixelBox pixelsOf(const Rect& rect) {
+  const auto pixel = [](double edge) { return static_cast<int>(std::lround(edge)); };
+  return {pixel(rect.x), pixel(rect.y), pixel(rect.right()), pixel(rect.bottom())};
+}
+
+Blend blendOf(const RenderState& state, bool hidesWhatIsBehind) {
+  if (state.blendMode == BlendMode::add) return Blend::add;
+  const bool solid = hidesWhatIsBehind || state.blendMode == BlendMode::none;
+  return solid && state.alpha == 1 ? Blend::none : Blend::normal;
+}
+
+}  // namespace
+
+const platform::GpuTexture& Renderer::upload(const std::shared_ptr<const AtlasSheet>& sheet) {
+  for (const Uploaded& atlas : atlases_) {
+    if (atlas.address == sheet.get() && !atlas.sheet.expired()) return *atlas.texture;
+  }
+  dropUnusedAtlases();
+  const platform::Bitmap pixels = sheet->loadPixels();
+  try {
+    atlases_.push_back(
+        {sheet.get(), sheet, std::make_unique<platform::GpuTexture>(pixels, platform::GpuTexture::Mipmaps::yes)});
+  } catch (const std::runtime_error& error) {
+    throw AssetError(sheet->image, error.what());
+  }
+  return *atlases_.back().texture;
+}
+
+void Renderer::dropUnusedAtlases() {
+  std::erase_if(atlases_, [](const Uploaded& atlas) { return atlas.sheet.expired(); });
+}
+
+void Renderer::beginFrame(int width, int height, Color background) {
+  window_ = Rect(0, 0, width, height);
+  dropUnusedAtlases();
+  glyphs_.trim();
+  batcher_.begin(width, height, premultiplied(background, 1));
+}
+
+void Renderer::drawRect(const RenderState& state, const Rect& area, Color color) {
+  const GlyphCache::Glyph& white = glyphs_.white();
+  if (!state.reaches(area)) return;
+  submit(state, {*white.page, white.source, area, color, isLarge(state, area) ? Sampling::nearest : Sampling::linear, true});
+}
+
+void Renderer::drawTexture(const RenderState& state, const Texture& texture, Color tint, bool smoothing) {
+  if (!texture || !state.reaches(texture.frame().place)) return;
+  const auto& [source, place] = texture.frame();
+  Sampling sampling = smoothing ? Sampling::mipmapped : Sampling::nearest;
+  if (smoothing && isLarge(state, place) &&
+      source.width <= MAX_LINEAR_DENSITY * place.width * state.toWindow.xAxis.length()) {
+    sampling = Sampling::linear;
+  }
+  submit(state, {upload(texture.sheet()), source, place, tint, sampling, texture.opaque()});
+}
+
+void Renderer::drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area, Color color) {
+  if (glyph.page && state.reaches(area)) submit(state, {*glyph.page, glyph.source, area, color});
+}
+
+bool Renderer::isLarge(const RenderState& state, const Rect& area) const {
+  const Rect shown = intersectionOf(state.toWindow.apply(area), state.clip);
+  return shown.width * shown.height >= LARGE_SHARE * window_.width * window_.height;
+}
+
+void Renderer::submit(const RenderState& state, const Patch& patch) {
+  if (state.alpha < MIN_ALPHA) return;
+  const Rect& area = patch.area;
+  platform::DrawState draw{.texture = &patch.texture,
+                           .sampling = patch.sampling,
+                           .blend = blendOf(state, patch.opaque && isLarge(state, area)),
+                           .saturation = static_cast<float>(1 + state.filter.saturation),
+                           .brightness = static_cast<float>(state.filter.brightness)};
+  if (state.clip != window_) {
+    const Rect box = intersectionOf(state.toWindow.apply(area), window_);
+    if (pixelsOf(intersectionOf(box, state.clip)) != pixelsOf(box)) draw.scissor = pixelsOf(state.clip);
+  }
+
+  const platform::Rgba tint = premultiplied(patch.tint, state.alpha);
+  const auto corner = [&](double across, double down) -> platform::Vertex {
+    const Vec2 at = state.toWindow.apply(Vec2{area.x + across * area.width, area.y + down * area.height});
+    const double u = (patch.source.x + across * patch.source.width) / patch.texture.width();
+    const double v = (patch.source.y + down * patch.source.height) / patch.texture.height();
+    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v), tint};
+  };
+  batcher_.add(draw, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/display/Sprite.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/display/RenderState.h"
+#include "engine/display/Stage.h"
+
+namespace engine {
+
+Sprite::~Sprite() {
+  removeChildren();
+  discarded_.clear();
+  // Newest first, like members: a child may hold on to an older one.
+  while (!owned_.empty()) {
+    const std::unique_ptr<DisplayObject> child = std::move(owned_.back());
+    owned_.pop_back();
+  }
+}
+
+void Sprite::keep(std::unique_ptr<DisplayObject> child) {
+  addChild(*child);
+  child->keeper_ = this;
+  owned_.push_back(std::move(child));
+}
+
+void Sprite::addChildAt(DisplayObject& child, int index) {
+  for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->parent_) {
+    if (ancestor == &child) throw std::logic_error("a display object cannot be inside itself");
+  }
+  child.removeFromParent();
+  children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), &child);
+  child.parent_ = this;
+}
+
+void Sprite::removeChild(DisplayObject& child) {
+  if (child.parent_ != this) return;
+  std::erase(children_, &child);
+  child.parent_ = nullptr;
+}
+
+void Sprite::removeChildren() {
+  for (DisplayObject* child : children_) child->parent_ = nullptr;
+  children_.clear();
+}
+
+void Sprite::discard(DisplayObject& child) {
+  child.removeFromParent();
+  if (child.keeper_) child.keeper_->giveUp(child);
+}
+
+void Sprite::discardChildren() {
+  while (!children_.empty()) discard(*children_.back());
+}
+
+// The child waits here and not on the stage, so that it never outlives the sprite that made it.
+void Sprite::giveUp(DisplayObject& child) {
+  child.keeper_ = nullptr;
+  const auto found = std::ranges::find(owned_, &child, &std::unique_ptr<DisplayObject>::get);
+  if (found == owned_.end()) return;
+  discarded_.push_back(std::move(*found));
+  owned_.erase(found);
+  if (Stage* stage = Stage::current()) stage->littered_.push_back({this, life().lease()});
+}
+
+int Sprite::getChildIndex(const DisplayObject& child) const {
+  const auto found = std::ranges::find(children_, &child);
+  return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
+}
+
+bool Sprite::contains(const DisplayObject& object) const {
+  return &object == this || (object.parent_ && contains(*object.parent_));
+}
+
+Rect Sprite::boundsUnder(const Transform& toSpace) const {
+  std::optional<Rect> all;
+  for (const DisplayObject* child : children_) {
+    const Rect area = child->boundsUnder(toSpace * child->transform());
+    all = all ? unionOf(*all, area) : area;
+  }
+  return all.value_or(toSpace.apply(Rect{}));
+}
+
+DisplayObject* Sprite::objectAt(Vec2 localPoint) {
+  if (clipRect && !clipRect->contains(localPoint)) return nullptr;
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    DisplayObject& child = **it;
+    const Transform toParent = child.transform();
+    if (toParent.determinant() == 0) continue;
+    if (DisplayObject* hit = child.hitTest(toParent.inverse().apply(localPoint))) return hit;
+  }
+  return nullptr;
+}
+
+void Sprite::draw(Renderer& renderer, const RenderState& state) {
+  const RenderState inside = state.clippedBy(*this);
+  for (DisplayObject* child : children_) {
+    if (RenderState::shows(*child)) child->draw(renderer, inside.enter(*child));
+  }
+}
+
+}  // namespace engine

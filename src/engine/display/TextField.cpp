@@ -1,0 +1,95 @@
+#include "engine/display/TextField.h"
+
+#include <algorithm>
+
+#include "engine/display/Renderer.h"
+
+namespace engine {
+namespace {
+
+// For how many frames a scale must stand before the glyphs are rasterised for exactly that scale.
+constexpr int SETTLING_FRAMES = 4;
+// Text that is darker than this, out of 255, has no outline.
+constexpr double MIN_OUTLINED_LUMA = 90;
+
+bool takesOutline(Color color) {
+  return 0.299 * redOf(color) + 0.587 * greenOf(color) + 0.114 * blueOf(color) >= MIN_OUTLINED_LUMA;
+}
+
+// The next of the few sizes (8, 11, 16, 23...) that serve while a scale is changing.
+double coarseSize(double pixelSize) {
+  return std::exp2(std::ceil(2 * std::log2(std::max(pixelSize, 8.0))) / 2);
+}
+
+Vec2 rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
+
+// How the glyphs of one field get to the screen.
+struct GlyphPainter {
+  Renderer& renderer;
+  const Font& font;
+  RenderState state;  // From the pixels of the glyphs to the window's.
+  int pixelSize;
+  double pixelsPerUnit;
+  bool snapped;
+
+  void paint(const TextLayout& layout, int outline, Color color) const {
+    for (const PlacedGlyph& placed : layout.glyphs) {
+      const GlyphCache::Glyph& glyph = renderer.glyphs().get(placed.fromFallback ? font.fallback : font.face,
+                                                             placed.character, pixelSize, outline);
+      const Vec2 pen = placed.pen * pixelsPerUnit;
+      const Vec2 corner = (snapped ? rounded(pen) : pen) + glyph.offset;
+      renderer.drawGlyph(state, glyph, {corner.x, corner.y, glyph.source.width, glyph.source.height}, color);
+    }
+  }
+};
+
+}  // namespace
+
+const TextLayout& TextField::layout() const {
+  if (typeset_ && typeset_->text == text && typeset_->format == format && typeset_->box == box) {
+    return typeset_->layout;
+  }
+  static const TextLayout NOTHING;
+  const FontBook* fonts = FontBook::current();
+  const Font* font = fonts && !text.empty() ? fonts->get(format.font) : nullptr;
+  if (!font) return NOTHING;
+  typeset_ = Typeset{text, format, box, *font, layOutText(text, *font, format, box)};
+  return typeset_->layout;
+}
+
+Rect TextField::boundsUnder(const Transform& toSpace) const { return toSpace.apply(Rect{0, 0, box.x, box.y}); }
+
+bool TextField::holdsStill(double scale) {
+  const bool changed = lastScale_ > 0 && std::abs(scale - lastScale_) > 1e-6;
+  lastScale_ = scale;
+  framesToSettle_ = changed ? SETTLING_FRAMES : std::max(framesToSettle_ - 1, 0);
+  return framesToSettle_ == 0;
+}
+
+void TextField::draw(Renderer& renderer, const RenderState& state) {
+  const TextLayout& set = layout();
+  if (set.glyphs.empty() || !state.reaches(set.bounds.inflated(set.size, set.size))) return;
+
+  const Transform& toWindow = state.toWindow;
+  const double scale = std::max(toWindow.xAxis.length(), toWindow.yAxis.length());
+  const double wanted = set.size * scale;
+  const bool still = holdsStill(scale);
+  const double pixelSize =
+      std::clamp<double>(std::round(still ? wanted : coarseSize(wanted)), 1, GlyphCache::MAX_PIXEL_SIZE);
+
+  // Text that stands upright and undistorted is copied to the window pixel for pixel.
+  const bool snapped = still && toWindow.upright() && std::abs(pixelSize - wanted) <= 0.5 &&
+                       std::abs(toWindow.xAxis.x - scale) + std::abs(toWindow.yAxis.y - scale) < 1e-6;
+  const double pixelsPerUnit = snapped ? scale : pixelSize / set.size;
+  const Font& font = typeset_->font;
+  GlyphPainter painter{renderer, font, state, static_cast<int>(pixelSize), pixelsPerUnit, snapped};
+  painter.state.toWindow = snapped ? Transform{.origin = rounded(toWindow.origin)}
+                                   : toWindow * Transform{{1 / pixelsPerUnit, 0}, {0, 1 / pixelsPerUnit}};
+
+  if (font.outline > 0 && takesOutline(format.color)) {
+    painter.paint(set, std::max(static_cast<int>(std::lround(font.outline * pixelSize)), 1), font.outlineColor);
+  }
+  painter.paint(set, 0, format.color);
+}
+
+}  // namespace engine

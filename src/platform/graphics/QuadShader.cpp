@@ -1,0 +1,120 @@
+#include "platform/graphics/QuadShader.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <GLES2/gl2.h>
+
+namespace platform {
+namespace {
+
+enum Attribute : GLuint { POSITION, TEX_COORD, TINT };
+
+constexpr const char* VERTEX_SOURCE = R"(
+uniform vec2 pixelSize;
+attribute vec2 position;
+attribute vec2 texCoord;
+attribute vec4 tint;
+varying vec2 vTexCoord;
+varying vec4 vTint;
+void main() {
+  gl_Position = vec4(position * pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
+  vTexCoord = texCoord;
+  vTint = tint;
+})";
+
+// The bias keeps a picture on its sharper mipmap until it has shrunk to nearly half.
+constexpr const char* FRAGMENT_SOURCE = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+uniform vec2 colorFilter;
+varying vec2 vTexCoord;
+varying vec4 vTint;
+void main() {
+  vec4 color = texture2D(picture, vTexCoord, -0.4) * vTint;
+  float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+  vec3 filtered = mix(vec3(grey), color.rgb, colorFilter.x) + colorFilter.y * color.a;
+  gl_FragColor = vec4(min(filtered, color.a), color.a);
+})";
+
+void attachShader(GLuint program, GLenum type, const char* source) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint linkProgram() {
+  const GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, VERTEX_SOURCE);
+  attachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SOURCE);
+  glBindAttribLocation(program, POSITION, "position");
+  glBindAttribLocation(program, TEX_COORD, "texCoord");
+  glBindAttribLocation(program, TINT, "tint");
+  glLinkProgram(program);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return program;
+  std::array<char, 256> reason{};
+  glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+  glDeleteProgram(program);
+  throw std::runtime_error(std::string("the GL driver rejects the shader: ") + reason.data());
+}
+
+std::vector<GLushort> quadIndices() {
+  std::vector<GLushort> indices;
+  for (std::size_t quad = 0; quad < QuadShader::MAX_QUADS; ++quad) {
+    for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(4 * quad + corner));
+  }
+  return indices;
+}
+
+void feed(Attribute attribute, int components, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+QuadShader::QuadShader()
+    : program_(linkProgram()),
+      pixelSizeUniform_(glGetUniformLocation(program_, "pixelSize")),
+      filterUniform_(glGetUniformLocation(program_, "colorFilter")) {
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  const std::vector<GLushort> indices = quadIndices();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+               GL_STATIC_DRAW);
+}
+
+QuadShader::~QuadShader() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteProgram(program_);
+}
+
+void QuadShader::use(int windowWidth, int windowHeight) const {
+  glUseProgram(program_);
+  glUniform2f(pixelSizeUniform_, 2.0F / static_cast<float>(windowWidth), -2.0F / static_cast<float>(windowHeight));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  feed(POSITION, 2, GL_FLOAT, offsetof(Vertex, x));
+  feed(TEX_COORD, 2, GL_FLOAT, offsetof(Vertex, u));
+  feed(TINT, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+}
+
+void QuadShader::draw(std::span<const QuadVertices> quads, float saturation, float brightness) const {
+  glUniform2f(filterUniform_, saturation, brightness);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads.size()), GL_UNSIGNED_SHORT, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/graphics/Typeface.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+
+namespace platform {
+namespace {
+
+// SDL_ttf measures in whole pixels, so measures are taken from very large glyphs.
+constexpr int MEASURING_SIZE = 1000;
+// Scripts from here on are not kerned.
+constexpr char32_t FIRST_UNKERNED = 0x2E80;
+
+using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// SDL_ttf counts its users.
+struct Library {
+  Library() {
+    if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() { TTF_Quit(); }
+};
+
+struct Metrics {
+  int left = 0;
+  int top = 0;
+  int advance = 0;
+};
+
+FontHandle open(const std::vector<std::byte>& file, int hinting) {
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  FontHandle font(stream ? TTF_OpenFontRW(stream, 1, MEASURING_SIZE) : nullptr, TTF_CloseFont);
+  if (!font) throw std::runtime_error(TTF_GetError());
+  TTF_SetFontHinting(font.get(), hinting);
+  return font;
+}
+
+Metrics metricsOf(TTF_Font* font, char32_t character) {
+  Metrics metrics;
+  TTF_GlyphMetrics32(font, character, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
+  return metrics;
+}
+
+// From the pen's start to the right end of a text of up to two characters.
+int reachOf(TTF_Font* font, char32_t first, char32_t second = 0) {
+  const std::array<Uint16, 3> text{static_cast<Uint16>(first), static_cast<Uint16>(second), 0};
+  int width = 0;
+  TTF_SizeUNICODE(font, text.data(), &width, nullptr);
+  return width + std::min(metricsOf(font, first).left, 0);
+}
+
+// The inked part of an ARGB surface.
+GlyphBitmap trimmed(const SDL_Surface& surface) {
+  const auto coverage = [&surface](int x, int y) {
+    const auto* row = static_cast<const std::byte*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+    return static_cast<std::uint8_t>(reinterpret_cast<const Uint32*>(row)[x] >> 24);
+  };
+  int left = surface.w, top = surface.h, right = 0, bottom = 0;
+  for (int y = 0; y < surface.h; ++y) {
+    for (int x = 0; x < surface.w; ++x) {
+      if (coverage(x, y) == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = y + 1;
+    }
+  }
+  if (left >= right) return {};
+
+  GlyphBitmap glyph{Bitmap(right - left, bottom - top), left, top};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const std::uint8_t ink = coverage(x, y);
+      glyph.bitmap.at(x - left, y - top) = {ink, ink, ink, ink};
+    }
+  }
+  return glyph;
+}
+
+}  // namespace
+
+struct Typeface::Faces {
+  explicit Faces(std::vector<std::byte> bytes) : file(std::move(bytes)) {}
+
+  Library library;
+  std::vector<std::byte> file;
+  FontHandle measuring = open(file, TTF_HINTING_NONE);
+  FontHandle drawing = open(file, TTF_HINTING_LIGHT);
+  double capHeight = metricsOf(measuring.get(), U'H').top / double{MEASURING_SIZE};
+  std::unordered_map<char32_t, int> advances;
+  std::map<std::pair<char32_t, char32_t>, int> kernings;
+};
+
+Typeface::Typeface(std::vector<std::byte> file) : faces_(std::make_unique<Faces>(std::move(file))) {}
+
+Typeface::~Typeface() = default;
+
+bool Typeface::has(char32_t character) const {
+  return TTF_GlyphIsProvided32(faces_->measuring.get(), character) != 0;
+}
+
+double Typeface::advance(char32_t character) const {
+  const auto [entry, isNew] = faces_->advances.try_emplace(character);
+  if (isNew) entry->second = metricsOf(faces_->measuring.get(), character).advance;
+  return entry->second / double{MEASURING_SIZE};
+}
+
+double Typeface::kerning(char32_t left, char32_t right) const {
+  // After an f the shaper may measure a ligature, which is never drawn.
+  if (left >= FIRST_UNKERNED || right >= FIRST_UNKERNED || left == U'f') return 0;
+  const auto [entry, isNew] = faces_->kernings.try_emplace({left, right});
+  if (isNew) {
+    // SDL_ttf's own query knows only the old kerning table. Measuring the pair sees the OpenType one.
+    TTF_Font* font = faces_->measuring.get();
+    entry->second = reachOf(font, left, right) - metricsOf(font, left).advance - reachOf(font, right);
+  }
+  return entry->second / double{MEASURING_SIZE};
+}
+
+double Typeface::capHeight() const { return faces_->capHeight; }
+
+GlyphBitmap Typeface::rasterise(char32_t character, int pixelSize, int outline) const {
+  TTF_Font* font = faces_->drawing.get();
+  TTF_SetFontOutline(font, 0);
+  TTF_SetFontSize(font, pixelSize);
+  // SDL_ttf draws a glyph as a line of text, moved right and down by whatever would stick out.
+  const Metrics metrics = metricsOf(font, character);
+  const int penX = std::max(-metrics.left, 0) + outline;
+  const int penY = std::max(TTF_FontAscent(font), metrics.top) + outline;
+
+  TTF_SetFontOutline(font, outline);
+  const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
+  if (!surface) return {};
+  GlyphBitmap glyph = trimmed(*surface);
+  glyph.left -= penX;
+  glyph.top -= penY;
+  return glyph;
+}
+
+}  // namespace platform
