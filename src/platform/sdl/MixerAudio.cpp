@@ -1,0 +1,115 @@
+#include "platform/sdl/MixerAudio.h"
+
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+#include "platform/StartupError.h"
+#include "platform/storage/Files.h"
+
+namespace platform {
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int STEREO = 2;
+constexpr int BUFFER_SAMPLES = 1024;  // 23 ms.
+constexpr int FOR_EVER = -1;
+constexpr const char* NO_DEVICE = "no audio device";
+
+// ALSA prints a screenful about each card that it does not find.
+class MutedStandardError {
+ public:
+  MutedStandardError() { ::dup2(Descriptor(::open("/dev/null", O_WRONLY)).get(), STDERR_FILENO); }
+  ~MutedStandardError() { ::dup2(saved_.get(), STDERR_FILENO); }
+
+ private:
+  Descriptor saved_{::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
+};
+
+SDL_RWops* readerOf(const SoundClip& clip) {
+  return SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
+}
+
+int toMixer(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+struct MixerAudio::Stream {
+  int voice;
+  SoundClip clip;
+  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music;
+};
+
+std::unique_ptr<AudioDevice> MixerAudio::openOrStaySilent() {
+  try {
+    const MutedStandardError muted;
+    return std::make_unique<MixerAudio>();
+  } catch (const StartupError& error) {
+    log("playing without sound: {}", error.what());
+    return std::make_unique<SilentAudio>();
+  }
+}
+
+MixerAudio::MixerAudio() : subsystem_(SDL_INIT_AUDIO, NO_DEVICE) {
+  if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) failWithSdlError(NO_DEVICE);
+  Mix_AllocateChannels(VOICES);
+}
+
+MixerAudio::~MixerAudio() {
+  stream_.reset();
+  decoded_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+void MixerAudio::play(int voice, const SoundClip& clip, Playback playback) {
+  stop(voice);
+  if (playback.streamed) return stream(voice, clip, playback);
+  if (Mix_Chunk* chunk = decode(clip)) {
+    setVolume(voice, playback.volume);
+    Mix_PlayChannel(voice, chunk, playback.loops ? FOR_EVER : 0);
+  }
+}
+
+void MixerAudio::stop(int voice) {
+  if (isStreaming(voice)) stream_.reset();
+  Mix_HaltChannel(voice);
+}
+
+void MixerAudio::setPaused(int voice, bool paused) {
+  if (isStreaming(voice)) return paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  paused ? Mix_Pause(voice) : Mix_Resume(voice);
+}
+
+void MixerAudio::setVolume(int voice, double volume) {
+  isStreaming(voice) ? Mix_VolumeMusic(toMixer(volume)) : Mix_Volume(voice, toMixer(volume));
+}
+
+bool MixerAudio::isStreaming(int voice) const { return stream_ && stream_->voice == voice; }
+
+Mix_Chunk* MixerAudio::decode(const SoundClip& clip) {
+  auto found = decoded_.find(clip.bytes().data());
+  if (found == decoded_.end()) {
+    Decoded decoded{clip, {Mix_LoadWAV_RW(readerOf(clip), SDL_TRUE), Mix_FreeChunk}};
+    if (!decoded.chunk) log("cannot decode a sound: {}", Mix_GetError());
+    found = decoded_.emplace(clip.bytes().data(), std::move(decoded)).first;
+  }
+  return found->second.chunk.get();
+}
+
+void MixerAudio::stream(int voice, const SoundClip& clip, Playback playback) {
+  stream_ = std::make_unique<Stream>(
+      Stream{voice, clip, {Mix_LoadMUSType_RW(readerOf(clip), MUS_OGG, SDL_TRUE), Mix_FreeMusic}});
+  setVolume(voice, playback.volume);
+  if (!stream_->music || Mix_PlayMusic(stream_->music.get(), playback.loops ? FOR_EVER : 1) != 0) {
+    log("cannot play a piece of music: {}", Mix_GetError());
+  }
+  // The mixer's pause would outlast the piece that it was meant for.
+  Mix_ResumeMusic();
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The real loudspeaker, on SDL_mixer. Effects are decoded when first played; music is streamed.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/sdl/Subsystem.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+class MixerAudio final : public AudioDevice {
+ public:
+  // The real device, or after one line in the log a silent one.
+  [[nodiscard]] static std::unique_ptr<AudioDevice> openOrStaySilent();
+
+  // Throws StartupError when there is no device.
+  MixerAudio();
+  ~MixerAudio() override;
+
+  void play(int voice, const SoundClip& clip, Playback playback) override;
+  void stop(int voice) override;
+  void setPaused(int voice, bool paused) override;
+  void setVolume(int voice, double volume) override;
+
+ private:
+  struct Stream;
+
+  struct Decoded {
+    SoundClip clip;  // Keeps the address by which it is found from being used again.
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
+  };
+
+  [[nodiscard]] bool isStreaming(int voice) const;
+  Mix_Chunk* decode(const SoundClip& clip);
+  void stream(int voice, const SoundClip& clip, Playback playback);
+
+  Subsystem subsystem_;
+  std::map<const std::byte*, Decoded> decoded_;
+  std::unique_ptr<Stream> stream_;
+};
+
+}  // namespace platform
