@@ -1,0 +1,66 @@
+// Every screen by name, so that one screen can lead to another, or back, without including it.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/Prelude.h"
+#include "game/Words.h"
+
+namespace engine {
+class State;
+}
+
+namespace game {
+
+// Levels are not among them: see Main::startLevel.
+enum class ScreenId {
+  CorvelState,
+  LoaderFirstState,
+  SplashState,
+  SlideState,
+  LoaderMenuState,
+  LoaderUniverseState,
+  LoaderPowerUpsState,
+  LoaderGameState,
+  LoaderSlidesState,
+  LoaderSurvivalGameState,
+  MenuState,
+  UniverseState,
+  WorldState,
+  AchievementsState,
+  CreditsState,
+  PowerUpsState,
+  PyjamasState,
+  CoinsState,
+  PowerUpsStatePC,
+  PyjamasStatePC,
+  LeaderboardsState,
+  HighscoreState,
+  SurvivalGameState
+};
+constexpr auto wordsOf(ScreenId) {
+  return words("CorvelState", "LoaderFirstState", "SplashState", "SlideState", "LoaderMenuState",
+               "LoaderUniverseState", "LoaderPowerUpsState", "LoaderGameState", "LoaderSlidesState",
+               "LoaderSurvivalGameState", "MenuState", "UniverseState", "WorldState", "AchievementsState",
+               "CreditsState", "PowerUpsState", "PyjamasState", "CoinsState", "PowerUpsStatePC",
+               "PyjamasStatePC", "LeaderboardsState", "HighscoreState", "SurvivalGameState");
+}
+
+// The screen to which a menu goes back, if any.
+using BackClass = std::optional<ScreenId>;
+
+// Each screen takes the ones that concern it.
+struct ScreenArgs {
+  BackClass backClass;
+  bool playTransition = true;       // MenuState
+  bool animateWorldAnyway = false;  // UniverseState
+  int selectedLevel = -1;           // WorldState; -1 is the last one unlocked.
+  bool coop = false;                // SurvivalGameState
+};
+
+std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args = {});
+// Makes it the current screen, from the next step on. Its atlases must be loaded.
+void openScreen(ScreenId id, const ScreenArgs& args = {});
+
+}  // namespace game
