@@ -13,8 +13,8 @@
 namespace bake {
 namespace {
 
-/// Pixels around each cel, so that filtering never reads a neighbour.
-constexpr int PADDING = 1;
+/// Pixels around each cel, so that filtering never reads a neighbour, also at half size in the mipmap.
+constexpr int PADDING = 3;
 
 /// One distinct cel. Where it reaches the edge of its box its padding repeats that edge, so that tiles and
 /// stretched bars have no seams; elsewhere its padding is the transparency that was trimmed.

@@ -1,0 +1,253 @@
+#include "engine/display/Renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/display/AnimationSequence.h"
+#include "engine/display/Button.h"
+#include "engine/display/DisplayFixtures.h"
+#include "engine/display/ParticleSystem.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "platform/sdl/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+
+MATCHER_P(Looks, color, fmt::format("is about {:06X}", color)) {
+  *result_listener << fmt::format("{:06X}", arg);
+  return std::abs(redOf(arg) - redOf(color)) <= 2 && std::abs(greenOf(arg) - greenOf(color)) <= 2 &&
+         std::abs(blueOf(arg) - blueOf(color)) <= 2;
+}
+
+struct Drawing : testing::Test {
+  void render() {
+    stage.render(renderer);
+    picture = renderer.readPixels();
+  }
+
+  [[nodiscard]] Color pixel(int x, int y) const {
+    const platform::Rgba found = picture.at(x, y);
+    return rgb(found.red, found.green, found.blue);
+  }
+
+  // The box around the pixels of exactly that colour.
+  [[nodiscard]] Rect areaOf(Color color) const {
+    std::optional<Rect> area;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (pixel(x, y) == color) area = unionOf(area.value_or(Rect(x, y, 1, 1)), Rect(x, y, 1, 1));
+      }
+    }
+    return area.value_or(Rect{});
+  }
+
+  platform::Window window{{.size = platform::ScreenSize{320, 200}, .offscreen = true}};
+  Renderer renderer;
+  Stage stage{320, 200};
+  Juggler juggler;
+  TextureAtlas atlas = squaresAtlas();
+  platform::Bitmap picture;
+};
+
+TEST_F(Drawing, PutsATrimmedPictureWhereViewportAndTransformSay) {
+  stage.setViewport(320, 200, {-10, 20, 160, 100});
+  auto& image = stage.add<Image>(atlas.getTexture("trimmed"));
+  image.setPosition(30, 40);
+  render();
+  EXPECT_EQ(areaOf(GREEN), (Rect{92, 42, 8, 4}));
+
+  image.scaleX = -1;
+  image.rotation = PI / 2;
+  render();
+  EXPECT_EQ(areaOf(GREEN), (Rect{74, 20, 4, 8}));
+}
+
+TEST_F(Drawing, MixesColoursAsTintAlphaBlendModeAndFilterSay) {
+  const struct {
+    const char* name;
+    const char* picture;
+    std::function<void(Sprite& parent, Image& image)> setUp;
+    Color expected;
+  } CASES[] = {
+      {"tint", "white", [](auto&, auto& image) { image.color = 0x336699; }, 0x336699},
+      {"transparent picture", "glass", [](auto&, auto&) {}, 0x2020A0},
+      {"alpha", "red", [](auto& parent, auto& image) { parent.alpha = image.alpha = 0.5; }, 0x703030},
+      {"add", "red", [](auto& parent, auto&) { parent.blendMode = BlendMode::add; }, 0xFF4040},
+      {"none", "glass", [](auto&, auto& image) { image.blendMode = BlendMode::none; }, 0x000080},
+      {"grey", "red", [](auto& parent, auto&) { parent.filter.saturation = -1; }, 0x4C4C4C},
+      {"white flash", "red", [](auto& parent, auto& image) { parent.filter.brightness = 1, image.color = 0; }, WHITE},
+      {"flash keeps alpha", "glass", [](auto& parent, auto&) { parent.filter.brightness = 1; }, 0xA0A0A0},
+  };
+  stage.color = 0x404040;
+  for (const auto& test : CASES) {
+    for (const double scale : {1, 40}) {  // Large pictures take another path.
+      Sprite parent;
+      stage.addChild(parent);
+      parent.setScale(scale);
+      test.setUp(parent, parent.add<Image>(atlas.getTexture(test.picture)));
+      render();
+      EXPECT_THAT(pixel(4, 4), Looks(test.expected)) << test.name << " at scale " << scale;
+    }
+  }
+}
+
+TEST_F(Drawing, ClipsToNestedRectanglesAndLeavesLaterObjectsAlone) {
+  auto& outer = stage.add<Sprite>();
+  outer.setScale(2);
+  outer.clipRect = Rect{10, 10, 20, 20};
+  auto& inner = outer.add<Sprite>();
+  inner.clipRect = Rect{20, 0, 50, 25};
+  inner.add<Quad>(500, 500, RED);
+  stage.add<Quad>(5, 5, GREEN);
+  render();
+  EXPECT_EQ(areaOf(RED), (Rect{40, 20, 20, 30}));
+  EXPECT_EQ(areaOf(GREEN), (Rect{0, 0, 5, 5}));
+
+  inner.clipRect->width = 0;
+  render();
+  EXPECT_EQ(areaOf(RED), Rect{});
+}
+
+TEST_F(Drawing, TwoThousandTintedSpritesOfOneAtlasAreOneDrawCall) {
+  Random random(1);
+  for (int index = 0; index < 2000; ++index) {
+    auto& image = stage.add<Image>(atlas.getTexture(index % 2 ? "white" : "red"));
+    image.setPosition(random.below(312), random.below(192));
+    image.color = random.below(WHITE);
+  }
+  render();
+  EXPECT_EQ(renderer.drawCalls(), 1);
+  const auto& last = dynamic_cast<Image&>(*stage.children().back());
+  EXPECT_THAT(pixel(static_cast<int>(last.x) + 4, static_cast<int>(last.y) + 4), Looks(last.color));
+}
+
+TEST_F(Drawing, MoreSpritesThanOneCallHoldsAreAllDrawn) {
+  for (int index = 0; index < 20000; ++index) stage.add<Quad>(2, 2, index == 19999 ? GREEN : RED);
+  render();
+  EXPECT_EQ(pixel(1, 1), GREEN);
+}
+
+TEST_F(Drawing, MergingBatchesNeverChangesWhatLiesOnTop) {
+  const std::array atlases{atlas, squaresAtlas(), squaresAtlas(), squaresAtlas(), squaresAtlas()};
+  Random random(2);
+  platform::Bitmap expected(320, 200, {0, 0, 0, 255});
+  for (int index = 0; index < 300; ++index) {
+    auto& image = stage.add<Image>(atlases[index % 5].getTexture("white"));
+    const int x = random.below(312), y = random.below(192);
+    const auto shade = static_cast<std::uint8_t>(index);
+    image.setPosition(x, y);
+    image.color = rgb(shade, 255, 0);
+    for (int at = 0; at < 64; ++at) expected.at(x + at % 8, y + at / 8) = {shade, 255, 0, 255};
+  }
+  render();
+  EXPECT_TRUE(picture.pixels == expected.pixels);
+  EXPECT_LT(renderer.drawCalls(), 30);
+}
+
+TEST_F(Drawing, InterleavedIconsBarsAndTextsShareTheirDrawCalls) {
+  addBakedFonts(stage.fonts);
+  for (int row = 0; row < 6; ++row) {
+    auto& panel = stage.add<Sprite>();
+    panel.y = 32 * row;
+    panel.add<Quad>(100, 20, RED);
+    panel.add<Image>(atlas.getTexture("white")).setScale(2);
+    panel.add<TextField>(100, 20, "Score 120", TextFormat{.font = "title"});
+  }
+  render();
+  EXPECT_EQ(renderer.drawCalls(), 3);
+}
+
+TEST_F(Drawing, NothingIsDrawnOrDecodedThatCannotBeSeen) {
+  AtlasSheet sheet = *atlas.sheet();
+  sheet.loadPixels = [] { return ADD_FAILURE() << "decoded", platform::Bitmap(64, 16); };
+  const Texture unseen = TextureAtlas(sheet).getTexture("red");
+  stage.add<Image>(unseen).visible = false;
+  stage.add<Image>(unseen).alpha = 0;
+  stage.add<Image>(unseen).x = -8;
+  render();
+  EXPECT_EQ(renderer.drawCalls(), 0);
+
+  stage.add<Quad>(50, 50, GREEN);
+  stage.add<Image>(atlas.getTexture("red")).setScale(40);
+  render();
+  EXPECT_EQ(renderer.drawCalls(), 1);
+  EXPECT_EQ(areaOf(RED), (Rect{0, 0, 320, 200}));
+}
+
+TEST_F(Drawing, AnimationsShowTheirFramesAlsoBlankOnes) {
+  stage.add<AnimationSequence>(juggler, atlas, "blink");
+  for (const Color color : {RED, BLACK, GREEN}) {
+    render();
+    EXPECT_EQ(pixel(4, 4), color);
+    advance(juggler, 2);
+  }
+}
+
+TEST_F(Drawing, APressedButtonShrinksTowardsItsCentre) {
+  auto& button = stage.add<Button>(atlas.getTexture("red"));
+  button.setScale(10);
+  stage.touches.press(0, {1, 1});
+  render();
+  EXPECT_EQ(areaOf(RED), (Rect{4, 4, 72, 72}));
+  EXPECT_EQ(button.width(), 80);
+}
+
+TEST_F(Drawing, ParticlesFlyAsTheirEmitterTypeSays) {
+  const std::pair<const char*, Rect> CASES[] = {
+      {R"("speed": 100, "gravity": [0, 160])", {45, 35, 10, 10}},
+      {R"("emitterType": "radial", "maxRadius": 20, "minRadius": 100, "rotatePerSecond": 3.14159)", {-5, 75, 10, 10}},
+  };
+  Random random(1);
+  for (const auto& [motion, expected] : CASES) {
+    const auto config = ParticleConfig::parse(
+        fmt::format(R"({{"maxParticles": 1, "startSize": 4, "endSize": 16, "endAlpha": 1, {}}})", motion));
+    ParticleSystem system(juggler, random, config, atlas.getTexture("red"));
+    stage.addChild(system);
+    system.setPosition(100, 20);
+    system.start();
+    advance(juggler, 30);
+    render();
+    EXPECT_EQ(areaOf(RED), (Rect{expected.x + 100, expected.y, 10, 10})) << motion;
+  }
+}
+
+TEST_F(Drawing, TextIsSharpAndCentredAtAnyScaleWithItsOutlineAround) {
+  addBakedFonts(stage.fonts);
+  for (const double scale : {4, 12}) {
+    TextField field(26, 16, "H", {.font = "title", .size = 10});
+    stage.addChild(field);
+    field.setScale(scale);
+    render();
+    const Rect letter = areaOf(WHITE);
+    const Rect ink = areaOf(RED);
+    EXPECT_LE((letter.center() - field.bounds().center()).length(), 1.5);
+    EXPECT_LE((letter.center() - ink.center()).length(), 1);
+    // An enlarged small glyph would have wide soft edges, and so a smaller core of pure colour.
+    EXPECT_NEAR(ink.width - letter.width, 2 * scale, 1);
+  }
+}
+
+TEST_F(Drawing, ATweenedTextIsRasterisedAtAFewSizesOnly) {
+  addBakedFonts(stage.fonts);
+  auto& field = stage.add<TextField>(20, 20, "A", TextFormat{.font = "text", .size = 20});
+  for (field.scaleX = 0.1; field.scaleX < 5; field.setScale(field.scaleX + 0.05)) stage.render(renderer);
+  EXPECT_LE(renderer.glyphs().size(), 10);
+}
+
+TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
+  addBakedFonts(stage.fonts);
+  stage.add<TextField>(100, 50, "Hello", TextFormat{.font = "text", .size = 30});
+  render();
+  const platform::Bitmap before = picture;
+  for (int size = 130; size < 256; ++size) renderer.glyphs().get(stage.fonts.get("title")->face, U'W', size, 0);
+  for (int frame = 0; frame < 200; ++frame) stage.render(renderer);
+  render();
+  EXPECT_EQ(renderer.glyphs().size(), 4);
+  EXPECT_TRUE(picture.pixels == before.pixels);
+}
+
+}  // namespace
+}  // namespace engine
