@@ -97,14 +97,15 @@ int AssetManager::loadNext() {
 
 void AssetManager::loadSound(const fs::path& file) {
   try {
-    sounds_[file.stem().string()] = std::make_shared<const std::vector<std::byte>>(readAssetFile(file));
+    const std::string bytes = readAssetFile(file);
+    sounds_[file.stem().string()] = std::make_shared<Bytes::element_type>(bytes.begin(), bytes.end());
   } catch (const AssetError& error) {
     platform::logLine(error.what());
   }
 }
 
 void AssetManager::loadFont(const fs::path& file) {
-  std::vector<std::byte> bytes = readAssetFile(file);
+  std::string bytes = readAssetFile(file);
   try {
     fonts_[file.stem().string()] = std::make_shared<const platform::Typeface>(std::move(bytes));
   } catch (const std::runtime_error& error) {

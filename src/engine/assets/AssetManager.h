@@ -1,7 +1,7 @@
 // Loads a queue of data files over several frames, and hands out by name what they hold.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -26,7 +26,7 @@ namespace engine {
 // Other files count for the progress and are not read.
 class AssetManager final : Animatable {
  public:
-  using Bytes = std::shared_ptr<const std::vector<std::byte>>;
+  using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
   // A file, or every file below a folder in name order.
   void enqueue(const std::filesystem::path& path);
@@ -50,7 +50,7 @@ class AssetManager final : Animatable {
   // Every frame of whatever has a name that starts with `prefix`, in name order.
   [[nodiscard]] std::vector<Texture> getTextures(std::string_view prefix) const;
   [[nodiscard]] TextureAtlas getTextureAtlas(std::string_view name) const;
-  // The file as it is on disk.
+  // The file as it is on disk, ready for a platform::SoundClip.
   [[nodiscard]] Bytes getSound(std::string_view name) const;
   [[nodiscard]] std::shared_ptr<const platform::Typeface> getFont(std::string_view name) const;
 

@@ -24,13 +24,14 @@ std::string_view asText(std::span<const std::byte> bytes) {
 TextureAtlas::TextureAtlas(AtlasSheet sheet) : sheet_(std::make_shared<const AtlasSheet>(std::move(sheet))) {}
 
 TextureAtlas TextureAtlas::fromFile(const std::filesystem::path& descriptor) {
-  AtlasSheet sheet = AtlasSheet::parse(asText(readAssetFile(descriptor)), descriptor.string());
+  AtlasSheet sheet = AtlasSheet::parse(readAssetFile(descriptor), descriptor.string());
   const std::filesystem::path image = descriptor.parent_path() / sheet.image;
   if (std::error_code ignored; !std::filesystem::is_regular_file(image, ignored)) {
     throw AssetError(image.string(), "there is no such file");
   }
   sheet.loadPixels = [image, width = sheet.width, height = sheet.height] {
-    return decode(readAssetFile(image), width, height, image.string());
+    const std::string png = readAssetFile(image);
+    return decode(std::as_bytes(std::span(png)), width, height, image.string());
   };
   return TextureAtlas(std::move(sheet));
 }

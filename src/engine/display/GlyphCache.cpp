@@ -11,17 +11,18 @@ namespace {
 constexpr int PAGE_SIZE = 1024;
 constexpr std::size_t MAX_PAGES = 3;
 constexpr int FRAMES_OVERFULL = 120;
+// A transparent rim that is drawn with each glyph, so that its edge stays smooth when it is turned.
 constexpr int GUTTER = 1;
 
 }  // namespace
 
 const GlyphCache::Glyph& GlyphCache::get(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
-                                         int pixelSize, int outline) {
+                                         int pixelSize, double outline) {
   const auto [entry, isNew] = glyphs_.try_emplace({character, pixelSize, outline, face.get()});
   if (isNew) {
     const platform::GlyphBitmap raster = face->rasterise(character, pixelSize, outline);
     entry->second = {pack(raster.bitmap), face};
-    entry->second.glyph.offset = {static_cast<double>(raster.left), static_cast<double>(raster.top)};
+    entry->second.glyph.offset = Vec2(raster.left - GUTTER, raster.top - GUTTER);
   }
   return entry->second.glyph;
 }
@@ -38,7 +39,7 @@ void GlyphCache::startAfresh() {
   framesOverfull_ = 0;
   addPage();
   white_ = pack(platform::Bitmap(3, 3, {255, 255, 255, 255}));
-  white_.source = white_.source.inflated(-1, -1);
+  white_.source = white_.source.inflated(-1 - GUTTER, -1 - GUTTER);
 }
 
 void GlyphCache::addPage() {
@@ -63,7 +64,7 @@ GlyphCache::Glyph GlyphCache::pack(const platform::Bitmap& bitmap) {
   shelfHeight_ = std::max(shelfHeight_, height);
 
   pages_.back()->write(x, y, bitmap);
-  return {pages_.back().get(), Rect(x, y, bitmap.width, bitmap.height)};
+  return {pages_.back().get(), Rect(x - GUTTER, y - GUTTER, width, height)};
 }
 
 }  // namespace engine

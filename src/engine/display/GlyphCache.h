@@ -29,7 +29,7 @@ class GlyphCache {
 
   // The answer holds until the next `trim`.
   const Glyph& get(const std::shared_ptr<const platform::Typeface>& face, char32_t character, int pixelSize,
-                   int outline);
+                   double outline);
   // Plain white. Quads are drawn with it, so that they share a draw call with text.
   [[nodiscard]] const Glyph& white() const { return white_; }
 
@@ -38,7 +38,7 @@ class GlyphCache {
   [[nodiscard]] int size() const { return static_cast<int>(glyphs_.size()); }
 
  private:
-  using Key = std::tuple<char32_t, int, int, const platform::Typeface*>;
+  using Key = std::tuple<char32_t, int, double, const platform::Typeface*>;
 
   struct Entry {
     Glyph glyph;

@@ -32,7 +32,7 @@ struct GlyphPainter {
   double pixelsPerUnit;
   bool snapped;
 
-  void paint(const TextLayout& layout, int outline, Color color) const {
+  void paint(const TextLayout& layout, double outline, Color color) const {
     for (const PlacedGlyph& placed : layout.glyphs) {
       const GlyphCache::Glyph& glyph = renderer.glyphs().get(placed.fromFallback ? font.fallback : font.face,
                                                              placed.character, pixelSize, outline);
@@ -87,7 +87,7 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
                                    : toWindow * Transform{{1 / pixelsPerUnit, 0}, {0, 1 / pixelsPerUnit}};
 
   if (font.outline > 0 && takesOutline(format.color)) {
-    painter.paint(set, std::max(static_cast<int>(std::lround(font.outline * pixelSize)), 1), font.outlineColor);
+    painter.paint(set, font.outline * pixelSize, font.outlineColor);
   }
   painter.paint(set, 0, format.color);
 }

@@ -1,6 +1,8 @@
 #include "platform/graphics/Typeface.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -34,7 +36,7 @@ struct Metrics {
   int advance = 0;
 };
 
-FontHandle open(const std::vector<std::byte>& file, int hinting) {
+FontHandle open(const std::string& file, int hinting) {
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   FontHandle font(stream ? TTF_OpenFontRW(stream, 1, MEASURING_SIZE) : nullptr, TTF_CloseFont);
   if (!font) throw std::runtime_error(TTF_GetError());
@@ -84,13 +86,45 @@ GlyphBitmap trimmed(const SDL_Surface& surface) {
   return glyph;
 }
 
+bool isDeepInside(const Bitmap& bitmap, int x, int y) {
+  return x > 0 && y > 0 && x + 1 < bitmap.width && y + 1 < bitmap.height &&
+         std::min({bitmap.at(x - 1, y).alpha, bitmap.at(x + 1, y).alpha, bitmap.at(x, y - 1).alpha,
+                   bitmap.at(x, y + 1).alpha}) == 255;
+}
+
+void stampDisc(Bitmap& bitmap, int centerX, int centerY, int reach, double radius) {
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      Rgba& pixel = bitmap.at(centerX + dx, centerY + dy);
+      if (pixel.alpha == 255) continue;
+      const double coverage = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+      const auto ink = std::max(pixel.alpha, static_cast<std::uint8_t>(255 * coverage));
+      pixel = {ink, ink, ink, ink};
+    }
+  }
+}
+
+// Rolls a disc along the glyph's edge. SDL_ttf's own outlines leave holes in small counters.
+GlyphBitmap grown(const GlyphBitmap& glyph, double radius) {
+  const Bitmap& source = glyph.bitmap;
+  const int reach = static_cast<int>(std::ceil(radius));
+  GlyphBitmap result{Bitmap(source.width + 2 * reach, source.height + 2 * reach), glyph.left - reach, glyph.top - reach};
+  for (int y = 0; y < source.height; ++y) {
+    for (int x = 0; x < source.width; ++x) {
+      const double coverage = source.at(x, y).alpha / 255.0;
+      if (coverage > 0) stampDisc(result.bitmap, x + reach, y + reach, isDeepInside(source, x, y) ? 0 : reach, radius + coverage);
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 struct Typeface::Faces {
-  explicit Faces(std::vector<std::byte> bytes) : file(std::move(bytes)) {}
+  explicit Faces(std::string bytes) : file(std::move(bytes)) {}
 
   Library library;
-  std::vector<std::byte> file;
+  std::string file;
   FontHandle measuring = open(file, TTF_HINTING_NONE);
   FontHandle drawing = open(file, TTF_HINTING_LIGHT);
   double capHeight = metricsOf(measuring.get(), U'H').top / double{MEASURING_SIZE};
@@ -98,7 +132,7 @@ struct Typeface::Faces {
   std::map<std::pair<char32_t, char32_t>, int> kernings;
 };
 
-Typeface::Typeface(std::vector<std::byte> file) : faces_(std::make_unique<Faces>(std::move(file))) {}
+Typeface::Typeface(std::string file) : faces_(std::make_unique<Faces>(std::move(file))) {}
 
 Typeface::~Typeface() = default;
 
@@ -126,22 +160,18 @@ double Typeface::kerning(char32_t left, char32_t right) const {
 
 double Typeface::capHeight() const { return faces_->capHeight; }
 
-GlyphBitmap Typeface::rasterise(char32_t character, int pixelSize, int outline) const {
+GlyphBitmap Typeface::rasterise(char32_t character, int pixelSize, double outline) const {
   TTF_Font* font = faces_->drawing.get();
-  TTF_SetFontOutline(font, 0);
   TTF_SetFontSize(font, pixelSize);
-  // SDL_ttf draws a glyph as a line of text, moved right and down by whatever would stick out.
-  const Metrics metrics = metricsOf(font, character);
-  const int penX = std::max(-metrics.left, 0) + outline;
-  const int penY = std::max(TTF_FontAscent(font), metrics.top) + outline;
-
-  TTF_SetFontOutline(font, outline);
   const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
   if (!surface) return {};
+
+  // SDL_ttf draws a glyph as a line of text, moved right and down by whatever would stick out.
+  const Metrics metrics = metricsOf(font, character);
   GlyphBitmap glyph = trimmed(*surface);
-  glyph.left -= penX;
-  glyph.top -= penY;
-  return glyph;
+  glyph.left -= std::max(-metrics.left, 0);
+  glyph.top -= std::max(TTF_FontAscent(font), metrics.top);
+  return outline > 0 && !glyph.bitmap.pixels.empty() ? grown(glyph, outline) : glyph;
 }
 
 }  // namespace platform

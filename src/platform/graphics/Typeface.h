@@ -1,9 +1,8 @@
 // One font file: it measures and rasterises single glyphs. It needs no window and no GL.
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "platform/graphics/Bitmap.h"
 
@@ -20,7 +19,7 @@ struct GlyphBitmap {
 class Typeface {
  public:
   // Throws std::runtime_error when the bytes are not a font.
-  explicit Typeface(std::vector<std::byte> file);
+  explicit Typeface(std::string file);
   ~Typeface();
 
   [[nodiscard]] bool has(char32_t character) const;
@@ -28,8 +27,8 @@ class Typeface {
   [[nodiscard]] double kerning(char32_t left, char32_t right) const;
   [[nodiscard]] double capHeight() const;
 
-  // With an `outline`, the result is a band that reaches that many pixels to both sides of the contour.
-  [[nodiscard]] GlyphBitmap rasterise(char32_t character, int pixelSize, int outline) const;
+  // With an `outline`, the glyph is grown by that many pixels all round.
+  [[nodiscard]] GlyphBitmap rasterise(char32_t character, int pixelSize, double outline) const;
 
  private:
   struct Faces;

@@ -154,7 +154,7 @@ TEST_F(Drawing, InterleavedIconsBarsAndTextsShareTheirDrawCalls) {
     panel.y = 32 * row;
     panel.add<Quad>(100, 20, RED);
     panel.add<Image>(atlas.getTexture("white")).setScale(2);
-    panel.add<TextField>(100, 20, "Score 120", TextFormat{.font = "title"});
+    panel.add<TextField>(100, 20, "Score 120", TextFormat{.font = "title", .hAlign = HAlign::left});
   }
   render();
   EXPECT_EQ(renderer.drawCalls(), 3);
@@ -223,7 +223,7 @@ TEST_F(Drawing, TextIsSharpAndCentredAtAnyScaleWithItsOutlineAround) {
     render();
     const Rect letter = areaOf(WHITE);
     const Rect ink = areaOf(RED);
-    EXPECT_LE((letter.center() - field.bounds().center()).length(), 1.5);
+    EXPECT_LE((letter.center() - field.bounds().center()).length(), scale / 4);
     EXPECT_LE((letter.center() - ink.center()).length(), 1);
     // An enlarged small glyph would have wide soft edges, and so a smaller core of pure colour.
     EXPECT_NEAR(ink.width - letter.width, 2 * scale, 1);
