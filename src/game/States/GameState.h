@@ -59,6 +59,9 @@ class GameState : public State, public ActorPools, public LevelRole {
   virtual void createCell(CellKind kind, const CellRequest& request = {});
   virtual void createClonocelulasMedias(Vec2 at, Rank rank = Rank::basic, int lessLives = 0);
   virtual void createClonocelulasMenores(Vec2 at, Rank rank = Rank::basic, int lessLives = 0);
+  // A cell that is born in a puff, outside the quota, unless `liveLimit` of its kind are alive. Its first
+  // jump is `cria` unless the request names another.
+  void createMinion(CellKind kind, const CellRequest& request, int liveLimit, std::string_view sound = {});
   void createClonoCria(const CellRequest& request);
   void createClonoExplosion(Vec2 at);
   void createClonoEscupitajo(Vec2 at);
@@ -169,7 +172,10 @@ class GameState : public State, public ActorPools, public LevelRole {
   bool celsFreezed = false;
   int difficulty;  // What the worlds scale their hazards by, 0 to 9.
   int cellsKilledWhileInvulnerable = 0;
-  int cellCont = 0;  // The number that the next cell takes.
+  bool ghostCells = world == World::Pacman;  // The three sizes are ghosts, mortal only under the pill.
+  bool cellsPilled = false;                  // Ghosts made now start under the pill,
+  bool cellsFlickering = false;              // which is about to run out.
+  int cellCont = 0;                          // The number that the next cell takes.
 
   int cantCels;   // The running wave is spent once it has made this many counted creations,
   int nCels = 0;  // of which it has made these.

@@ -1,0 +1,17 @@
+#include "game/GameElements/ActorAnimation.h"
+
+#include "game/Shortcuts.h"
+
+namespace game {
+
+ActorAnimation::ActorAnimation(std::string_view firstClip)
+    : AnimationSequence(clock, atlas("game"), firstClip) {
+  alignPivot();
+}
+
+void ActorAnimation::show(std::string_view clip, bool loop) {
+  play(clip, loop);
+  alignPivot();
+}
+
+}  // namespace game
