@@ -15,10 +15,15 @@ struct TouchEvent {
   Phase phase = Phase::began;
   double x = 0;
   double y = 0;
+
+  bool operator==(const TouchEvent&) const = default;
 };
 
 // The mouse moved, clicked or turned its wheel.
-struct MouseEvent {};
+struct MouseEvent {
+  bool operator==(const MouseEvent&) const = default;
+};
+
 
 // The keyboard is a pad that is always connected.
 inline constexpr int KEYBOARD_PAD = -1;
@@ -26,26 +31,47 @@ inline constexpr int KEYBOARD_PAD = -1;
 struct PadConnectionEvent {
   int pad = 0;
   bool connected = false;
+
+  bool operator==(const PadConnectionEvent&) const = default;
 };
 
 struct PadEvent {
   int pad = 0;
   PadControl control{};
   bool pressed = false;
+
+  bool operator==(const PadEvent&) const = default;
 };
 
 // A key went down. The codes are those of platform/KeyCodes.h.
 struct KeyEvent {
   int code = 0;
+
+  bool operator==(const KeyEvent&) const = default;
 };
 
-struct BackEvent {};
-struct BackgroundEvent {};
-struct ForegroundEvent {};
+struct BackEvent {
+  bool operator==(const BackEvent&) const = default;
+};
+
+struct BackgroundEvent {
+  bool operator==(const BackgroundEvent&) const = default;
+};
+
+struct ForegroundEvent {
+  bool operator==(const ForegroundEvent&) const = default;
+};
+
 // Platform::screenSize() has changed.
-struct ResizeEvent {};
+struct ResizeEvent {
+  bool operator==(const ResizeEvent&) const = default;
+};
+
 // The window was closed, or the process was asked to end.
-struct QuitEvent {};
+struct QuitEvent {
+  bool operator==(const QuitEvent&) const = default;
+};
+
 
 using Event = std::variant<TouchEvent, MouseEvent, PadConnectionEvent, PadEvent, KeyEvent, BackEvent,
                            BackgroundEvent, ForegroundEvent, ResizeEvent, QuitEvent>;

@@ -1,0 +1,73 @@
+#include "platform/sdl/MixerAudio.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/TemporaryFolder.h"
+
+namespace platform {
+namespace {
+
+// Three quarters of a second at half of full scale.
+SoundClip makeTone() {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() / "tone.ogg";
+  EXPECT_EQ(std::system(fmt::format("sox -n -r 22050 '{}' synth 0.75 sine 440 vol 0.5", path).c_str()), 0);
+  const std::string bytes = readFile(path).value_or("");
+  return SoundClip::File(std::make_shared<std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
+}
+
+// The peak of what the mixer sends to the device next, from 0 to 1.
+double listen() {
+  struct Meter {
+    std::mutex mutex;
+    std::condition_variable heard;
+    int buffers = 0;
+    int peak = 0;
+  } meter;
+  const auto measure = [](void* data, Uint8* bytes, int size) {
+    Meter& meter = *static_cast<Meter*>(data);
+    const std::scoped_lock lock(meter.mutex);
+    for (const Sint16 sample : std::span(reinterpret_cast<Sint16*>(bytes), size / 2)) {
+      meter.peak = std::max<int>(meter.peak, sample);
+    }
+    ++meter.buffers;
+    meter.heard.notify_one();
+  };
+  Mix_SetPostMix(measure, &meter);
+  {
+    std::unique_lock lock(meter.mutex);
+    meter.heard.wait(lock, [&] { return meter.buffers >= 2; });
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+  return meter.peak / 32768.0;
+}
+
+TEST(MixerAudioTest, EffectsAndMusicAreHeardAtTheirVolumeUntilPausedOrStopped) {
+  const SoundClip tone = makeTone();
+  EXPECT_DOUBLE_EQ(tone.length().count(), 0.75);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  MixerAudio audio;
+  for (const bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "music" : "effect");
+    const Playback playback{.volume = 0.5, .loops = true, .streamed = streamed};
+    audio.play(3, tone, playback);
+    EXPECT_NEAR(listen(), 0.25, 0.06);
+    audio.setVolume(3, 1);
+    EXPECT_NEAR(listen(), 0.5, 0.12);
+    audio.setPaused(3, true);
+    EXPECT_EQ(listen(), 0);
+    audio.play(3, tone, playback);
+    EXPECT_NEAR(listen(), 0.25, 0.06);
+    audio.stop(3);
+    EXPECT_EQ(listen(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace platform

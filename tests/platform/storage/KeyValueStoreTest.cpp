@@ -1,0 +1,193 @@
+#include "platform/storage/KeyValueStore.h"
+
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <random>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/StartupError.h"
+#include "platform/storage/SaveFolder.h"
+#include "platform/storage/TemporaryFolder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class KeyValueStoreTest : public testing::Test {
+ protected:
+  // The store as one run of the game has it.
+  struct Opened {
+    SaveFolder folder;
+    KeyValueStore store{folder, "saved"};
+
+    void save(int coins) {
+      store.set("coins", coins);
+      store.flush();
+      folder.wait();
+    }
+  };
+
+  Opened open() { return {SaveFolder(temporary.path(), Writing::inBackground)}; }
+  std::optional<int> coinsAfterRestart() { return open().store.get("coins").asInt(); }
+  std::string textOf(const char* name) { return readFile(temporary.path() / name).value_or("<absent>"); }
+  void write(const char* name, const std::string& text) { std::ofstream(temporary.path() / name) << text; }
+
+  TemporaryFolder temporary;
+};
+
+TEST_F(KeyValueStoreTest, KeepsWhatWasFlushedAndNothingLater) {
+  const Date date(1'741'780'800'123ms);
+  const Value scores = Value::List{Value::List{"Zoë 中", 61.5, 9000}, Value::List{}};
+  {
+    Opened run = open();
+    run.store.set("on", true);
+    run.store.set("gift", date);
+    run.store.set("scores", scores);
+    run.store.flush();
+    run.store.set("late", 1);
+  }
+  const Opened run = open();
+  EXPECT_EQ(run.store.get("on").asBool(), true);
+  EXPECT_EQ(run.store.get("gift").asDate(), date);
+  EXPECT_EQ(run.store.get("scores"), scores);
+  EXPECT_FALSE(run.store.has("late"));
+  EXPECT_THAT(textOf("saved.json"), HasSubstr("\"gift\": 1741780800123,"));
+}
+
+TEST_F(KeyValueStoreTest, AValueOfTheWrongKindReadsAsNothingAndSurvives) {
+  write("saved.json", R"({"word": "12", "huge": 1e300, "future": {"a": [null, 2]}})");
+  Opened run = open();
+  EXPECT_EQ(run.store.get("word").asInt(), std::nullopt);
+  EXPECT_EQ(run.store.get("huge").asInt(), std::nullopt);
+  EXPECT_EQ(run.store.get("huge").asDate(), std::nullopt);
+  EXPECT_EQ(run.store.get("absent").asList(), nullptr);
+
+  run.save(1);
+  std::string text = textOf("saved.json");
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+  EXPECT_EQ(text, R"({"coins":1,"future":{"a":[null,2]},"huge":1e+300,"word":"12"})");
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndTheCopyLoaded) {
+  open().save(1);
+  open().save(2);
+  const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  const std::vector<std::string> damages = {textOf("saved.json").substr(0, 9), "", "\xff\xfe{", "[1]", deep};
+  for (const std::string& damage : damages) {
+    write("saved.json", damage);
+    EXPECT_EQ(coinsAfterRestart(), 1);
+  }
+  open().save(3);
+  EXPECT_EQ(coinsAfterRestart(), 3);
+  for (std::size_t i = 0; i < damages.size(); ++i) {
+    EXPECT_TRUE(textOf(("saved.json.damaged-" + std::to_string(i + 1)).c_str()) == damages[i]) << i;
+  }
+}
+
+TEST_F(KeyValueStoreTest, OnAFullDiskTheOldFileStaysAndTheNextFlushTriesAgain) {
+  Opened run = open();
+  run.save(1);
+  const std::string before = textOf("saved.json");
+  run.store.set("ballast", std::string(20'000, 'x'));
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{.rlim_cur = 4096, .rlim_max = usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  testing::internal::CaptureStderr();
+  setrlimit(RLIMIT_FSIZE, &full);
+  run.save(2);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot save"));
+  EXPECT_EQ(textOf("saved.json"), before);
+
+  run.store.flush();
+  run.folder.wait();
+  EXPECT_THAT(textOf("saved.json"), HasSubstr("\"coins\": 2"));
+}
+
+TEST_F(KeyValueStoreTest, InAReadOnlyFolderTheOldFileStaysAndTheNextFlushTriesAgain) {
+  constexpr uid_t NOBODY = 65534;
+  Opened run = open();
+  run.save(1);
+
+  testing::internal::CaptureStderr();
+  fs::permissions(temporary.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  // Permissions do not bind root.
+  ASSERT_EQ(seteuid(getuid() == 0 ? NOBODY : getuid()), 0);
+  run.save(2);
+  ASSERT_EQ(seteuid(getuid()), 0);
+  fs::permissions(temporary.path(), fs::perms::owner_all);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot save"));
+  EXPECT_THAT(textOf("saved.json"), HasSubstr("\"coins\": 1"));
+
+  run.store.flush();
+  run.folder.wait();
+  EXPECT_THAT(textOf("saved.json"), HasSubstr("\"coins\": 2"));
+}
+
+TEST_F(KeyValueStoreTest, KilledDuringAFlushItLoadsTheOldContentsOrTheNew) {
+  write("saved.json", R"({"coins": 0, "ballast": ")" + std::string(20'000, 'x') + "\"}");
+  std::minstd_rand random(1);
+  int coins = 0;
+  for (int round = 0; round < 200; ++round) {
+    // The child saves one coin more for ever, and writes a byte before each save.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const Descriptor reports(ends[0]);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Opened run = open();
+      while (::write(ends[1], ".", 1) == 1) run.save(++coins);
+      _exit(1);
+    }
+    close(ends[1]);
+
+    char byte = 0;
+    ASSERT_EQ(read(reports.get(), &byte, 1), 1);
+    std::this_thread::sleep_for(1us * (random() % 4000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(reports.get(), &byte, 1) == 1) ++coins;
+
+    const int loaded = coinsAfterRestart().value_or(-1);
+    ASSERT_THAT(loaded, testing::AnyOf(coins, coins + 1)) << "round " << round;
+    coins = loaded;
+  }
+  EXPECT_FALSE(fs::exists(temporary.path() / "saved.json.damaged-1"));
+}
+
+TEST_F(KeyValueStoreTest, AFlushDoesNotWaitForAStuckDisk) {
+  Opened run = open();
+  std::promise<void> stuck, freed;
+  run.folder.save("slow", [&] {
+    stuck.set_value();
+    freed.get_future().wait();
+    return "";
+  });
+  stuck.get_future().wait();
+
+  run.store.flush();
+  EXPECT_EQ(textOf("saved.json"), "<absent>");
+  freed.set_value();
+  run.folder.wait();
+  EXPECT_EQ(textOf("saved.json"), "{}\n");
+}
+
+TEST_F(KeyValueStoreTest, OnlyOneRunHoldsTheFolder) {
+  const Opened first = open();
+  EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<StartupError>(HasSubstr("already running")));
+}
+
+}  // namespace
+}  // namespace platform
