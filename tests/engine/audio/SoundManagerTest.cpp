@@ -119,7 +119,7 @@ TEST_F(SoundManagerTest, WhenTheVoicesRunOutTheOldestPlainEffectGivesWay) {
 
 TEST_F(SoundManagerTest, AnUnknownOrUnreadableSoundIsMissingOnceThereIsARegistry) {
   setMissingPolicy(MissingPolicy::fail);
-  sound.addSound("garbled", std::as_bytes(std::span("OggS")));
+  sound.addSound("garbled", SoundClip(std::as_bytes(std::span("OggS"))));
   EXPECT_THROW(sound.playSound("garbled"), MissingAsset);
   EXPECT_THROW(sound.playSound("unknown"), MissingAsset);
   EXPECT_NO_THROW(SoundManager(speaker).playSound("click"));

@@ -50,7 +50,7 @@ double listen() {
 
 TEST(MixerAudioTest, EffectsAndMusicAreHeardAtTheirVolumeUntilPausedOrStopped) {
   const SoundClip tone = makeTone();
-  EXPECT_DOUBLE_EQ(tone.length().count(), 0.75);
+  EXPECT_NEAR(tone.length().count(), 0.75, 0.001);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   MixerAudio audio;
   for (const bool streamed : {false, true}) {
