@@ -7,6 +7,7 @@
 #include "bake/core/Baker.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/pictures/Preview.h"
+#include "bake/sound/SoundJobs.h"
 #include "bake/text/TextJobs.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct Options {
 
 void bakeAll(const Options& options) {
   bake::Baker baker(options.output, bake::Cache(options.cache));
+  baker.add(bake::soundJobs(options.assets), CORE_CODE SOUND_CODE);
   baker.add(bake::configJobs(options.assets), CORE_CODE CONFIG_CODE);
   baker.add(bake::pictureJobs(options.assets, bake::Cache(options.cache)), CORE_CODE PICTURES_CODE);
   baker.add(bake::textJobs(options.assets), CORE_CODE TEXT_CODE);

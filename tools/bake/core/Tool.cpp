@@ -13,7 +13,9 @@ std::string runTool(const Place& source, const std::vector<std::string>& command
   g_autofree char* complaints = nullptr;
   g_autoptr(GError) error = nullptr;
   int status = 0;
-  if (!g_spawn_sync(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output,
+  // Leaving descriptors alone lets GLib start the program without copying this whole process.
+  const auto flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_LEAVE_DESCRIPTORS_OPEN);
+  if (!g_spawn_sync(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, &output,
                     &complaints, &status, &error)) {
     throw Error(source, error->message);
   }

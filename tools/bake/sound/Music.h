@@ -1,0 +1,14 @@
+// Mixes a track of music from its ABC source.
+#pragma once
+
+#include <filesystem>
+
+#include "bake/sound/Audio.h"
+
+namespace bake {
+
+/// A seamless stereo loop, as loud as every other track. Each voice has a `%mix NAME DECIBELS PAN | stages`
+/// line, in order.
+Audio renderMusic(const std::filesystem::path& file);
+
+}  // namespace bake
