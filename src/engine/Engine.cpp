@@ -32,7 +32,7 @@ void Engine::handle(const platform::Event& event) {
 
 void Engine::step() {
   if (!active_) return;
-  if (nextState_) changeState();
+  settleState();
   onFrame();
   if (state_ && playing) state_->update(STEP);
   juggler.advanceTime(STEP);
@@ -58,13 +58,15 @@ void Engine::destroyState() {
   state_.reset();
 }
 
-void Engine::changeState() {
+void Engine::settleState() {
+  if (!nextState_) return;
   std::unique_ptr<State> next = std::move(nextState_);
   destroyState();
   state_ = std::move(next);
   playing = true;
   stage.addChildAt(state_->view(), 0);
   state_->initialize();
+  state_->updateViews();
 }
 
 void Engine::fitStage() {
@@ -95,7 +97,7 @@ void Engine::on(const platform::BackEvent&) {
 void Engine::on(const platform::BackgroundEvent&) {
   if (!active_) return;
   // A screen that has been asked for must be there to be paused.
-  if (nextState_) changeState();
+  settleState();
   active_ = false;
   stage.touches.cancelAll();
   sound.pauseAll();

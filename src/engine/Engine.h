@@ -44,6 +44,8 @@ class Engine : public Owner, public Current<Engine> {
   // initialised, playing. Of several asked for in one step, the last wins.
   void setState(std::unique_ptr<State> next);
   [[nodiscard]] bool stateChangePending() const { return nextState_ != nullptr; }
+  // Makes a pending change without waiting for the step. Never from inside a step or a handler.
+  void settleState();
 
   // Pixels of the screen to a unit of the stage.
   [[nodiscard]] double contentScale() const;
@@ -87,7 +89,6 @@ class Engine : public Owner, public Current<Engine> {
   void on(const platform::QuitEvent&) { quit(); }
 
   void fitStage();
-  void changeState();
 
   Vec2 baseSize_;
   std::unique_ptr<Renderer> renderer_;  // Made by the first render().

@@ -23,8 +23,8 @@ fs::path usersDataFolder() {
   throw StartupError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
 }
 
-DeviceFacts factsOf(const Window& window, bool hasServices) {
-  DeviceFacts facts{.manufacturer = SDL_GetPlatform(), .fullScreen = window.displayPixels(), .hasServices = hasServices};
+DeviceFacts factsOf(const Window& window) {
+  DeviceFacts facts{.manufacturer = SDL_GetPlatform(), .fullScreen = window.displayPixels()};
   facts.dpi = window.displayDpi().value_or(facts.dpi);
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
   if (locales && locales->language) facts.language = locales->language;
@@ -38,7 +38,7 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
       saveFolder_(options.dataFolder.empty() ? usersDataFolder() : options.dataFolder, Writing::inBackground),
       window_({.size = options.window}),
       audio_(MixerAudio::openOrStaySilent()),
-      device_(factsOf(window_, options.hasServices)) {}
+      device_(factsOf(window_)) {}
 
 Date SdlPlatform::now() const {
   return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());

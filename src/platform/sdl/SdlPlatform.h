@@ -14,7 +14,6 @@ namespace platform {
 struct SdlOptions {
   std::optional<ScreenSize> window;  // Full screen without one.
   std::filesystem::path dataFolder;  // When empty, `tobrino` in the user's data folder.
-  bool hasServices = true;
 };
 
 class SdlPlatform final : public Platform {

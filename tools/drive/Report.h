@@ -1,0 +1,17 @@
+// The answer to the `state` command.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace drive {
+
+class Session;
+
+using Json = nlohmann::ordered_json;
+
+// The screen's name and the frame: what every command answers.
+[[nodiscard]] Json reportBriefly(const Session& session);
+// Also the level, objects, buttons and texts, and the sounds since the last such report.
+[[nodiscard]] Json reportState(Session& session);
+
+}  // namespace drive

@@ -1,0 +1,87 @@
+#include "drive/Script.h"
+
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Arguments.h"
+#include "drive/Report.h"
+#include "drive/Session.h"
+
+namespace drive {
+namespace {
+
+void startLevel(Session& session, Arguments& words) {
+  const auto world = words.oneOf<game::World>("world");
+  session.level(world, words.count());
+}
+
+template <void (Session::*touch)(int, engine::Vec2)>
+void touchWith(Session& session, Arguments& words) {
+  const int finger = words.count();
+  (session.*touch)(finger, words.point());
+}
+
+void shiftClock(Session& session, Arguments& words) {
+  session.machine.clock += std::chrono::round<std::chrono::milliseconds>(engine::Seconds(words.number()));
+}
+
+struct Command {
+  std::string_view name;
+  // Takes its arguments from the words; any that it leaves are an error.
+  void (*run)(Session&, Arguments&);
+  Json (*answer)(Session&) = [](Session& session) { return reportBriefly(session); };
+};
+
+constexpr Command COMMANDS[] = {
+    {"frames", [](Session& session, Arguments& words) { session.frames(words.count()); }},
+    {"until", [](Session& session, Arguments& words) { session.until(words.word()); }},
+    {"open", [](Session& session, Arguments& words) { session.open(words.oneOf<game::ScreenId>("screen")); }},
+    {"level", startLevel},
+    {"survival", [](Session& session, Arguments&) { session.survival(); }},
+    {"tap", [](Session& session, Arguments& words) { session.tap(words.point()); }},
+    {"down", touchWith<&Session::down>},
+    {"move", touchWith<&Session::move>},
+    {"up", [](Session& session, Arguments& words) { session.up(words.count()); }},
+    {"press", [](Session& session, Arguments& words) { session.press(words.control()); }},
+    {"release", [](Session& session, Arguments& words) { session.release(words.control()); }},
+    {"back", [](Session& session, Arguments&) { session.back(); }},
+    {"background", [](Session& session, Arguments&) { session.background(); }},
+    {"foreground", [](Session& session, Arguments&) { session.foreground(); }},
+    {"clock", shiftClock},
+    {"shot", [](Session& session, Arguments& words) { session.shot(words.word()); }},
+    {"state", [](Session&, Arguments&) {}, reportState},
+};
+
+Json execute(Session& session, Arguments& words) {
+  const std::string name = words.word();
+  const auto* command = std::ranges::find(COMMANDS, name, &Command::name);
+  if (command == std::end(COMMANDS)) throw Error("unknown command: " + name);
+  command->run(session, words);
+  if (words.size() > 0) throw Error("too many arguments for " + name);
+  // Whoever reads the answer may look at the saved file next.
+  session.machine.saveFolder().wait();
+  return command->answer(session);
+}
+
+void write(std::ostream& answers, const Json& answer) {
+  answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+}  // namespace
+
+bool runScript(const platform::HeadlessOptions& options, std::uint64_t seed, std::istream& script, std::ostream& answers) try {
+  Session session(options, seed);
+  session.app().settleState();
+  for (std::string line; std::getline(script, line);) {
+    Arguments words(line);
+    if (words.size() > 0 && !line.starts_with('#')) write(answers, execute(session, words));
+  }
+  return true;
+} catch (const std::exception& error) {
+  write(answers, {{"error", error.what()}});
+  return false;
+}
+
+}  // namespace drive

@@ -1,0 +1,84 @@
+// A run of the real game without a window, as fast as it goes. One exists at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/Error.h"
+#include "game/Main.h"
+#include "game/States/Screens.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/graphics/Bitmap.h"
+
+namespace drive {
+
+// A missing picture, sound or text throws engine::MissingAsset. Positions are in pixels of the window.
+class Session : engine::Owner {
+ public:
+  static constexpr int PATIENCE = 20'000;  // Frames.
+
+  // A fresh install, before its first frame: Session({.language = "zh"}).
+  explicit Session(const platform::HeadlessOptions& options = {}, std::uint64_t seed = 1);
+
+  platform::HeadlessPlatform machine;
+
+  [[nodiscard]] game::Main& app() const { return *app_; }
+  // Ends the game and starts it again on the same saved data.
+  void restart();
+
+  // The wall clock keeps pace with the frames.
+  void frames(int count);
+  // Both throw Error when the frames run out.
+  void until(const std::function<bool()>& done, int mostFrames = PATIENCE);
+  void until(std::string_view screenClass);
+
+  // Each loads what it needs, and returns with the screen initialised but not yet updated.
+  void open(game::ScreenId id, const game::ScreenArgs& args = {});
+  void level(game::World world, int number);
+  void survival() { open(game::ScreenId::SurvivalGameState); }
+
+  // The current screen, which must be a T.
+  template <class T>
+  [[nodiscard]] T& screen() const {
+    if (auto* current = game::Main::currentScreen<T>()) return *current;
+    throw Error("the screen is " + screenName());
+  }
+  [[nodiscard]] std::string screenName() const;
+
+  // These only deliver the event.
+  void down(int finger, engine::Vec2 pixel) { touch(finger, platform::TouchEvent::Phase::began, pixel); }
+  void move(int finger, engine::Vec2 pixel) { touch(finger, platform::TouchEvent::Phase::moved, pixel); }
+  void up(int finger);
+  void press(platform::PadControl control) { app_->handle(platform::PadEvent{0, control, true}); }
+  void release(platform::PadControl control) { app_->handle(platform::PadEvent{0, control, false}); }
+  void back() { app_->handle(platform::BackEvent{}); }
+  void background() { app_->handle(platform::BackgroundEvent{}); }
+  void foreground() { app_->handle(platform::ForegroundEvent{}); }
+
+  // These take two frames: one down and one up.
+  void tap(engine::Vec2 pixel);
+  // Taps the frontmost visible button that shows this picture.
+  void tapButton(std::string_view texture);
+  void push(platform::PadControl control);
+
+  // The ids played since the last call.
+  std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
+  [[nodiscard]] platform::Bitmap picture();
+  void shot(const std::filesystem::path& png);
+
+ private:
+  void touch(int finger, platform::TouchEvent::Phase phase, engine::Vec2 pixel);
+
+  std::uint64_t seed_;
+  std::int64_t framesRun_ = 0;
+  std::map<int, engine::Vec2> fingers_;
+  std::vector<std::string> sounds_;
+  std::unique_ptr<game::Main> app_;
+};
+
+}  // namespace drive
