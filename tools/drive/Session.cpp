@@ -25,7 +25,8 @@ int levelsOf(game::World world) {
 
 }  // namespace
 
-Session::Session(const platform::HeadlessOptions& options, std::uint64_t seed) : machine(options), seed_(seed) {
+Session::Session(const platform::HeadlessOptions& options, std::uint64_t seed)
+    : machine(options), seed_(seed) {
   engine::setMissingPolicy(engine::MissingPolicy::fail);
   restart();
 }
@@ -46,7 +47,8 @@ void Session::frames(int count) {
 
 void Session::until(const std::function<bool()>& done, int mostFrames) {
   for (int frame = 0; !done(); ++frame) {
-    if (frame == mostFrames) throw Error(fmt::format("still waiting after {} frames, on {}", frame, screenName()));
+    if (frame == mostFrames)
+      throw Error(fmt::format("still waiting after {} frames, on {}", frame, screenName()));
     frames(1);
   }
 }
@@ -102,7 +104,7 @@ void Session::push(platform::PadControl control) {
 platform::Bitmap Session::picture() { return app_->render().readPixels(); }
 
 void Session::shot(const std::filesystem::path& png) {
-  const std::vector<std::uint8_t> bytes = platform::encodePng(picture());
+  const auto bytes = platform::encodePng(picture());
   std::ofstream file(png, std::ios::binary);
   file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
   if (!file.flush()) throw Error("cannot write " + png.string());
