@@ -14,6 +14,11 @@ constexpr auto wordsOf(Direction) { return words("left", "right", "random"); }
 // The ten kinds of cell: the three sizes, then the special ones.
 enum class CellKind { mayor, media, menor, madre, escupidora, cruz, canion, bomba, hielera, volcanica };
 
+// In the order in which the level visits its cells.
+inline constexpr std::array CELL_KINDS{
+    CellKind::menor, CellKind::media,  CellKind::mayor, CellKind::madre,   CellKind::escupidora,
+    CellKind::cruz,  CellKind::canion, CellKind::bomba, CellKind::hielera, CellKind::volcanica};
+
 // The three sizes have a rank; the special kinds have none.
 enum class Rank { none, basic, armored, trapper, soldier, captain };
 constexpr auto wordsOf(Rank) { return words("none", "basic", "armored", "trapper", "soldier", "captain"); }

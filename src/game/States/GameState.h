@@ -50,6 +50,7 @@ class GameState : public State, public ActorPools, public LevelRole {
   void destroy() override;
 
   [[nodiscard]] bool inPlay() const { return state == LevelState::normal; }
+  [[nodiscard]] bool isFinale() const { return levelNum == Constants::CANT_LEVELS_PER_WORLD; }
   [[nodiscard]] Tobrino& hero(int player = 0) const { return *tobrinos.at(player); }
   [[nodiscard]] int getClosestTobrinoToX(double x) const;
   [[nodiscard]] Juggler& clock(OnClock which);
@@ -208,6 +209,8 @@ class GameState : public State, public ActorPools, public LevelRole {
   void send(waves::Quota quota, const waves::Wave& wave);
   // Schedules creations and leaves the quota as it is.
   void schedule(const waves::Wave& wave);
+  // Makes one creation now, whatever its delay.
+  void create(const waves::Spawn& spawn);
   // Shows a dialogue, then goes on with `then`: at once in hardcore, where nobody talks.
   void say(const Lines& lines, Callback then = {});
   void setChatY(double y);
@@ -311,8 +314,9 @@ class GameState : public State, public ActorPools, public LevelRole {
   void closeSecondChance();
   void reviveSecondChance();
   void enableControls();
-  void pauseThings();
-  void unpauseThings();
+  void applyHold();
+  void chatTouched(const Touch& touch);
+  void confirmEnd();
 
   const int tobrinoStartingX_;
   const int startingHealth_;
