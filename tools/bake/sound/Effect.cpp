@@ -36,7 +36,8 @@ const std::map<std::string, double (*)(double)> ENVELOPES{
 
 void applyEnvelope(Audio& audio, const Layer& layer) {
   const auto envelope = ENVELOPES.find(layer.envelope);
-  if (envelope == ENVELOPES.end()) throw Error(layer.place, fmt::format("no envelope is called {}", layer.envelope));
+  if (envelope == ENVELOPES.end())
+    throw Error(layer.place, fmt::format("no envelope is called {}", layer.envelope));
   const double frames = audio.frames();
   for (std::size_t i = 0; i < audio.frames(); ++i) {
     const double edge = std::min<double>(i, frames - i) / framesIn(EDGE_SECONDS);

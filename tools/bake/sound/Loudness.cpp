@@ -48,7 +48,8 @@ void smear(Iterator first, Iterator last, double seconds) {
 
 void setLoudness(const Place& source, Audio& audio, double decibels, Measure measure) {
   const bool burst = measure == Measure::burst;
-  auto powers = windowPowers(applySox(source, audio, EAR_WEIGHTING), burst ? BURST_SECONDS : SUSTAINED_SECONDS);
+  auto powers =
+      windowPowers(applySox(source, audio, EAR_WEIGHTING), burst ? BURST_SECONDS : SUSTAINED_SECONDS);
   const double loudest = powers.empty() ? 0 : std::ranges::max(powers);
   if (!(loudest > SILENT_POWER)) throw Error(source, "makes no sound");
 

@@ -43,7 +43,8 @@ Audio renderMusic(const fs::path& file) {
   }
 
   Audio music{.channels = 2};
-  for (std::size_t voice = 0; voice < mixes.size(); ++voice) music.add(renderVoice(score, voice, mixes[voice]));
+  for (std::size_t voice = 0; voice < mixes.size(); ++voice)
+    music.add(renderVoice(score, voice, mixes[voice]));
   music.fold(score.seconds());
   setLoudness({file}, music, MUSIC_DECIBELS, Measure::sustained);
   limitPeaks(music);

@@ -68,7 +68,8 @@ std::vector<double> parseStarts(const Place& place, const std::string& list) {
 
 Layer parseLayer(const SourceLine& line) {
   const auto [fields, stages] = fieldsAndStages(line);
-  if (fields.size() <= LAYER_FIELDS) throw Error(line.place, "expected `STARTS DECIBELS LENGTH ENVELOPE SOURCE`");
+  if (fields.size() <= LAYER_FIELDS)
+    throw Error(line.place, "expected `STARTS DECIBELS LENGTH ENVELOPE SOURCE`");
   const Layer layer{.place = line.place,
                     .starts = parseStarts(line.place, fields[0]),
                     .decibels = parseNumber(line.place, fields[1]),
@@ -93,7 +94,8 @@ Recipe parseHeading(const SourceLine& line) {
                 .embedded = match[4].matched,
                 .stages = split(match[5].str(), '|')};
   if (match[3].matched) recipe.loopSeconds = parseSeconds(line.place, match[3]);
-  if (recipe.loopSeconds && framesIn(*recipe.loopSeconds) == 0) throw Error(line.place, "a loop needs a length");
+  if (recipe.loopSeconds && framesIn(*recipe.loopSeconds) == 0)
+    throw Error(line.place, "a loop needs a length");
   return recipe;
 }
 

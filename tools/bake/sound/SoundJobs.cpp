@@ -11,13 +11,16 @@ std::vector<Job> soundJobs(const fs::path& assets) {
   std::vector<Job> jobs;
   for (const fs::path& file : listFiles(assets / "music", ".abc")) {
     const std::string baked = EMBEDDED_FOLDER + file.stem().string() + ".ogg";
-    jobs.push_back({digest({baked, readFile(file)}),
-                    [=] { return Outputs{{baked, encodeOgg({file}, renderMusic(file))}}; }});
+    jobs.push_back({digest({baked, readFile(file)}), [=] {
+                      return Outputs{{baked, encodeOgg({file}, renderMusic(file))}};
+                    }});
   }
   for (const Recipe& recipe : readRecipes(assets / "effects")) {
-    const std::string baked = (recipe.embedded ? EMBEDDED_FOLDER : DATA_FOLDER + "audio/") + recipe.name + ".ogg";
-    jobs.push_back({digest({baked, recipe.text}),
-                    [=] { return Outputs{{baked, encodeOgg(recipe.place, renderEffect(recipe))}}; }});
+    const std::string baked =
+        (recipe.embedded ? EMBEDDED_FOLDER : DATA_FOLDER + "audio/") + recipe.name + ".ogg";
+    jobs.push_back({digest({baked, recipe.text}), [=] {
+                      return Outputs{{baked, encodeOgg(recipe.place, renderEffect(recipe))}};
+                    }});
   }
   return jobs;
 }

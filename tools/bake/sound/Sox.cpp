@@ -25,7 +25,8 @@ Words rawFile(const fs::path& file, int channels) {
 }
 
 Words writeSamples(const fs::path& file, const Audio& audio) {
-  writeFile(file, {reinterpret_cast<const char*>(audio.samples.data()), audio.samples.size() * sizeof(float)});
+  writeFile(file,
+            {reinterpret_cast<const char*>(audio.samples.data()), audio.samples.size() * sizeof(float)});
   return rawFile(file, audio.channels);
 }
 
