@@ -1,6 +1,7 @@
 #include "bake/pictures/Animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bake/pictures/Expression.h"
 #include "bake/pictures/SourceFile.h"
@@ -8,8 +9,6 @@
 
 namespace bake {
 namespace {
-
-constexpr int DEEPEST_MOTION = 200;
 
 bool isLoop(const Node& node) { return node.tag == "for"; }
 
@@ -32,7 +31,11 @@ std::string filledTrack(std::string_view line, const Scope& scope, std::uint64_t
 std::vector<Animator::Effect> Animator::enter(const Node& node, const std::string& id, Scope& scope) {
   std::vector<Effect> effects;
   const auto awaits = [&id](const Cue& cue) { return cue.target->ids[cue.passed] == id; };
-  const bool hasOwn = holdsTracks(node);
+  if (!scope.drawing) {
+    if (holdsTracks(node)) scope.directors.push_back(&node);
+    return effects;
+  }
+  const bool hasOwn = holdsTracks(node) || !scope.directors.empty();
   if (!hasOwn && (id.empty() || std::ranges::none_of(*scope.cues, awaits))) return effects;
 
   std::vector<Cue> remaining;
@@ -44,7 +47,8 @@ std::vector<Animator::Effect> Animator::enter(const Node& node, const std::strin
     dispatch(cue);
   }
   std::vector<Cue> own;
-  if (hasOwn) collect(node, scope, own);
+  collect(node, scope, own);
+  for (const Node* director : std::exchange(scope.directors, {})) collect(*director, scope, own);
   std::ranges::for_each(own, dispatch);
   scope.cues = std::make_shared<std::vector<Cue>>(std::move(remaining));
   return effects;
@@ -63,7 +67,7 @@ void Animator::collect(const Node& parent, Scope scope, std::vector<Cue>& cues) 
 }
 
 void Animator::read(const Node& tracks, Scope scope, std::vector<Cue>& cues) {
-  if (++scope.depth > DEEPEST_MOTION) throw Error(placeOf(tracks), "a motion plays itself");
+  if (++scope.depth > DEEPEST_NESTING) throw Error(placeOf(tracks), "a motion plays itself");
   const Scope outer = scope;
   for (const auto& [name, value] : tracks.attributes) {
     if (name != "id" && name != "href" && name != "if") scope.variables.set(name, outer.fill(tracks, value));

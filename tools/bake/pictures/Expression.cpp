@@ -69,6 +69,8 @@ const std::map<std::string_view, std::string (*)(const Call&)> FUNCTIONS = {
     {"light", [](const Call& c) { return mix(c.text(0), "#fff", c[1]); }},
     {"pad", [](const Call& c) { return fmt::format("{:0{}}", std::lround(c[0]), std::lround(std::abs(c[1]))); }},
     {"nth", nth},
+    {"x", [](const Call& c) { return exact(toNumbers(c.text(0), 2, 2)[0]); }},
+    {"y", [](const Call& c) { return exact(toNumbers(c.text(0), 2, 2)[1]); }},
     {"rand", [](const Call& c) { return exact(std::lerp(c[0], c[1], c.roll)); }},
     {"pick", [](const Call& c) { return c.text(static_cast<std::size_t>(c.roll * c.arguments.size())); }},
 };

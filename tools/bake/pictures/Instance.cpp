@@ -7,11 +7,6 @@
 #include "bake/pictures/Values.h"
 
 namespace bake {
-namespace {
-
-constexpr int DEEPEST_NESTING = 100;
-
-}  // namespace
 
 Instance::Instance(const Node& written, const Scope& outer, Animator& animator) : node(&written), scope(outer) {
   if (++scope.depth > DEEPEST_NESTING) throw std::invalid_argument("a part contains itself");

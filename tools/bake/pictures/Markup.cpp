@@ -39,6 +39,12 @@ bool isParameter(std::string_view attribute) {
   return !OWN.contains(attribute) && attribute.find('-') == std::string_view::npos;
 }
 
+bool isAnimatable(std::string_view property) {
+  static const auto OTHERS = split("move fade swap d points r rx ry cx cy fx fy x1 y1 x2 y2 dx dy width height offset "
+                                   "stdDeviation gradientTransform patternTransform");
+  return property.starts_with('$') || !isParameter(property) || std::ranges::count(OTHERS, property) > 0;
+}
+
 std::string escaped(std::string_view text) {
   std::string result;
   for (const char c : text) {

@@ -25,6 +25,9 @@ TagKind kindOf(std::string_view tag);
 /// Whether this attribute of a <use> sets a value for the part, as opposed to placing or painting it.
 bool isParameter(std::string_view attribute);
 
+/// Whether a track may have this property: a pose's, a swap, a value or an attribute of SVG.
+bool isAnimatable(std::string_view property);
+
 std::string escaped(std::string_view text);
 
 std::string element(std::string_view tag, const Attributes& attributes, std::string_view content);

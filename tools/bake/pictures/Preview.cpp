@@ -99,7 +99,7 @@ class Sheet {
     const int height = bottom_ + GAP;
     if (height > TALLEST_SHEET) throw std::runtime_error("the sheet is too tall: choose fewer names or less zoom");
     Image sheet = Image::fromSvg(
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="M PLUS 2">)"
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="sans-serif">)"
                     R"(<rect width="{0}" height="{1}" fill="{2}"/>{3}</svg>)",
                     width, height, escaped(options_.background), markup_),
         width, height);

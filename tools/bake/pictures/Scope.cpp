@@ -111,8 +111,12 @@ void Scope::wear(const Node& node, std::string_view names) {
 }
 
 void Scope::wear(const Node& skin) {
+  if (skin.attributes.find("skin")) {
+    if (++depth > DEEPEST_NESTING) throw Error(placeOf(skin), "a skin builds on itself");
+    wear(skin, skin.attributes.get("skin"));
+  }
   for (const auto& [name, value] : skin.attributes) {
-    if (name != "id") variables.set(name, fill(skin, value));
+    if (name != "id" && name != "skin") variables.set(name, fill(skin, value));
   }
   for (const Node& child : skin.children) define(child);
   skins.push_back(&skin);

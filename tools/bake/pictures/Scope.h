@@ -12,6 +12,9 @@
 
 namespace bake {
 
+/// Anything nested deeper is taken to contain itself.
+constexpr int DEEPEST_NESTING = 100;
+
 /// A track on its way down to one of its targets.
 struct Cue {
   const Track* track;
@@ -34,6 +37,8 @@ struct Scope {
   std::vector<const Node*> replacing;
   /// The <use> elements whose children a <slot> stands for, the innermost last.
   std::vector<const Node*> users;
+  /// The elements around the picture or clip that hold tracks, which it plays as its own.
+  std::vector<const Node*> directors;
   std::shared_ptr<const std::vector<Cue>> cues = std::make_shared<std::vector<Cue>>();
   /// Set inside a clip path, which may hold no groups: the transforms of the groups left out.
   std::optional<std::string> flattened;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/pictures/Markup.h"
 #include "bake/pictures/Values.h"
 
 namespace bake {
@@ -21,6 +22,7 @@ Track::Track(std::string_view line, Timeline timeline) : timeline_(timeline) {
   if (words.size() < 3) throw std::invalid_argument("a track needs a target, a property and a value");
   readTargets(words[0]);
   property = words[1];
+  if (!isAnimatable(property)) throw std::invalid_argument(fmt::format("unknown property '{}'", property));
   const auto firstKey = std::find_if_not(words.begin() + 2, words.end(), [this](auto& w) { return readOption(w); });
   for (const auto& key : split(fmt::format("{}", fmt::join(firstKey, words.end(), " ")), "|")) {
     keys_.push_back(readKey(key));

@@ -1,0 +1,107 @@
+#include "bake/pictures/Atlas.h"
+
+#include "bake/pictures/ArtFolder.h"
+#include "bake/pictures/Preview.h"
+
+namespace bake {
+namespace {
+
+using testing::HasSubstr;
+using testing::Key;
+
+constexpr std::string_view DOT = R"(<picture name="dot" size="2 2"><circle r="2"/></picture>)";
+
+using Atlases = ArtFolder;
+
+TEST_F(Atlases, FramesAreTrimmedHeldAndShared) {
+  const Atlas atlas = packAtlas(sprites(R"(
+    <clip name="hop" box="-5 -5 10 10.5" density="2" frames="5" hold="2"><rect id="a" width="2" height="1"/>
+      <tracks>a x 0 | 2: -3
+              a show 4: 0</tracks></clip>)"), "a.png", art_);
+  EXPECT_EQ(atlas.descriptor, R"(<TextureAtlas image="a.png" width="6" height="4">
+ <Clip name="hop" width="10" height="10.5" density="2" opaque="false">
+  <Frame x="1" y="1" w="4" h="2" left="10" top="10"/>
+  <Frame x="1" y="1" w="4" h="2" left="10" top="10"/>
+  <Frame x="1" y="1" w="4" h="2" left="4" top="10"/>
+  <Frame x="1" y="1" w="4" h="2" left="4" top="10"/>
+  <Frame x="0" y="0" w="0" h="0" left="0" top="0"/>
+ </Clip>
+</TextureAtlas>
+)");
+}
+
+TEST_F(Atlases, PaddingRepeatsOnlyTheSidesThatReachTheBox) {
+  const auto bar = sprites(R"(<picture name="bar" size="2 3" density="1"><rect y="1" width="2" height="1"/></picture>)");
+  const Image texture = packAtlas(bar, "a.png", art_).texture;
+  EXPECT_EQ(texture.at(0, 1).alpha, 255);
+  EXPECT_EQ(texture.at(3, 1).alpha, 255);
+  EXPECT_EQ(texture.at(1, 0).alpha, 0);
+  EXPECT_EQ(texture.at(1, 2).alpha, 0);
+}
+
+TEST_F(Atlases, EachFolderGoesWhereTheGameLooksForIt) {
+  for (const auto* folder : {"menu/buttons", "world_specific/Pong", "loading", "tobrino", "common"}) {
+    write(fs::path(folder) / "a.svg", DOT);
+  }
+  write("common/pyjamas/elf.svg", R"(<skin id="elf"/>)");
+  std::vector<testing::Matcher<Outputs::value_type>> files;
+  for (const std::string name : {"data_mobile/textures/x2/tobrino_spritesheet_menu",
+                                 "data_mobile/textures/x2/world_specific/tobrino_spritesheet_Pong",
+                                 "data_mobile/textures/x2/elf/tobrino_spritesheet_tobrino",
+                                 "embedded/tobrino_spritesheet_loading"}) {
+    files.insert(files.end(), {Key(name + ".png"), Key(name + ".xml")});
+  }
+  EXPECT_THAT(bakeAll(), testing::UnorderedElementsAreArray(files));
+}
+
+TEST_F(Atlases, AnEditIsFeltOnlyByTheAtlasesThatIncludeIt) {
+  write("common/cell.svg", "");
+  write("game/a.svg", R"(<include href="common/cell.svg"/>)");
+  write("menu/a.svg", DOT);
+  const auto before = pictureJobs(folder_.path(), cache_);
+  write("common/cell.svg", "<defs/>");
+  const auto after = pictureJobs(folder_.path(), cache_);
+  EXPECT_NE(before[0].key, after[0].key);
+  EXPECT_EQ(before[1].key, after[1].key);
+}
+
+TEST_F(Atlases, ABrokenSourceIsNamedWithTheReason) {
+  const auto inClip = [](std::string_view content) {
+    return fmt::format("<clip name='c' size='4 4' frames='2'>\n{}</clip>", content);
+  };
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"\n<g></picture>", "a.svg:2: Start-end tags mismatch"},
+      {"<include href='gone.svg'/>", "a.svg:1: no file 'gone.svg'"},
+      {"<g id='a'/>\n<g id='a'/>", "a.svg:2: 'a' is defined twice"},
+      {"<rect width='1'/>", "a.svg:1: this is drawn outside any picture"},
+      {"<clip name='c' size='4 4'/>", "a.svg:1: 'frames' must be"},
+      {fmt::format("{0}\n{0}", DOT), "a.svg:2: the name 'dot' is taken by"},
+      {inClip("<use href='#gone'/>"), "a.svg:2: unknown part 'gone'"},
+      {inClip("<rect fill='url(#gone)'/>"), "a.svg:2: unknown part 'gone'"},
+      {inClip("<rect class='gone'/>"), "a.svg:2: unknown class 'gone'"},
+      {inClip("<g skin='gone'/>"), "a.svg:2: unknown skin 'gone'"},
+      {inClip("<circle r='$gone'/>"), "a.svg:2: unknown value 'gone'"},
+      {inClip("<cirlce/>"), "a.svg:2: unknown element <cirlce>"},
+      {inClip("<g id='a'><use href='#a'/></g>"), "a.svg:2: a part contains itself"},
+      {inClip("<tracks>\ngone turn 1</tracks>"), "a.svg:3: 'gone' is never drawn"},
+      {inClip("<tracks>. turn 1: 0 | 0: 1</tracks>"), "a.svg:2: the keys are out of order"},
+      {inClip("<tracks>. trun 0 | 1</tracks>"), "a.svg:2: unknown property 'trun'"},
+      {"<for n='1 2'><picture name='$n' size='2049 2049' density='1'><rect width='2049' height='2049' fill='#00$n'/>"
+       "</picture></for>", "game: 8.4 megapixels do not fit"},
+  };
+  for (const auto& [source, message] : cases) {
+    write("game/a.svg", source);
+    EXPECT_THAT([this] { bakeAll(); }, testing::ThrowsMessage<Error>(HasSubstr(message)));
+  }
+}
+
+TEST_F(Atlases, APreviewShowsTheNamesAskedFor) {
+  write("game/a.svg", "<for name='cell_a cell_b coin'><picture name='$name' size='4 4'><circle r='3'/></picture></for>");
+  const fs::path sheet = folder_ / "sheet.png";
+  EXPECT_THAT(preview(folder_.path(), {.subjects = {"game", "cell_*"}, .output = sheet}, cache_),
+              HasSubstr("2 pictures and clips, 1 distinct frames"));
+  EXPECT_THAT(readFile(sheet), testing::StartsWith("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace bake
