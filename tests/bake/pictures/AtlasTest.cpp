@@ -1,6 +1,5 @@
-#include "bake/pictures/Atlas.h"
-
 #include "bake/pictures/ArtFolder.h"
+#include "bake/pictures/Atlas.h"
 #include "bake/pictures/Preview.h"
 
 namespace bake {
@@ -17,13 +16,14 @@ TEST_F(Atlases, FramesAreTrimmedHeldAndShared) {
   const Atlas atlas = packAtlas(sprites(R"(
     <clip name="hop" box="-5 -5 10 10.5" density="2" frames="5" hold="2"><rect id="a" width="2" height="1"/>
       <tracks>a x 0 | 2: -3
-              a show 4: 0</tracks></clip>)"), "a.png", art_);
-  EXPECT_EQ(atlas.descriptor, R"(<TextureAtlas image="a.png" width="6" height="4">
+              a show 4: 0</tracks></clip>)"),
+                                "a.png", art_);
+  EXPECT_EQ(atlas.descriptor, R"(<TextureAtlas image="a.png" width="10" height="8">
  <Clip name="hop" width="10" height="10.5" density="2" opaque="false">
-  <Frame x="1" y="1" w="4" h="2" left="10" top="10"/>
-  <Frame x="1" y="1" w="4" h="2" left="10" top="10"/>
-  <Frame x="1" y="1" w="4" h="2" left="4" top="10"/>
-  <Frame x="1" y="1" w="4" h="2" left="4" top="10"/>
+  <Frame x="3" y="3" w="4" h="2" left="10" top="10"/>
+  <Frame x="3" y="3" w="4" h="2" left="10" top="10"/>
+  <Frame x="3" y="3" w="4" h="2" left="4" top="10"/>
+  <Frame x="3" y="3" w="4" h="2" left="4" top="10"/>
   <Frame x="0" y="0" w="0" h="0" left="0" top="0"/>
  </Clip>
 </TextureAtlas>
@@ -31,12 +31,13 @@ TEST_F(Atlases, FramesAreTrimmedHeldAndShared) {
 }
 
 TEST_F(Atlases, PaddingRepeatsOnlyTheSidesThatReachTheBox) {
-  const auto bar = sprites(R"(<picture name="bar" size="2 3" density="1"><rect y="1" width="2" height="1"/></picture>)");
+  const auto bar =
+      sprites(R"(<picture name="bar" size="2 3" density="1"><rect y="1" width="2" height="1"/></picture>)");
   const Image texture = packAtlas(bar, "a.png", art_).texture;
-  EXPECT_EQ(texture.at(0, 1).alpha, 255);
-  EXPECT_EQ(texture.at(3, 1).alpha, 255);
-  EXPECT_EQ(texture.at(1, 0).alpha, 0);
-  EXPECT_EQ(texture.at(1, 2).alpha, 0);
+  EXPECT_EQ(texture.at(0, 3).alpha, 255);
+  EXPECT_EQ(texture.at(7, 3).alpha, 255);
+  EXPECT_EQ(texture.at(3, 2).alpha, 0);
+  EXPECT_EQ(texture.at(3, 4).alpha, 0);
 }
 
 TEST_F(Atlases, EachFolderGoesWhereTheGameLooksForIt) {
@@ -45,10 +46,10 @@ TEST_F(Atlases, EachFolderGoesWhereTheGameLooksForIt) {
   }
   write("common/pyjamas/elf.svg", R"(<skin id="elf"/>)");
   std::vector<testing::Matcher<Outputs::value_type>> files;
-  for (const std::string name : {"data_mobile/textures/x2/tobrino_spritesheet_menu",
-                                 "data_mobile/textures/x2/world_specific/tobrino_spritesheet_Pong",
-                                 "data_mobile/textures/x2/elf/tobrino_spritesheet_tobrino",
-                                 "embedded/tobrino_spritesheet_loading"}) {
+  for (const std::string name :
+       {"data_mobile/textures/x2/tobrino_spritesheet_menu",
+        "data_mobile/textures/x2/world_specific/tobrino_spritesheet_Pong",
+        "data_mobile/textures/x2/elf/tobrino_spritesheet_tobrino", "embedded/tobrino_spritesheet_loading"}) {
     files.insert(files.end(), {Key(name + ".png"), Key(name + ".xml")});
   }
   EXPECT_THAT(bakeAll(), testing::UnorderedElementsAreArray(files));
@@ -86,8 +87,10 @@ TEST_F(Atlases, ABrokenSourceIsNamedWithTheReason) {
       {inClip("<tracks>\ngone turn 1</tracks>"), "a.svg:3: 'gone' is never drawn"},
       {inClip("<tracks>. turn 1: 0 | 0: 1</tracks>"), "a.svg:2: the keys are out of order"},
       {inClip("<tracks>. trun 0 | 1</tracks>"), "a.svg:2: unknown property 'trun'"},
-      {"<for n='1 2'><picture name='$n' size='2049 2049' density='1'><rect width='2049' height='2049' fill='#00$n'/>"
-       "</picture></for>", "game: 8.4 megapixels do not fit"},
+      {"<for n='1 2'><picture name='$n' size='2049 2049' density='1'><rect width='2049' height='2049' "
+       "fill='#00$n'/>"
+       "</picture></for>",
+       "game: 8.4 megapixels do not fit"},
   };
   for (const auto& [source, message] : cases) {
     write("game/a.svg", source);
@@ -96,7 +99,8 @@ TEST_F(Atlases, ABrokenSourceIsNamedWithTheReason) {
 }
 
 TEST_F(Atlases, APreviewShowsTheNamesAskedFor) {
-  write("game/a.svg", "<for name='cell_a cell_b coin'><picture name='$name' size='4 4'><circle r='3'/></picture></for>");
+  write("game/a.svg",
+        "<for name='cell_a cell_b coin'><picture name='$name' size='4 4'><circle r='3'/></picture></for>");
   const fs::path sheet = folder_ / "sheet.png";
   EXPECT_THAT(preview(folder_.path(), {.subjects = {"game", "cell_*"}, .output = sheet}, cache_),
               HasSubstr("2 pictures and clips, 1 distinct frames"));
