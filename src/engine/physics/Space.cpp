@@ -6,11 +6,10 @@
 #include <mutex>
 
 #include <chipmunk/chipmunk.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxPair.h"
+#include "platform/MutedStream.h"
 
 namespace engine {
 namespace {
@@ -80,17 +79,8 @@ void mixMaterials(cpArbiter* arbiter, const Material& first, const Material& sec
 
 // Debian's Chipmunk prints a banner on standard output when the first space is made.
 void swallowBanner() {
-  std::fflush(stdout);
-  const int output = dup(STDOUT_FILENO);
-  const int nowhere = open("/dev/null", O_WRONLY);
-  if (output >= 0 && nowhere >= 0) {
-    dup2(nowhere, STDOUT_FILENO);
-    cpSpaceFree(cpSpaceNew());
-    std::fflush(stdout);
-    dup2(output, STDOUT_FILENO);
-  }
-  if (output >= 0) close(output);
-  if (nowhere >= 0) close(nowhere);
+  const platform::MutedStream muted(stdout);
+  cpSpaceFree(cpSpaceNew());
 }
 
 cpSpace* newSpace() {

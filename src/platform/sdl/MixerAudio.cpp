@@ -4,12 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/MutedStream.h"
 #include "platform/StartupError.h"
-#include "platform/storage/Files.h"
 
 namespace platform {
 namespace {
@@ -19,16 +17,6 @@ constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;  // 23 ms.
 constexpr int FOR_EVER = -1;
 constexpr const char* NO_DEVICE = "no audio device";
-
-// ALSA prints a screenful about each card that it does not find.
-class MutedStandardError {
- public:
-  MutedStandardError() { ::dup2(Descriptor(::open("/dev/null", O_WRONLY)).get(), STDERR_FILENO); }
-  ~MutedStandardError() { ::dup2(saved_.get(), STDERR_FILENO); }
-
- private:
-  Descriptor saved_{::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
-};
 
 SDL_RWops* readerOf(const SoundClip& clip) {
   return SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
@@ -46,7 +34,7 @@ struct MixerAudio::Stream {
 
 std::unique_ptr<AudioDevice> MixerAudio::openOrStaySilent() {
   try {
-    const MutedStandardError muted;
+    const MutedStream muted(stderr);  // ALSA prints a screenful about each card that it does not find.
     return std::make_unique<MixerAudio>();
   } catch (const StartupError& error) {
     log("playing without sound: {}", error.what());
@@ -55,7 +43,8 @@ std::unique_ptr<AudioDevice> MixerAudio::openOrStaySilent() {
 }
 
 MixerAudio::MixerAudio() : subsystem_(SDL_INIT_AUDIO, NO_DEVICE) {
-  if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) failWithSdlError(NO_DEVICE);
+  if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0)
+    failWithSdlError(NO_DEVICE);
   Mix_AllocateChannels(VOICES);
 }
 

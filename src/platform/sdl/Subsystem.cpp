@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/MutedStream.h"
 #include "platform/StartupError.h"
 
 namespace platform {
 
 Subsystem::Subsystem(std::uint32_t flags, const char* complaint) : flags_(flags) {
+  // SDL tries one driver after another, and some complain aloud when they are not the right one.
+  const MutedStream muted(stderr);
   if (SDL_InitSubSystem(flags) != 0) failWithSdlError(complaint);
 }
 
