@@ -305,6 +305,7 @@ class GameState : public State, public ActorPools, public LevelRole {
   void checkCoopRevive();
   void endFreeze();
   [[nodiscard]] bool checkIfNoneCellIsOnSight() const;
+  void playFireSound();
   void computeDropBonus();
   [[nodiscard]] Drop drawPowerUp();
   [[nodiscard]] bool rejectsPowerUp(PowerUpId id);

@@ -1,0 +1,24 @@
+// The banner in the middle of the arena: "ready, go", the tenth level's warning, and "world cleared".
+#pragma once
+
+#include "engine/display/AnimationSequence.h"
+#include "game/GameElements/Fxs/Fx.h"
+
+namespace game {
+
+class FxSign final : public Fx {
+ public:
+  FxSign(GameState& level, bool levelX);
+
+  void animateCleared();
+
+ private:
+  void animateReady();
+  void show(std::string_view clip);
+  void animationOver(std::string_view clip);
+
+  GameState& gameState_;
+  AnimationSequence animGo_;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// The world of the tutorial: a plain arena, in which nobody can lose.
+#pragma once
+
+#include "game/Main.h"
+#include "game/States/GameState.h"
+
+namespace game {
+
+class ElectronicGameState : public GameState {
+ protected:
+  explicit ElectronicGameState(const LevelPlan& plan)
+      : GameState(World::Electronic, Main::cantPlayers, plan, {.showData = false}) {}
+
+  [[nodiscard]] bool drawSpiderwebs() const override { return false; }
+  [[nodiscard]] bool drawFloorThings() const override { return false; }
+  [[nodiscard]] bool drawAnimated() const override { return false; }
+};
+
+}  // namespace game
