@@ -32,8 +32,6 @@ class CoreMobileManager : public Singleton<CoreMobileManager> {
   friend Singleton;
   CoreMobileManager();
 
-  void followAuthorisation();
-
   platform::Notifications* service_;
   bool notificationsScheduled_ = false;
 };

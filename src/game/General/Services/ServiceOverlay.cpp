@@ -1,0 +1,155 @@
+#include "game/General/Services/ServiceOverlay.h"
+
+#include "engine/display/Quad.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Video.h"
+#include "game/General/CoinManager.h"
+#include "game/General/GameData.h"
+#include "game/General/Services/ServiceSettings.h"
+#include "game/General/Traduction.h"
+#include "game/Main.h"
+
+namespace game {
+namespace {
+
+using Traduction::getTrad;
+
+constexpr Color PAGE_COLOR = 0x1B1033;
+constexpr Color CARD_COLOR = 0x352A63;
+constexpr Color DIM_TEXT = 0x9A90C4;
+constexpr Seconds NOTICE_TIME = 3s;
+constexpr Seconds NOTICE_FADE = 0.3s;
+
+Quad& addBox(Sprite& parent, const Rect& area, Color color) {
+  auto& box = parent.add<Quad>(area.width, area.height, color);
+  box.setPosition(area.x, area.y);
+  return box;
+}
+
+void addText(Sprite& parent, const Rect& area, const std::string& text, TextFormat format) {
+  if (format.font.empty()) format.font = Main::fontText;
+  format.shrinkToFit = true;
+  parent.add<TextField>(area.width, area.height, text, format).setPosition(area.x, area.y);
+}
+
+std::string achievementTitle(std::string_view id) {
+  const std::string text = GameData::achievementText(id);
+  return text.substr(0, text.find('_'));
+}
+
+}  // namespace
+
+ServiceOverlay::ServiceOverlay(const ServiceSettings& settings) : settings_(settings) {
+  notice_.touchable = false;
+  Main::getInstance().stage.addChild(page_);
+  Main::getInstance().stage.addChild(notice_);
+}
+
+void ServiceOverlay::openPage(Color background, const std::string& title) {
+  close();
+  addBox(page_, Main::getInstance().stage.visibleArea(), background);
+  addText(page_, {70, 10, 340, 34}, title, {.font = Main::fontTitle, .size = 22, .color = Constants::FONT_GREEN});
+}
+
+void ServiceOverlay::addCloseButton() {
+  constexpr double SIZE = 30, MARGIN = 10;
+  auto& button = page_.add<Sprite>();
+  button.name = "close";
+  button.setPosition(Main::SCREEN_RIGHT - MARGIN - SIZE / 2, Main::SCREEN_TOP + MARGIN + SIZE / 2);
+  button.add<Quad>(SIZE, SIZE, CARD_COLOR).alignPivot();
+  for (const double angle : {PI / 4, -PI / 4}) {
+    auto& stroke = button.add<Quad>(SIZE * 0.6, 3);
+    stroke.alignPivot();
+    stroke.rotation = angle;
+  }
+  button.onTouch.add(button, [this](const Touch& touch) {
+    if (touch.isTap()) close();
+  });
+}
+
+void ServiceOverlay::showLeaderboard(const std::string& board, const std::optional<platform::ScoreEntry>& today,
+                                     const std::optional<platform::ScoreEntry>& allTime) {
+  const bool isTime = board == settings_.leaderboards.at(Leaderboard::time);
+  const auto addCard = [&](double top, std::string_view span, const std::optional<platform::ScoreEntry>& entry) {
+    addText(page_, {80, top, 320, 20}, getTrad(span), {.size = 12, .color = DIM_TEXT, .hAlign = HAlign::left});
+    const Rect card{80, top + 24, 320, 48};
+    addBox(page_, card, CARD_COLOR);
+    const Rect line = card.inflated(-16, 0);
+    if (!entry) return addText(page_, line, "---", {.size = 16, .color = DIM_TEXT});
+    addText(page_, line, fmt::format("{}.  {}", entry->rank, entry->player), {.size = 16, .hAlign = HAlign::left});
+    addText(page_, line,
+            isTime ? Utils::secondsToTimecode(entry->score / 1000.0) : CoinManager::transformIntCoinsToString(entry->score),
+            {.size = 20, .color = Constants::FONT_YELLOW, .hAlign = HAlign::right});
+  };
+  openPage(PAGE_COLOR, getTrad("leaderboards"));
+  addCard(90, "service_today", today);
+  addCard(190, "service_all_time", allTime);
+  addCloseButton();
+}
+
+void ServiceOverlay::showAchievements(const std::vector<std::string>& unlocked) {
+  constexpr int COLUMNS = 4;
+  constexpr Rect FIRST_CELL{8, 50, 116, 16};
+  const auto ids = GameData::achievementIds();
+  openPage(PAGE_COLOR, fmt::format("{}  {}/{}", getTrad("achievements"), unlocked.size(), ids.size()));
+  for (int index = 0; const std::string_view id : ids) {
+    const bool earned = Utils::isInArray(unlocked, settings_.achievements.at(id));
+    Rect cell = FIRST_CELL;
+    cell.x += cell.width * (index % COLUMNS);
+    cell.y += cell.height * (index++ / COLUMNS);
+    addBox(page_, cell.inflated(-1, -1), earned ? Constants::FONT_GREEN : CARD_COLOR);
+    addText(page_, cell.inflated(-4, -1), achievementTitle(id), {.size = 8, .color = earned ? PAGE_COLOR : DIM_TEXT});
+  }
+  addCloseButton();
+}
+
+void ServiceOverlay::announceAchievement(const std::string& id) {
+  const Rect area{160, Main::SCREEN_TOP + 34, 160, 30};
+  notice_.dropCallbacks();
+  notice_.discardChildren();
+  notice_.alpha = 1;
+  addBox(notice_, area.inflated(1, 1), Constants::FONT_GREEN);
+  addBox(notice_, area, PAGE_COLOR);
+  addText(notice_, {area.x, area.y + 3, area.width, 10}, getTrad("service_achievement"),
+          {.size = 7, .color = Constants::FONT_GREEN});
+  addText(notice_, {area.x + 4, area.y + 13, area.width - 8, 14},
+          achievementTitle(settings_.achievementKnownAs(id).value()), {.size = 10});
+  clock_.tween(notice_, NOTICE_FADE).to(notice_.alpha, 0).delay(NOTICE_TIME).onComplete([this] {
+    notice_.discardChildren();
+  });
+}
+
+void ServiceOverlay::playVideo(const std::string& clip, std::function<void(bool)> finished) {
+  constexpr double BAR_HEIGHT = 4;
+  const Rect screen = Main::screenArea();
+  openPage(BLACK, "");
+  auto& video = page_.add<Video>(clock_, GameData::getInstance().assets.getTexture(clip));
+  video.alignPivot();
+  video.setPosition(Main::SCREEN_CENTER);
+  if (video.texture) video.setScale(std::min(screen.width / video.width(), screen.height / video.height()));
+  video.onEnd.add(video, [this] { close(); });
+
+  auto& bar = addBox(page_, {screen.x, screen.bottom() - BAR_HEIGHT, screen.width, BAR_HEIGHT}, Constants::FONT_YELLOW);
+  bar.scaleX = 0;
+  clock_.tween(bar, video.duration()).to(bar.scaleX, 1);
+  addCloseButton();
+
+  SoundManager& sound = Main::getInstance().sound;
+  onClose_ = [&sound, &video, volume = sound.masterVolume(), finished = std::move(finished)] {
+    video.pause();
+    sound.setMasterVolume(volume);
+    finished(video.ended());
+  };
+  sound.setMasterVolume(0);
+}
+
+void ServiceOverlay::handleInput(const Input& input) {
+  if (input.started(Action::dash_back) || input.started(Action::escape)) close();
+}
+
+void ServiceOverlay::close() {
+  if (const Callback closed = std::exchange(onClose_, {})) closed();
+  page_.discardChildren();
+}
+
+}  // namespace game

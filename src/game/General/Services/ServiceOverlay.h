@@ -1,0 +1,45 @@
+// What the local services show above the current screen: a page or a video, and a passing notice.
+#pragma once
+
+#include "engine/core/Juggler.h"
+#include "engine/display/Sprite.h"
+#include "game/Prelude.h"
+#include "platform/services/ServiceScreens.h"
+
+namespace engine {
+class Input;
+}
+
+namespace game {
+
+struct ServiceSettings;
+
+class ServiceOverlay final : public platform::ServiceScreens {
+ public:
+  explicit ServiceOverlay(const ServiceSettings& settings);
+
+  void showLeaderboard(const std::string& board, const std::optional<platform::ScoreEntry>& today,
+                       const std::optional<platform::ScoreEntry>& allTime) override;
+  void showAchievements(const std::vector<std::string>& unlocked) override;
+  void announceAchievement(const std::string& id) override;
+  void playVideo(const std::string& clip, std::function<void(bool)> finished) override;
+
+  // While a page or a video is open, the screen below gets no input.
+  [[nodiscard]] bool isOpen() const { return page_.numChildren() > 0; }
+  void handleInput(const Input& input);
+  void close();
+
+  void update() { clock_.advanceTime(STEP); }
+
+ private:
+  void openPage(Color background, const std::string& title);
+  void addCloseButton();
+
+  const ServiceSettings& settings_;
+  Juggler clock_;  // Its own, since screens empty the global one.
+  Sprite page_;
+  Sprite notice_;
+  Callback onClose_;
+};
+
+}  // namespace game

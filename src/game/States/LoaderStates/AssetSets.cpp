@@ -1,0 +1,44 @@
+#include "game/States/LoaderStates/AssetSets.h"
+
+#include "game/General/GameData.h"
+
+namespace game {
+namespace {
+
+std::filesystem::path atlas(std::string_view name, std::string_view folder = {}) {
+  return GameData::getInstance().appDir / "textures/x2" / folder / fmt::format("tobrino_spritesheet_{}.xml", name);
+}
+
+// The world whose second sheet a world needs. The gorilla of one world also turns up in another.
+std::optional<World> secondSheetOf(World world) {
+  using enum World;
+  if (world == Tetris) return DonkeyKong;
+  if (Utils::isInArray(std::array{Arkanoid, SnowBros, KunfuMaster, DonkeyKong, Survival}, world)) return world;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path fontsFolder() { return GameData::getInstance().appDir / "fonts"; }
+
+std::filesystem::path audioFolder() { return GameData::getInstance().appDir / "audio"; }
+
+AssetSet menuSet() { return {atlas("menu"), atlas("powerups"), atlas("pyjamas")}; }
+
+AssetSet comicSet() { return {atlas("slides")}; }
+
+AssetSet gameSet(World world) {
+  constexpr std::string_view WORLDS = "world_specific";
+  AssetSet set{atlas("game"), atlas("game2"), atlas("game3"),
+               atlas("tobrino", toText(GameData::getInstance().currentPyjama.get())), atlas(toText(world), WORLDS)};
+  if (const auto second = secondSheetOf(world)) set.push_back(atlas(fmt::format("{}2", *second), WORLDS));
+  return set;
+}
+
+void replaceQueuedAssets(const AssetSet& set) {
+  AssetManager& assets = GameData::getInstance().assets;
+  assets.purge();
+  for (const std::filesystem::path& path : set) assets.enqueue(path);
+}
+
+}  // namespace game

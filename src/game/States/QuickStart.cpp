@@ -1,0 +1,55 @@
+#include "game/States/QuickStart.h"
+
+#include "game/General/GameData.h"
+#include "game/Main.h"
+#include "game/States/LoaderStates/AssetSets.h"
+#include "game/States/StartUp.h"
+
+namespace game::QuickStart {
+namespace {
+
+void loadNow(const AssetSet& set) {
+  startUp();
+  replaceQueuedAssets(set);
+  GameData::getInstance().assets.loadQueueNow();
+}
+
+AssetSet assetsOf(ScreenId id) {
+  if (id == ScreenId::SlideState) return comicSet();
+  return id == ScreenId::SurvivalGameState ? gameSet(World::Survival) : menuSet();
+}
+
+}  // namespace
+
+void startUp() {
+  if (StartUp::finished()) return;
+  GameData& data = GameData::getInstance();
+  StartUp::startDataAndServices();
+  data.fontsManager.enqueue(fontsFolder());
+  data.fontsManager.loadQueueNow();
+  StartUp::registerFonts();
+  replaceQueuedAssets({audioFolder()});
+  data.assets.loadQueueNow();
+  StartUp::finish();
+}
+
+void open(ScreenId id, const ScreenArgs& args) {
+  startUp();
+  loadNow(assetsOf(id));
+  openScreen(id, args);
+}
+
+void startLevel(World world, int level) {
+  loadLevelAssets(world);
+  Main::startLevel(world, level);
+}
+
+void loadMenuAssets() { loadNow(menuSet()); }
+
+void loadLevelAssets(World world) {
+  // The saved data tells which pyjama to load.
+  startUp();
+  loadNow(gameSet(world));
+}
+
+}  // namespace game::QuickStart

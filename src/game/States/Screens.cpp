@@ -1,0 +1,50 @@
+#include "game/States/Screens.h"
+
+#include "game/Main.h"
+#include "game/States/CorvelState.h"
+#include "game/States/LoaderStates/LoaderFirstState.h"
+#include "game/States/LoaderStates/Loaders.h"
+#include "game/States/SlideState.h"
+#include "game/States/SplashState.h"
+#include "platform/Log.h"
+
+namespace game {
+
+std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args) {
+  using std::make_unique;
+  switch (id) {
+    case ScreenId::CorvelState: return make_unique<CorvelState>();
+    case ScreenId::LoaderFirstState: return make_unique<LoaderFirstState>();
+    case ScreenId::SplashState: return make_unique<SplashState>();
+    case ScreenId::SlideState: return make_unique<SlideState>();
+    case ScreenId::LoaderMenuState: return make_unique<LoaderMenuState>();
+    case ScreenId::LoaderUniverseState: return make_unique<LoaderUniverseState>();
+    case ScreenId::LoaderPowerUpsState: return make_unique<LoaderPowerUpsState>(args.backClass);
+    case ScreenId::LoaderGameState: return make_unique<LoaderGameState>(World::Electronic, 1);
+    case ScreenId::LoaderSlidesState: return make_unique<LoaderSlidesState>();
+    case ScreenId::LoaderSurvivalGameState: return make_unique<LoaderSurvivalGameState>(args.coop);
+
+    case ScreenId::MenuState: break;
+    case ScreenId::UniverseState: break;
+    case ScreenId::WorldState: break;
+    case ScreenId::AchievementsState: break;
+    case ScreenId::CreditsState: break;
+
+    case ScreenId::PowerUpsState: break;
+    case ScreenId::PyjamasState: break;
+    case ScreenId::CoinsState: break;
+
+    case ScreenId::PowerUpsStatePC: break;
+    case ScreenId::PyjamasStatePC: break;
+    case ScreenId::LeaderboardsState: break;
+    case ScreenId::HighscoreState: break;
+
+    case ScreenId::SurvivalGameState: break;
+  }
+  platform::log("{} is not built yet: an empty screen stands in for it", id);
+  return make_unique<State>();
+}
+
+void openScreen(ScreenId id, const ScreenArgs& args) { Main::getInstance().setState(createScreen(id, args)); }
+
+}  // namespace game
