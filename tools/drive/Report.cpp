@@ -11,7 +11,7 @@ namespace drive {
 namespace {
 
 Json reportLevel() {
-  const auto* level = game::Main::currentScreen<game::GameState>();
+  const auto* level = static_cast<const game::GameState*>(game::Main::currentScreen<game::LevelRole>());
   if (!level) return nullptr;
   const game::CurrentLevelData& record = level->currentLevelData;
   return {{"world", toText(record.world())}, {"number", record.level()},    {"state", toText(level->state)},
@@ -21,7 +21,12 @@ Json reportLevel() {
 Json reportObjects(const engine::Engine& app) {
   Json objects = Json::array();
   for (const auto& [name, position, velocity, animation] : objectsInPlay(app)) {
-    objects.push_back({{"class", name}, {"x", position.x}, {"y", position.y}, {"vx", velocity.x}, {"vy", velocity.y}, {"animation", animation}});
+    objects.push_back({{"class", name},
+                       {"x", position.x},
+                       {"y", position.y},
+                       {"vx", velocity.x},
+                       {"vy", velocity.y},
+                       {"animation", animation}});
   }
   return objects;
 }
