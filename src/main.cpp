@@ -1,10 +1,11 @@
+#include "game/Main.h"
+
 #include <cstdlib>
 #include <random>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/MainLoop.h"
-#include "game/Main.h"
 #include "platform/Log.h"
 #include "platform/StartupError.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(commandLine, argc, argv);
 
   const auto assets = platform::Platform::appFolder() / "data_mobile";
-  if (!std::filesystem::is_directory(assets)) throw platform::StartupError("the game's files are missing: " + assets.string());
+  if (!std::filesystem::is_directory(assets))
+    throw platform::StartupError("the game's files are missing: " + assets.string());
 
   platform::SdlPlatform machine(options);
   game::Main game(machine, std::random_device()());

@@ -28,14 +28,19 @@ void flushSavedData() {
 
 void applyJingleVolume() {
   const GameData& data = GameData::getInstance();
-  Main::getInstance().sound.setGroupVolume(GROUP_BGM_FX, std::max(data.soundVolume.get(), data.musicVolume.get()));
+  Main::getInstance().sound.setGroupVolume(GROUP_BGM_FX,
+                                           std::max(data.soundVolume.get(), data.musicVolume.get()));
 }
 
-ParticleConfig embeddedParticles(const std::string& file) { return ParticleConfig::parse(embeddedText(file), file); }
+ParticleConfig embeddedParticles(const std::string& file) {
+  return ParticleConfig::parse(embeddedText(file), file);
+}
 
 }  // namespace
 
-void keepUntilExit(std::shared_ptr<void> instance) { Main::getInstance().singletons_.push_back(std::move(instance)); }
+void keepUntilExit(std::shared_ptr<void> instance) {
+  Main::getInstance().singletons_.push_back(std::move(instance));
+}
 
 Main::Main(platform::Platform& device, std::uint64_t seed)
     : Engine(device, seed, BASE_SIZE), stateInputManager_(std::make_unique<StateInputManager>(*this)) {

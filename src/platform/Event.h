@@ -24,7 +24,6 @@ struct MouseEvent {
   bool operator==(const MouseEvent&) const = default;
 };
 
-
 // The keyboard is a pad that is always connected.
 inline constexpr int KEYBOARD_PAD = -1;
 
@@ -71,7 +70,6 @@ struct ResizeEvent {
 struct QuitEvent {
   bool operator==(const QuitEvent&) const = default;
 };
-
 
 using Event = std::variant<TouchEvent, MouseEvent, PadConnectionEvent, PadEvent, KeyEvent, BackEvent,
                            BackgroundEvent, ForegroundEvent, ResizeEvent, QuitEvent>;

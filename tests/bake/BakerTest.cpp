@@ -53,7 +53,8 @@ TEST_F(BakerTest, CheckoutsThatBakeAtOnceShareOneResult) {
 TEST_F(BakerTest, RestoresADeletedFileEvenFromADamagedCache) {
   bake({job("data_mobile/a", "whole")});
   fs::remove(folder / "out/data_mobile/a");
-  for (const fs::path& entry : listFiles(folder / "cache")) fs::resize_file(entry, fs::file_size(entry) * 0.95);
+  for (const fs::path& entry : listFiles(folder / "cache"))
+    fs::resize_file(entry, fs::file_size(entry) * 0.95);
   bake({job("data_mobile/a", "whole")});
   EXPECT_EQ(readFile(folder / "out/data_mobile/a"), "whole");
 }
@@ -61,10 +62,16 @@ TEST_F(BakerTest, RestoresADeletedFileEvenFromADamagedCache) {
 TEST_F(BakerTest, AFailureNamesItsFileAndChangesNothing) {
   bake({job("data_mobile/a", "old")});
   const Job broken{"broken", []() -> Outputs { throw Error(Place{"b.sfx", 3}, "no such effect"); }};
-  EXPECT_THAT([&] { bake({job("data_mobile/a", "new"), broken}); },
-              ThrowsMessage<Error>(HasSubstr("b.sfx:3: no such effect")));
-  EXPECT_THAT([&] { bake({job("data_mobile/a", "old"), job("data_mobile/a", "rival")}); },
-              ThrowsMessage<Error>(HasSubstr("data_mobile/a: two sources")));
+  EXPECT_THAT(
+      [&] {
+        bake({job("data_mobile/a", "new"), broken});
+      },
+      ThrowsMessage<Error>(HasSubstr("b.sfx:3: no such effect")));
+  EXPECT_THAT(
+      [&] {
+        bake({job("data_mobile/a", "old"), job("data_mobile/a", "rival")});
+      },
+      ThrowsMessage<Error>(HasSubstr("data_mobile/a: two sources")));
   EXPECT_EQ(readFile(folder / "out/data_mobile/a"), "old");
 }
 

@@ -1,7 +1,6 @@
-#include "engine/Engine.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/Engine.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Renderer.h"
 #include "engine/scene/State.h"

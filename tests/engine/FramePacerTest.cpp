@@ -1,6 +1,6 @@
-#include "engine/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/FramePacer.h"
 
 namespace engine {
 namespace {

@@ -26,9 +26,10 @@ class ProgramsTest : public testing::Test {
   // Runs a shell command in a folder of its own, without a display. $bin is the folder of the programs.
   Outcome run(const std::string& command) {
     const int status = std::system(
-        fmt::format("cd '{}' && bin='{}' && export XDG_DATA_HOME=$PWD XDG_RUNTIME_DIR=$PWD SDL_AUDIODRIVER=dummy"
-                    " && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && ({}) >output 2>errors",
-                    folder.path().string(), platform::Platform::appFolder().string(), command)
+        fmt::format(
+            "cd '{}' && bin='{}' && export XDG_DATA_HOME=$PWD XDG_RUNTIME_DIR=$PWD SDL_AUDIODRIVER=dummy"
+            " && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && ({}) >output 2>errors",
+            folder.path().string(), platform::Platform::appFolder().string(), command)
             .c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, linesOf("output"), linesOf("errors")};
   }
@@ -78,7 +79,8 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryCommandWithOneLine) {
   const Outcome outcome = drive("frames 3\n\ntap 5 5\nbackground\nframes 9\nforeground\nshot a.png\nstate\n");
   EXPECT_EQ(outcome.exitCode, 0);
   ASSERT_EQ(outcome.output.size(), 7);
-  EXPECT_EQ(json::parse(outcome.output.back()), json::parse(R"({"screen": "CorvelState", "frame": 5, "level": null,
+  EXPECT_EQ(json::parse(outcome.output.back()),
+            json::parse(R"({"screen": "CorvelState", "frame": 5, "level": null,
       "objects": [], "buttons": [], "texts": [], "sounds": []})"));
   EXPECT_THAT(linesOf("a.png").at(0), HasSubstr("PNG"));
 }

@@ -31,7 +31,8 @@ Number Arguments::parse(std::string_view kind, Number least, Number most) {
   const std::string text = word();
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size() && value >= least && value <= most) return value;
+  if (error == std::errc() && end == text.data() + text.size() && value >= least && value <= most)
+    return value;
   refuse(kind, text);
 }
 

@@ -71,7 +71,8 @@ void write(std::ostream& answers, const Json& answer) {
 
 }  // namespace
 
-bool runScript(const platform::HeadlessOptions& options, std::uint64_t seed, std::istream& script, std::ostream& answers) try {
+bool runScript(const platform::HeadlessOptions& options, std::uint64_t seed, std::istream& script,
+               std::ostream& answers) try {
   Session session(options, seed);
   session.app().settleState();
   for (std::string line; std::getline(script, line);) {

@@ -9,6 +9,7 @@
 namespace drive {
 
 // Plays a script on a new session. At the first error it answers {"error": ...} and returns false.
-bool runScript(const platform::HeadlessOptions& options, std::uint64_t seed, std::istream& script, std::ostream& answers);
+bool runScript(const platform::HeadlessOptions& options, std::uint64_t seed, std::istream& script,
+               std::ostream& answers);
 
 }  // namespace drive

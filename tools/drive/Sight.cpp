@@ -16,7 +16,8 @@ namespace {
 using namespace engine;
 
 std::string_view animationIn(const DisplayObject& object) {
-  if (const auto* animation = dynamic_cast<const AnimationSequence*>(&object)) return animation->currentAnimation();
+  if (const auto* animation = dynamic_cast<const AnimationSequence*>(&object))
+    return animation->currentAnimation();
   if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
     for (const DisplayObject* child : sprite->children()) {
       if (const std::string_view name = animationIn(*child); child->visible && !name.empty()) return name;
@@ -28,7 +29,8 @@ std::string_view animationIn(const DisplayObject& object) {
 }  // namespace
 
 std::string className(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   std::string_view name = demangled ? demangled.get() : type.name();
   name = name.substr(0, name.find('<'));
   return std::string(name.substr(name.rfind(':') + 1));
@@ -48,7 +50,8 @@ std::vector<SeenObject> objectsInPlay(const Engine& app) {
 std::vector<SeenButton> visibleButtons(const Engine& app) {
   std::vector<SeenButton> seen;
   for (const Button* button : app.stage.findVisible<Button>()) {
-    seen.push_back({std::string(button->upState().name()), app.stage.toWindow(button->globalBounds().center())});
+    seen.push_back(
+        {std::string(button->upState().name()), app.stage.toWindow(button->globalBounds().center())});
   }
   return seen;
 }

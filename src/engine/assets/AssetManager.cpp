@@ -66,7 +66,8 @@ void AssetManager::purge() {
 void AssetManager::advanceTime(Seconds /*time*/) {
   for (int work = 0; work < FILES_PER_STEP && !queue_.empty();) work += loadNext();
   if (!queue_.empty()) {
-    return onProgress_.dispatch(static_cast<double>(filesLoaded_) / static_cast<double>(filesLoaded_ + queue_.size()));
+    return onProgress_.dispatch(static_cast<double>(filesLoaded_) /
+                                static_cast<double>(filesLoaded_ + queue_.size()));
   }
   loading_.dropCallbacks();
   onProgress_.dispatch(1);
@@ -148,7 +149,9 @@ TextureAtlas AssetManager::getTextureAtlas(std::string_view name) const {
   return {};
 }
 
-AssetManager::Bytes AssetManager::getSound(std::string_view name) const { return lookUp(sounds_, "sound", name); }
+AssetManager::Bytes AssetManager::getSound(std::string_view name) const {
+  return lookUp(sounds_, "sound", name);
+}
 
 std::shared_ptr<const platform::Typeface> AssetManager::getFont(std::string_view name) const {
   return lookUp(fonts_, "font", name);

@@ -30,8 +30,7 @@ SoundManager::~SoundManager() { stopAll(); }
 
 void SoundManager::addGroup(std::string_view group) { groups_.try_emplace(std::string(group)); }
 
-void SoundManager::addSound(std::string_view id, SoundClip clip,
-                            const SoundOptions& options) {
+void SoundManager::addSound(std::string_view id, SoundClip clip, const SoundOptions& options) {
   stopSound(id);
   sounds_[std::string(id)] = {std::move(clip), std::string(options.group), options.permanent, options.loops,
                               clamped(options.volume)};
@@ -68,8 +67,8 @@ void SoundManager::resumeSound(std::string_view id) {
 
 bool SoundManager::soundIsPlaying(std::string_view id) const {
   const Sound* sound = find(id);
-  return sound &&
-         std::ranges::any_of(voices_, [&](const Voice& voice) { return voice.sound == sound && !voice.paused; });
+  return sound && std::ranges::any_of(
+                      voices_, [&](const Voice& voice) { return voice.sound == sound && !voice.paused; });
 }
 
 void SoundManager::stopAll(Ids except) {

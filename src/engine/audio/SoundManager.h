@@ -93,7 +93,9 @@ class SoundManager {
   };
 
   [[nodiscard]] const Sound* find(std::string_view id) const;
-  [[nodiscard]] const Group& groupNamed(std::string_view group) const { return groups_.at(std::string(group)); }
+  [[nodiscard]] const Group& groupNamed(std::string_view group) const {
+    return groups_.at(std::string(group));
+  }
   [[nodiscard]] double loudness(const Sound& sound) const;
   [[nodiscard]] bool isAmong(const Sound& sound, Ids ids) const;
   [[nodiscard]] int chooseVoice(const Sound& sound) const;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-AnimationSequence::AnimationSequence(Juggler& juggler, TextureAtlas atlas, std::string_view firstClip, bool loop)
+AnimationSequence::AnimationSequence(Juggler& juggler, TextureAtlas atlas, std::string_view firstClip,
+                                     bool loop)
     : juggler_(juggler), atlases_{std::move(atlas)} {
   play(firstClip, loop);
 }

@@ -16,8 +16,8 @@ constexpr int GUTTER = 1;
 
 }  // namespace
 
-const GlyphCache::Glyph& GlyphCache::get(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
-                                         int pixelSize, double outline) {
+const GlyphCache::Glyph& GlyphCache::get(const std::shared_ptr<const platform::Typeface>& face,
+                                         char32_t character, int pixelSize, double outline) {
   const auto [entry, isNew] = glyphs_.try_emplace({character, pixelSize, outline, face.get()});
   if (isNew) {
     const platform::GlyphBitmap raster = face->rasterise(character, pixelSize, outline);

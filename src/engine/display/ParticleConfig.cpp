@@ -16,10 +16,13 @@ constexpr int MAX_PARTICLES = 10000;
 
 void convert(const Json& json, int& number) { number = json.get<int>(); }
 void convert(const Json& json, double& number) { number = json.get<double>(); }
-void convert(const Json& json, Vec2& vector) { vector = {json.at(0).get<double>(), json.at(1).get<double>()}; }
+void convert(const Json& json, Vec2& vector) {
+  vector = {json.at(0).get<double>(), json.at(1).get<double>()};
+}
 
 void convert(const Json& json, Spread& spread) {
-  spread = json.is_array() ? Spread{json.at(0).get<double>(), json.at(1).get<double>()} : Spread{json.get<double>()};
+  spread = json.is_array() ? Spread{json.at(0).get<double>(), json.at(1).get<double>()}
+                           : Spread{json.get<double>()};
 }
 
 void convert(const Json& json, Color& color) {

@@ -16,7 +16,8 @@ Color mix(Color from, Color to, double ratio) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(Juggler& juggler, Random& random, const ParticleConfig& config, Texture texture)
+ParticleSystem::ParticleSystem(Juggler& juggler, Random& random, const ParticleConfig& config,
+                               Texture texture)
     : config(config), texture(std::move(texture)), juggler_(juggler), random_(random) {}
 
 void ParticleSystem::start(Seconds duration) {
@@ -36,7 +37,8 @@ void ParticleSystem::advanceTime(Seconds time) {
   if (isEmitting() && config.maxParticles > 0) {
     const double interval = std::max(config.lifespan.value, MIN_LIFESPAN) / config.maxParticles;
     const Seconds emitting = std::min(time, emissionLeft_);
-    for (; untilNext_ < (emitting - TIME_MARGIN).count(); untilNext_ += interval) emit(time.count() - untilNext_);
+    for (; untilNext_ < (emitting - TIME_MARGIN).count(); untilNext_ += interval)
+      emit(time.count() - untilNext_);
     untilNext_ -= emitting.count();
     emissionLeft_ -= emitting;
   }
@@ -65,7 +67,8 @@ Vec2 ParticleSystem::positionOf(const Particle& particle) const {
     const double radius = std::lerp(particle.startRadius, particle.endRadius, age / particle.lifespan);
     return particle.origin + Vec2::polar(radius, particle.angle + particle.spin * age);
   }
-  return particle.origin + Vec2::polar(particle.speed * age, particle.angle) + config.gravity * (age * age / 2);
+  return particle.origin + Vec2::polar(particle.speed * age, particle.angle) +
+         config.gravity * (age * age / 2);
 }
 
 void ParticleSystem::draw(Renderer& renderer, const RenderState& state) {

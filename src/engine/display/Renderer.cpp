@@ -41,8 +41,8 @@ const platform::GpuTexture& Renderer::upload(const std::shared_ptr<const AtlasSh
   dropUnusedAtlases();
   const platform::Bitmap pixels = sheet->loadPixels();
   try {
-    atlases_.push_back(
-        {sheet.get(), sheet, std::make_unique<platform::GpuTexture>(pixels, platform::GpuTexture::Mipmaps::yes)});
+    atlases_.push_back({sheet.get(), sheet,
+                        std::make_unique<platform::GpuTexture>(pixels, platform::GpuTexture::Mipmaps::yes)});
   } catch (const std::runtime_error& error) {
     throw AssetError(sheet->image, error.what());
   }
@@ -63,7 +63,8 @@ void Renderer::beginFrame(int width, int height, Color background) {
 void Renderer::drawRect(const RenderState& state, const Rect& area, Color color) {
   const GlyphCache::Glyph& white = glyphs_.white();
   if (!state.reaches(area)) return;
-  submit(state, {*white.page, white.source, area, color, isLarge(state, area) ? Sampling::nearest : Sampling::linear, true});
+  submit(state, {*white.page, white.source, area, color,
+                 isLarge(state, area) ? Sampling::nearest : Sampling::linear, true});
 }
 
 void Renderer::drawTexture(const RenderState& state, const Texture& texture, Color tint, bool smoothing) {
@@ -77,7 +78,8 @@ void Renderer::drawTexture(const RenderState& state, const Texture& texture, Col
   submit(state, {upload(texture.sheet()), source, place, tint, sampling, texture.opaque()});
 }
 
-void Renderer::drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area, Color color) {
+void Renderer::drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area,
+                         Color color) {
   if (glyph.page && state.reaches(area)) submit(state, {*glyph.page, glyph.source, area, color});
 }
 
@@ -104,7 +106,8 @@ void Renderer::submit(const RenderState& state, const Patch& patch) {
     const Vec2 at = state.toWindow.apply(Vec2{area.x + across * area.width, area.y + down * area.height});
     const double u = (patch.source.x + across * patch.source.width) / patch.texture.width();
     const double v = (patch.source.y + down * patch.source.height) / patch.texture.height();
-    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v), tint};
+    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v),
+            tint};
   };
   batcher_.add(draw, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
 }

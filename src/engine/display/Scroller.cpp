@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr double DRAG_THRESHOLD = 6;  // Stage units that a tap may wander.
-constexpr double ELASTICITY = 0.33;   // How far the content follows the finger beyond an end.
+constexpr double DRAG_THRESHOLD = 6;        // Stage units that a tap may wander.
+constexpr double ELASTICITY = 0.33;         // How far the content follows the finger beyond an end.
 constexpr double VELOCITY_SMOOTHING = 0.4;  // The share of the last step in the finger's velocity.
 constexpr double MIN_THROW_VELOCITY = 20;
 constexpr Seconds SETTLING_TIME = 0.4s;
@@ -70,7 +70,9 @@ void Scroller::scrollToPosition(double position, Seconds duration) {
   juggler_.add(life(), *this);
 }
 
-void Scroller::scrollToPage(int page, Seconds duration) { scrollToPosition(page * options_.pageSize, duration); }
+void Scroller::scrollToPage(int page, Seconds duration) {
+  scrollToPosition(page * options_.pageSize, duration);
+}
 
 void Scroller::stopScrolling() { release(0); }
 
@@ -82,7 +84,8 @@ void Scroller::advanceTime(Seconds time) {
   if (!glide_) return;
   glide_->elapsed += time;
   const bool arrived = glide_->elapsed + TIME_MARGIN >= glide_->duration;
-  moveTo(std::lerp(glide_->from, glide_->to, ease(Ease::easeOut, arrived ? 1 : glide_->elapsed / glide_->duration)));
+  moveTo(std::lerp(glide_->from, glide_->to,
+                   ease(Ease::easeOut, arrived ? 1 : glide_->elapsed / glide_->duration)));
   if (arrived) glide_.reset();
 }
 
@@ -107,7 +110,8 @@ void Scroller::handleTouch(const Touch& touch) {
     drag(fingerAt);
   } else if (glide_ && options_.pageSize == 0) {
     beginDrag(touch, fingerAt);  // A finger on a rolling list holds it.
-  } else if (const double way = fingerAt - along(globalToLocal(touch.start)); std::abs(way) > DRAG_THRESHOLD) {
+  } else if (const double way = fingerAt - along(globalToLocal(touch.start));
+             std::abs(way) > DRAG_THRESHOLD) {
     beginDrag(touch, fingerAt - way + std::copysign(DRAG_THRESHOLD, way));
     drag(fingerAt);
   }
@@ -131,7 +135,8 @@ void Scroller::drag(double fingerAt) {
 
 void Scroller::release(double velocity) {
   if (options_.pageSize > 0) {
-    if (std::abs(velocity) < options_.minimumPageThrowVelocity) return scrollToPage(nearestPage(), SETTLING_TIME);
+    if (std::abs(velocity) < options_.minimumPageThrowVelocity)
+      return scrollToPage(nearestPage(), SETTLING_TIME);
     const double page = position_ / options_.pageSize;
     return scrollToPage(static_cast<int>(velocity > 0 ? std::ceil(page) : std::floor(page)), SETTLING_TIME);
   }

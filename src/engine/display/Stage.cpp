@@ -12,14 +12,16 @@ void visitChildren(const Sprite& sprite, const RenderState& state,
     if (!RenderState::shows(*child)) continue;
     const RenderState childState = inside.enter(*child);
     if (childState.reaches(child->localBounds())) visit(*child);
-    if (const auto* container = dynamic_cast<const Sprite*>(child)) visitChildren(*container, childState, visit);
+    if (const auto* container = dynamic_cast<const Sprite*>(child))
+      visitChildren(*container, childState, visit);
   }
 }
 
 }  // namespace
 
 Stage::Stage(int windowWidth, int windowHeight) {
-  setViewport(windowWidth, windowHeight, {0, 0, static_cast<double>(windowWidth), static_cast<double>(windowHeight)});
+  setViewport(windowWidth, windowHeight,
+              {0, 0, static_cast<double>(windowWidth), static_cast<double>(windowHeight)});
 }
 
 void Stage::setViewport(int windowWidth, int windowHeight, const Rect& visibleArea) {

@@ -57,7 +57,9 @@ const TextLayout& TextField::layout() const {
   return typeset_->layout;
 }
 
-Rect TextField::boundsUnder(const Transform& toSpace) const { return toSpace.apply(Rect{0, 0, box.x, box.y}); }
+Rect TextField::boundsUnder(const Transform& toSpace) const {
+  return toSpace.apply(Rect{0, 0, box.x, box.y});
+}
 
 bool TextField::holdsStill(double scale) {
   const bool changed = lastScale_ > 0 && std::abs(scale - lastScale_) > 1e-6;

@@ -53,7 +53,8 @@ std::vector<Letter> measure(std::string_view text, const Font& font) {
     const platform::Typeface& face = fromFallback ? *font.fallback : *font.face;
     const bool kerned = !letters.empty() && letters.back().fromFallback == fromFallback &&
                         !isAmong(letters.back().character, U"\n\u00A0");
-    letters.push_back({character, fromFallback, kerned ? face.kerning(letters.back().character, character) : 0,
+    letters.push_back({character, fromFallback,
+                       kerned ? face.kerning(letters.back().character, character) : 0,
                        face.advance(character)});
   }
   return letters;
@@ -123,7 +124,8 @@ TextLayout layOutAtSize(std::span<const Letter> letters, const Font& font, const
     pen.x = (box.x - size * line.width) * shareOf(format.hAlign);
     for (const Letter& letter : line.letters) {
       if (&letter != &line.letters.front()) pen.x += size * letter.kerning;
-      if (!isAmong(letter.character, U" \u00A0")) layout.glyphs.push_back({letter.character, letter.fromFallback, pen});
+      if (!isAmong(letter.character, U" \u00A0"))
+        layout.glyphs.push_back({letter.character, letter.fromFallback, pen});
       pen.x += size * letter.advance;
     }
     pen.y += pitch;

@@ -76,8 +76,9 @@ void TouchRouter::reportResting(int exceptId) {
 void TouchRouter::report(Finger finger, TouchPhase phase, bool cancelled) {
   const Receiver& target = finger.receivers.front();
   const auto touch = [&] {
-    return Touch{finger.id, phase, finger.position, finger.start, cancelled,
-                 target.life.valid() ? target.object : nullptr, &stage_};
+    return Touch{finger.id,    phase,     finger.position,
+                 finger.start, cancelled, target.life.valid() ? target.object : nullptr,
+                 &stage_};
   };
   for (const Receiver& receiver : finger.receivers) {
     if (receiver.life.valid()) receiver.object->handleTouch(touch());

@@ -10,7 +10,9 @@ bool Input::held(Action action, int channel) const { return inPhase(action, chan
 
 bool Input::ended(Action action, int channel) const { return inPhase(action, channel, Phase::ended); }
 
-bool Input::isOn(Action action, int channel) const { return started(action, channel) || held(action, channel); }
+bool Input::isOn(Action action, int channel) const {
+  return started(action, channel) || held(action, channel);
+}
 
 bool Input::anyOn(int channel) const {
   for (std::size_t action = 0; action < ACTION_COUNT; ++action) {

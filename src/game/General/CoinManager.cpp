@@ -37,7 +37,8 @@ bool CoinManager::buyPyjama(Pyjama id) {
   const int price = getPyjamaPrice(id);
   if (price == 0) return false;
   const bool paid = data().decreaseCoins(price);
-  GAnalyticsManager::getInstance().logEvent("SkinBoughtCoins", paid ? "Success" : "NotEnoughCoins", toText(id));
+  GAnalyticsManager::getInstance().logEvent("SkinBoughtCoins", paid ? "Success" : "NotEnoughCoins",
+                                            toText(id));
   if (paid) data().unlockPyjama(id);
   return paid;
 }
@@ -59,10 +60,13 @@ bool CoinManager::upgradePowerUp(PowerUpId id) {
 }
 
 bool CoinManager::hasEnoughCoinsToUpgradePowerUp(PowerUpId id) const {
-  return data().isPowerUpUnlocked(id) && !data().isPowerUpMaxed(id) && data().coins() >= getPowerUpUpgradePrice(id);
+  return data().isPowerUpUnlocked(id) && !data().isPowerUpMaxed(id) &&
+         data().coins() >= getPowerUpUpgradePrice(id);
 }
 
-int CoinManager::getPyjamaPrice(Pyjama id) const { return priceOf(id, GameData::PYJAMAS_LIST, PYJAMA_PRICES); }
+int CoinManager::getPyjamaPrice(Pyjama id) const {
+  return priceOf(id, GameData::PYJAMAS_LIST, PYJAMA_PRICES);
+}
 
 int CoinManager::getPowerUpBuyPrice(PowerUpId id) const {
   return priceOf(id, GameData::BUYABLE_WEAPONS, WEAPON_PRICES);

@@ -33,7 +33,8 @@ void CoreMobileManager::activateNotifications() {
   if (!service_) return;
   switch (service_->authorisation()) {
     case Authorisation::authorised: return service_->registerChannel(CHANNEL);
-    case Authorisation::notDetermined: return service_->requestAuthorisation([this] { activateNotifications(); });
+    case Authorisation::notDetermined:
+      return service_->requestAuthorisation([this] { activateNotifications(); });
     case Authorisation::denied: return;
   }
 }

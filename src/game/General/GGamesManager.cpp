@@ -35,10 +35,11 @@ void GGamesManager::submitScore(Leaderboard board, int score) {
 
 void GGamesManager::loadScores(Leaderboard board) {
   if (!checkSignedIn()) return;
-  service_->loadPlayerScore(settings().leaderboards.at(board), platform::TimeSpan::today, [this](const Entry& entry) {
-    const bool first = entry && entry->rank == 1;
-    onScoresLoadedSignal.dispatch(first ? entry->player : "---", first ? entry->score : 0);
-  });
+  service_->loadPlayerScore(
+      settings().leaderboards.at(board), platform::TimeSpan::today, [this](const Entry& entry) {
+        const bool first = entry && entry->rank == 1;
+        onScoresLoadedSignal.dispatch(first ? entry->player : "---", first ? entry->score : 0);
+      });
 }
 
 void GGamesManager::unlockAchievement(std::string_view id) {

@@ -84,8 +84,8 @@ void GameData::clearDataFromMenu() {
 void GameData::unlockAll() {
   unlockAchievement("complete_tutorial", false);
   unlockAchievement("complete_game", false);
-  for (Saved<bool>* flag : {&charge1Unlocked, &charge2Unlocked, &levelSelectionUnlocked, &survivalModeUnlocked,
-                            &survivalCoopModeUnlocked, &hardcoreModeUnlocked}) {
+  for (Saved<bool>* flag : {&charge1Unlocked, &charge2Unlocked, &levelSelectionUnlocked,
+                            &survivalModeUnlocked, &survivalCoopModeUnlocked, &hardcoreModeUnlocked}) {
     *flag = true;
   }
   for (const PowerUpId id : POWER_UPS) unlockPowerUp(id);

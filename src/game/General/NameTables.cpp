@@ -54,7 +54,8 @@ double NameTables::getPowerUpFrequenceFromName(PowerUpId id) {
 std::string NameTables::getPowerUpUpgradeActionFromNumber(int number) {
   const PowerUpId id = getPowerUpNameFromNumber(number);
   if (id == bomb) return Traduction::getTrad("more_damage");
-  return Traduction::getTrad(getPowerUpTypeFromName(id) == PowerUpType::weapon ? "more_bullets" : "more_time");
+  return Traduction::getTrad(getPowerUpTypeFromName(id) == PowerUpType::weapon ? "more_bullets"
+                                                                               : "more_time");
 }
 
 PowerUpId NameTables::getWeaponNameFromId(Weapon weapon) { return WEAPONS_BY_ID.at(numberOf(weapon)); }

@@ -110,8 +110,9 @@ SoundClip findClip(std::string_view file, const AssetManager& assets) {
 // A world has one track under several ids, each with a playing state of its own.
 void addMusic(SoundManager& sounds, const AssetManager& assets) {
   const auto add = [&](std::string_view id, std::string_view track) {
-    sounds.addSound(id, findClip(track, assets),
-                    {.group = GROUP_BGM, .permanent = true, .loops = true, .volume = Main::musicVolumeLowering});
+    sounds.addSound(
+        id, findClip(track, assets),
+        {.group = GROUP_BGM, .permanent = true, .loops = true, .volume = Main::musicVolumeLowering});
   };
   add("music_menu", "music_menu");
   add("music_game_Survival_0", "music_game_Survival");
@@ -134,8 +135,10 @@ void addSounds(SoundManager& sounds, const AssetManager& assets) {
   }
   addMusic(sounds, assets);
   for (const std::string_view id : PLAIN_EFFECTS) sounds.addSound(id, findClip(id, assets));
-  for (const std::string_view id : PERMANENT_EFFECTS) sounds.addSound(id, findClip(id, assets), {.permanent = true});
-  for (const Effect& effect : OTHER_EFFECTS) sounds.addSound(effect.id, findClip(effect.file, assets), effect.options);
+  for (const std::string_view id : PERMANENT_EFFECTS)
+    sounds.addSound(id, findClip(id, assets), {.permanent = true});
+  for (const Effect& effect : OTHER_EFFECTS)
+    sounds.addSound(effect.id, findClip(effect.file, assets), effect.options);
 }
 
 }  // namespace game

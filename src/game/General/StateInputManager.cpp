@@ -94,7 +94,8 @@ void StateInputManager::dispatch(MenuRole& menu) {
     repeatDirections(menu);
   }
   if (keys == Keys::scroll) scroll(menu);
-  if (keys != Keys::mainMenu && (input_.started(Action::escape) || input_.started(Action::dash_back))) goBack(menu);
+  if (keys != Keys::mainMenu && (input_.started(Action::escape) || input_.started(Action::dash_back)))
+    goBack(menu);
 }
 
 bool StateInputManager::dispatchPresses(MenuRole& menu, int channel) {
@@ -134,7 +135,8 @@ void StateInputManager::goBack(MenuRole& menu) {
 void StateInputManager::dispatch(CutsceneRole& cutscene) {
   if (input_.started(Action::escape)) {
     cutscene.pressEscape();
-  } else if (input_.started(Action::start) || input_.started(Action::shoot) || input_.started(Action::dash_back)) {
+  } else if (input_.started(Action::start) || input_.started(Action::shoot) ||
+             input_.started(Action::dash_back)) {
     cutscene.jumpVideo();
   }
 }

@@ -29,15 +29,20 @@ std::string toUpperCase(std::string_view text) {
   return upper;
 }
 
-double getDistanceTwoPoints(double x1, double y1, double x2, double y2) { return Vec2{x2 - x1, y2 - y1}.length(); }
+double getDistanceTwoPoints(double x1, double y1, double x2, double y2) {
+  return Vec2{x2 - x1, y2 - y1}.length();
+}
 
-double getAnglesTwoPoints(double x1, double y1, double x2, double y2) { return Vec2{x2 - x1, y2 - y1}.angle(); }
+double getAnglesTwoPoints(double x1, double y1, double x2, double y2) {
+  return Vec2{x2 - x1, y2 - y1}.angle();
+}
 
 double menorDistAngulos(double from, double to) { return anguloRangoPI(to - from); }
 
 double anguloRangoPI(double angle) {
   constexpr int MAX_TURNS = 100;
-  for (int turn = 0; turn < MAX_TURNS && (angle > PI || angle <= -PI); ++turn) angle += angle > PI ? -2 * PI : 2 * PI;
+  for (int turn = 0; turn < MAX_TURNS && (angle > PI || angle <= -PI); ++turn)
+    angle += angle > PI ? -2 * PI : 2 * PI;
   return angle;
 }
 

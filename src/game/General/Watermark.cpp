@@ -13,7 +13,10 @@ Watermark::Watermark() {
                               TextFormat{.font = Main::fontText, .size = Constants::FONT_SIZE_TEXT_S});
   line.alpha = 0.6;
   line.x = Main::SCREEN_WIDTH;
-  Main::getInstance().juggler.tween(line, CROSSING_TIME).to(line.x, Main::SCREEN_LEFT - Main::SCREEN_WIDTH).repeat(Tween::FOR_EVER);
+  Main::getInstance()
+      .juggler.tween(line, CROSSING_TIME)
+      .to(line.x, Main::SCREEN_LEFT - Main::SCREEN_WIDTH)
+      .repeat(Tween::FOR_EVER);
 }
 
 }  // namespace game

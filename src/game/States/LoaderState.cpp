@@ -53,7 +53,8 @@ void LoaderState::addPicture(Sprite& scene) {
   background.setPosition(CENTER);
   background.blendMode = BlendMode::none;
 
-  const std::string clip = fmt::format("tobrino_load_{:02}", GameData::getInstance().loadingAnimations.next());
+  const std::string clip =
+      fmt::format("tobrino_load_{:02}", GameData::getInstance().loadingAnimations.next());
   auto& animation = scene.add<AnimationSequence>(globalClock(), atlas, clip, true);
   animation.alignPivot();
   animation.setScale(ANIMATION_SCALE);
@@ -81,9 +82,11 @@ void LoaderState::addFlash(Sprite& scene) {
   flash.alpha = Constants::FLASH_ALPHA;
   flash.alignPivot();
   flash.setPosition(CENTER);
-  globalClock().tween(*this, FLASH_FADE, Ease::easeOut).to(flash.alpha, 0).delay(FLASH_DELAY).onComplete([this] {
-    loadAssets();
-  });
+  globalClock()
+      .tween(*this, FLASH_FADE, Ease::easeOut)
+      .to(flash.alpha, 0)
+      .delay(FLASH_DELAY)
+      .onComplete([this] { loadAssets(); });
 }
 
 void LoaderState::loadAssets() {

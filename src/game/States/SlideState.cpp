@@ -22,7 +22,9 @@ constexpr Seconds SUBTITLE_FADE = 0.8s;
 
 Juggler& globalClock() { return Main::getInstance().juggler; }
 
-Texture pageTexture(int page) { return GameData::getInstance().assets.getTexture(fmt::format("comic_{:02}", page)); }
+Texture pageTexture(int page) {
+  return GameData::getInstance().assets.getTexture(fmt::format("comic_{:02}", page));
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void SlideState::initialize() {
   Main::getInstance().stage.color = BLACK;
   view().touchable = false;
   addPage();
-  globalClock().tween(*page_, COMIC_FADE, Ease::easeIn).to(page_->alpha, 1).onComplete([this] { startComic(); });
+  globalClock().tween(*page_, COMIC_FADE, Ease::easeIn).to(page_->alpha, 1).onComplete([this] {
+    startComic();
+  });
   breathe(true);
   Main::getInstance().sound.setVolume(MUSIC, Main::musicVolumeLowering);
   Main::playSound(MUSIC);
@@ -43,7 +47,8 @@ void SlideState::destroy() {
 
 void SlideState::addPage() {
   page_ = &layer(0).add<Image>(pageTexture(0));
-  baseComicScale_ = std::min(Main::SCREEN_WIDTH / page_->width(), Main::SCREEN_HEIGHT / page_->height()) - PAGE_MARGIN;
+  baseComicScale_ =
+      std::min(Main::SCREEN_WIDTH / page_->width(), Main::SCREEN_HEIGHT / page_->height()) - PAGE_MARGIN;
   page_->alignPivot();
   page_->setScale(baseComicScale_);
   page_->setPosition(Main::SCREEN_CENTER);
@@ -77,9 +82,11 @@ void SlideState::showSubtitle(Seconds delay) {
   subtitle_->format.color = speaker.color;
   subtitle_->alpha = 0;
   globalClock().removeTweens(*subtitle_);
-  globalClock().tween(*subtitle_, SUBTITLE_FADE, Ease::easeOut).to(subtitle_->alpha, 1).delay(delay).onStart([&speaker] {
-    Main::playSound(speaker.sound);
-  });
+  globalClock()
+      .tween(*subtitle_, SUBTITLE_FADE, Ease::easeOut)
+      .to(subtitle_->alpha, 1)
+      .delay(delay)
+      .onStart([&speaker] { Main::playSound(speaker.sound); });
 }
 
 void SlideState::jumpVideo() {
@@ -97,7 +104,9 @@ void SlideState::turnPage() {
   page_->texture = pageTexture(INTRO_LINES[line_].page);
   page_->alpha = 0;
   globalClock().removeTweens(*page_);
-  globalClock().tween(*page_, PAGE_FADE, Ease::easeOut).to(page_->alpha, 1).onComplete([this] { view().touchable = true; });
+  globalClock().tween(*page_, PAGE_FADE, Ease::easeOut).to(page_->alpha, 1).onComplete([this] {
+    view().touchable = true;
+  });
 }
 
 void SlideState::endComic() {

@@ -1,9 +1,9 @@
 #include "platform/graphics/Bitmap.h"
 
-#include <png.h>
-
 #include <stdexcept>
 #include <utility>
+
+#include <png.h>
 
 namespace platform {
 

@@ -17,7 +17,9 @@ bool anySizeHasMipmaps() {
 }  // namespace
 
 GpuTexture::GpuTexture(const Bitmap& bitmap, Mipmaps mipmaps)
-    : width_(bitmap.width), height_(bitmap.height), hasMipmaps_(mipmaps == Mipmaps::yes && anySizeHasMipmaps()) {
+    : width_(bitmap.width),
+      height_(bitmap.height),
+      hasMipmaps_(mipmaps == Mipmaps::yes && anySizeHasMipmaps()) {
   glGetError();  // Forgets an error that is not ours.
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
@@ -25,7 +27,8 @@ GpuTexture::GpuTexture(const Bitmap& bitmap, Mipmaps mipmaps)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   // The filter tells the driver whether to set room aside for mipmaps.
   bind(Sampling::mipmapped);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
   if (hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
   if (glGetError() != GL_NO_ERROR) {
     glDeleteTextures(1, &id_);

@@ -91,8 +91,8 @@ QuadShader::QuadShader()
   glGenBuffers(1, &indexBuffer_);
   const std::vector<GLushort> indices = quadIndices();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
+               indices.data(), GL_STATIC_DRAW);
 }
 
 QuadShader::~QuadShader() {
@@ -103,7 +103,8 @@ QuadShader::~QuadShader() {
 
 void QuadShader::use(int windowWidth, int windowHeight) const {
   glUseProgram(program_);
-  glUniform2f(pixelSizeUniform_, 2.0F / static_cast<float>(windowWidth), -2.0F / static_cast<float>(windowHeight));
+  glUniform2f(pixelSizeUniform_, 2.0F / static_cast<float>(windowWidth),
+              -2.0F / static_cast<float>(windowHeight));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   feed(POSITION, 2, GL_FLOAT, offsetof(Vertex, x));

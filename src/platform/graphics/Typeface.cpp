@@ -108,11 +108,14 @@ void stampDisc(Bitmap& bitmap, int centerX, int centerY, int reach, double radiu
 GlyphBitmap grown(const GlyphBitmap& glyph, double radius) {
   const Bitmap& source = glyph.bitmap;
   const int reach = static_cast<int>(std::ceil(radius));
-  GlyphBitmap result{Bitmap(source.width + 2 * reach, source.height + 2 * reach), glyph.left - reach, glyph.top - reach};
+  GlyphBitmap result{Bitmap(source.width + 2 * reach, source.height + 2 * reach), glyph.left - reach,
+                     glyph.top - reach};
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < source.width; ++x) {
       const double coverage = source.at(x, y).alpha / 255.0;
-      if (coverage > 0) stampDisc(result.bitmap, x + reach, y + reach, isDeepInside(source, x, y) ? 0 : reach, radius + coverage);
+      if (coverage > 0)
+        stampDisc(result.bitmap, x + reach, y + reach, isDeepInside(source, x, y) ? 0 : reach,
+                  radius + coverage);
     }
   }
   return result;
@@ -163,7 +166,8 @@ double Typeface::capHeight() const { return faces_->capHeight; }
 GlyphBitmap Typeface::rasterise(char32_t character, int pixelSize, double outline) const {
   TTF_Font* font = faces_->drawing.get();
   TTF_SetFontSize(font, pixelSize);
-  const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
+  const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}),
+                              SDL_FreeSurface);
   if (!surface) return {};
 
   // SDL_ttf draws a glyph as a line of text, moved right and down by whatever would stick out.

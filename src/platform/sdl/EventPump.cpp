@@ -66,7 +66,8 @@ void EventPump::translateKey(const SDL_Event& event) {
   if (event.key.repeat) return;
   const bool pressed = event.type == SDL_KEYDOWN;
   const SDL_Keysym& key = event.key.keysym;
-  if (const auto control = padControlAt(key.scancode)) events_.push_back(PadEvent{KEYBOARD_PAD, *control, pressed});
+  if (const auto control = padControlAt(key.scancode))
+    events_.push_back(PadEvent{KEYBOARD_PAD, *control, pressed});
   if (!pressed) return;
   if (const auto code = keyCodeOfSymbol(key.sym)) events_.push_back(KeyEvent{*code});
   if (key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) events_.push_back(BackEvent{});
@@ -95,7 +96,8 @@ void EventPump::translateMouse(const SDL_Event& event) {
   if (moved && (event.motion.state & SDL_BUTTON_LMASK)) {
     touchWithMouse(Phase::moved, event.motion.x, event.motion.y);
   } else if (!moved && event.button.button == SDL_BUTTON_LEFT) {
-    touchWithMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::began : Phase::ended, event.button.x, event.button.y);
+    touchWithMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::began : Phase::ended, event.button.x,
+                   event.button.y);
   }
 }
 

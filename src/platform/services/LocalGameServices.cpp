@@ -18,7 +18,8 @@ std::string dayKey(const std::string& board) { return "day/" + board; }
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(Platform& machine, Answers& answers, ServiceScreens& screens, std::string player)
+LocalGameServices::LocalGameServices(Platform& machine, Answers& answers, ServiceScreens& screens,
+                                     std::string player)
     : machine_(machine),
       answers_(answers),
       screens_(screens),
@@ -38,7 +39,8 @@ int LocalGameServices::today() const {
 
 std::optional<ScoreEntry> LocalGameServices::entry(const std::string& board, TimeSpan span) const {
   const std::optional<int> score = store_.get(scoreKey(board, span)).asInt();
-  if (!score || (span == TimeSpan::today && store_.get(dayKey(board)).asInt() != today())) return std::nullopt;
+  if (!score || (span == TimeSpan::today && store_.get(dayKey(board)).asInt() != today()))
+    return std::nullopt;
   return ScoreEntry{.player = player_, .score = *score, .rank = 1};
 }
 

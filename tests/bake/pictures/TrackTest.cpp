@@ -1,9 +1,8 @@
-#include "bake/pictures/Track.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "bake/pictures/Expression.h"
+#include "bake/pictures/Track.h"
 
 namespace bake {
 namespace {

@@ -1,10 +1,9 @@
-#include "engine/assets/AssetManager.h"
-
 #include <fstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/core/Missing.h"
 #include "engine/display/DisplayFixtures.h"
 #include "platform/storage/TemporaryFolder.h"
@@ -19,7 +18,8 @@ using testing::ThrowsMessage;
 std::string descriptorOf(const std::string& name) {
   return fmt::format(R"(<TextureAtlas image="{0}.png" width="4" height="2">
       <Picture name="pic_{0}" width="2" height="1" density="2"><Frame x="0" y="0" w="4" h="2" left="0" top="0"/></Picture>
-    </TextureAtlas>)", name);
+    </TextureAtlas>)",
+                     name);
 }
 
 struct Assets : testing::Test {
@@ -54,7 +54,8 @@ TEST_F(Assets, LoadOverSeveralStepsWithoutDecodingPixelsAndEndOnOneOnce) {
 
   EXPECT_THAT(progress, ElementsAre(2.0 / 6, 4.0 / 6, 1));
   EXPECT_EQ(assets.getTextureAtlas("b").getTexture("pic_b").width(), 2);
-  EXPECT_THAT(assets.getTextures("pic_"), ElementsAre(assets.getTexture("pic_a"), assets.getTexture("pic_b")));
+  EXPECT_THAT(assets.getTextures("pic_"),
+              ElementsAre(assets.getTexture("pic_a"), assets.getTexture("pic_b")));
   EXPECT_TRUE(assets.hasSound("pop"));
   EXPECT_FALSE(assets.hasSound("lost"));
 
@@ -85,8 +86,10 @@ TEST_F(Assets, AnAtlasOrFontThatCannotBeLoadedIsAnErrorThatNamesTheFile) {
   write("garbled.xml", "<TextureAtlas");
   write("alone.xml", descriptorOf("alone"));
   write("garbled.otf", "not a font");
-  for (const auto& [queued, named] : {std::pair{"lost.xml", "lost.xml"}, {"garbled.xml", "garbled.xml"},
-                                      {"alone.xml", "alone.png"}, {"garbled.otf", "garbled.otf"}}) {
+  for (const auto& [queued, named] : {std::pair{"lost.xml", "lost.xml"},
+                                      {"garbled.xml", "garbled.xml"},
+                                      {"alone.xml", "alone.png"},
+                                      {"garbled.otf", "garbled.otf"}}) {
     assets.enqueue(folder.path() / queued);
     EXPECT_THAT([this] { load(); }, ThrowsMessage<AssetError>(HasSubstr(named)));
   }

@@ -1,7 +1,6 @@
-#include "engine/audio/SoundManager.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Missing.h"
 
 namespace engine {

@@ -21,7 +21,8 @@ inline TextureAtlas squaresAtlas() {
         <Frame x="0" y="0" w="0" h="0" left="0" top="0"/>
         <Frame x="36" y="4" w="8" h="8" left="0" top="0"/>
       </Clip>
-    </TextureAtlas>)", "squares.xml");
+    </TextureAtlas>)",
+                                       "squares.xml");
   sheet.loadPixels = [] {
     constexpr std::array<platform::Rgba, 4> SQUARES{
         {{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 128, 128}}};

@@ -10,7 +10,8 @@ namespace {
 TEST(Particles, AreEmittedEvenlyForTheGivenTimeAndThenDieOut) {
   Juggler juggler;
   Random random(1);
-  ParticleSystem system(juggler, random, ParticleConfig::parse(R"({"maxParticles": 100, "lifespan": 2})"), {});
+  ParticleSystem system(juggler, random, ParticleConfig::parse(R"({"maxParticles": 100, "lifespan": 2})"),
+                        {});
   system.start(0.5s);
   advance(juggler, 60);
   EXPECT_EQ(system.numParticles(), 25);
@@ -26,8 +27,9 @@ TEST(Particles, AreEmittedEvenlyForTheGivenTimeAndThenDieOut) {
 }
 
 TEST(Particles, ABadConfigurationIsRefused) {
-  for (const char* json : {"", "[1]", R"({"sped": 1})", R"({"speed": [1]})", R"({"lifespan": 0})",
-                           R"({"maxParticles": 1000000})", R"({"endColor": "red"})", R"({"emitterType": 3})"}) {
+  for (const char* json :
+       {"", "[1]", R"({"sped": 1})", R"({"speed": [1]})", R"({"lifespan": 0})",
+        R"({"maxParticles": 1000000})", R"({"endColor": "red"})", R"({"emitterType": 3})"}) {
     EXPECT_THROW(std::ignore = ParticleConfig::parse(json), AssetError) << json;
   }
 }

@@ -1,5 +1,3 @@
-#include "engine/display/Renderer.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/display/AnimationSequence.h"
@@ -7,6 +5,7 @@
 #include "engine/display/DisplayFixtures.h"
 #include "engine/display/ParticleSystem.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 #include "platform/sdl/Window.h"
 
@@ -78,7 +77,8 @@ TEST_F(Drawing, MixesColoursAsTintAlphaBlendModeAndFilterSay) {
       {"add", "red", [](auto& parent, auto&) { parent.blendMode = BlendMode::add; }, 0xFF4040},
       {"none", "glass", [](auto&, auto& image) { image.blendMode = BlendMode::none; }, 0x000080},
       {"grey", "red", [](auto& parent, auto&) { parent.filter.saturation = -1; }, 0x4C4C4C},
-      {"white flash", "red", [](auto& parent, auto& image) { parent.filter.brightness = 1, image.color = 0; }, WHITE},
+      {"white flash", "red", [](auto& parent, auto& image) { parent.filter.brightness = 1, image.color = 0; },
+       WHITE},
       {"flash keeps alpha", "glass", [](auto& parent, auto&) { parent.filter.brightness = 1; }, 0xA0A0A0},
   };
   stage.color = 0x404040;
@@ -198,7 +198,8 @@ TEST_F(Drawing, APressedButtonShrinksTowardsItsCentre) {
 TEST_F(Drawing, ParticlesFlyAsTheirEmitterTypeSays) {
   const std::pair<const char*, Rect> CASES[] = {
       {R"("speed": 100, "gravity": [0, 160])", {45, 35, 10, 10}},
-      {R"("emitterType": "radial", "maxRadius": 20, "minRadius": 100, "rotatePerSecond": 3.14159)", {-5, 75, 10, 10}},
+      {R"("emitterType": "radial", "maxRadius": 20, "minRadius": 100, "rotatePerSecond": 3.14159)",
+       {-5, 75, 10, 10}},
   };
   Random random(1);
   for (const auto& [motion, expected] : CASES) {
@@ -242,7 +243,8 @@ TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
   stage.add<TextField>(100, 50, "Hello", TextFormat{.font = "text", .size = 30});
   render();
   const platform::Bitmap before = picture;
-  for (int size = 130; size < 256; ++size) renderer.glyphs().get(stage.fonts.get("title")->face, U'W', size, 0);
+  for (int size = 130; size < 256; ++size)
+    renderer.glyphs().get(stage.fonts.get("title")->face, U'W', size, 0);
   for (int frame = 0; frame < 200; ++frame) stage.render(renderer);
   render();
   EXPECT_EQ(renderer.glyphs().size(), 4);

@@ -1,9 +1,8 @@
-#include "engine/display/Scroller.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/display/Button.h"
 #include "engine/display/DisplayFixtures.h"
+#include "engine/display/Scroller.h"
 #include "engine/display/Stage.h"
 
 namespace engine {

@@ -1,10 +1,9 @@
-#include "engine/display/Sprite.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/display/Button.h"
 #include "engine/display/DisplayFixtures.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 
 namespace engine {

@@ -1,8 +1,7 @@
-#include "engine/display/TextField.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/display/DisplayFixtures.h"
+#include "engine/display/TextField.h"
 #include "engine/display/Utf8.h"
 
 namespace engine {
@@ -22,7 +21,9 @@ struct Texts : testing::Test {
     return lines;
   }
 
-  static double widthOf(const std::string& text) { return TextField(999, 99, text, FORMAT).textBounds().width; }
+  static double widthOf(const std::string& text) {
+    return TextField(999, 99, text, FORMAT).textBounds().width;
+  }
 
   static inline const TextFormat FORMAT{.font = "text", .size = 10};
   FontBook fonts;

@@ -59,8 +59,9 @@ TEST_F(Touches, EachFingerStaysWithItsTarget) {
   stage.touches.lift(1);
   stage.touches.cancelAll();
   stage.touches.move(2, {0, 0});
-  EXPECT_THAT(heard, ElementsAre("left 1 began", "right 2 began", "left 1 stationary", "left 1 moved",
-                                 "right 2 stationary", "left 1 ended", "right 2 stationary", "right 2 ended"));
+  EXPECT_THAT(heard,
+              ElementsAre("left 1 began", "right 2 began", "left 1 stationary", "left 1 moved",
+                          "right 2 stationary", "left 1 ended", "right 2 stationary", "right 2 ended"));
 }
 
 TEST_F(Touches, AncestorsStillHearTheEndOfATouchWhoseTargetDiedInItsHandler) {
@@ -98,7 +99,10 @@ TEST_F(Buttons, FireWhenTheFirstFingerLiftsOnThem) {
 
 TEST_F(Buttons, DoNotFireWhenSomethingComesBetweenPressAndLift) {
   const std::map<std::string, std::function<void()>> mishaps{
-      {"slid off", [this] { stage.touches.move(0, {150, 5}); }},
+      {"slid off",
+       [this] {
+         stage.touches.move(0, {150, 5});
+       }},
       {"focus lost", [this] { stage.touches.cancelAll(); }},
       {"disabled", [this] { button.enabled = false; }},
       {"hidden", [this] { panel.visible = false; }},

@@ -1,8 +1,7 @@
-#include "engine/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/GamePadManager.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {

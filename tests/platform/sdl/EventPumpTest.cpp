@@ -1,8 +1,7 @@
-#include "platform/sdl/EventPump.h"
-
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/sdl/EventPump.h"
 #include "platform/sdl/Window.h"
 
 namespace platform {
@@ -48,7 +47,8 @@ TEST_F(EventPumpTest, TheKeyboardIsAPadAndEscapeIsTheBackKey) {
   EXPECT_THAT(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT),
               ElementsAre(PadEvent{KEYBOARD_PAD, DPAD_LEFT, true}, KeyEvent{37}));
   EXPECT_THAT(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT, /*repeat=*/1), IsEmpty());
-  EXPECT_THAT(key(SDL_KEYUP, SDL_SCANCODE_LEFT, SDLK_LEFT), ElementsAre(PadEvent{KEYBOARD_PAD, DPAD_LEFT, false}));
+  EXPECT_THAT(key(SDL_KEYUP, SDL_SCANCODE_LEFT, SDLK_LEFT),
+              ElementsAre(PadEvent{KEYBOARD_PAD, DPAD_LEFT, false}));
   // On a German keyboard the key that shoots says Y.
   EXPECT_THAT(key(SDL_KEYDOWN, SDL_SCANCODE_Z, SDLK_y),
               ElementsAre(PadEvent{KEYBOARD_PAD, BUTTON_BOTTOM, true}, KeyEvent{89}));

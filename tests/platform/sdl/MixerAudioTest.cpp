@@ -1,5 +1,3 @@
-#include "platform/sdl/MixerAudio.h"
-
 #include <condition_variable>
 #include <mutex>
 
@@ -7,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include "platform/sdl/MixerAudio.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryFolder.h"
 

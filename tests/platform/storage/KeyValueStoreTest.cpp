@@ -1,5 +1,3 @@
-#include "platform/storage/KeyValueStore.h"
-
 #include <csignal>
 #include <fstream>
 #include <future>
@@ -12,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/StartupError.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SaveFolder.h"
 #include "platform/storage/TemporaryFolder.h"
 

@@ -26,7 +26,7 @@ std::vector<Job> configJobs(const fs::path& assets) {
   const fs::path gamepad = assets / "gamepad.json";
   std::vector<Job> jobs{copyJson(gamepad, EMBEDDED_FOLDER + "gamepad.json"),
                         copyJson(gamepad, DATA_FOLDER + "joystick_config.txt"),
- copyJson(assets / "services.json", EMBEDDED_FOLDER + "services.json")};
+                        copyJson(assets / "services.json", EMBEDDED_FOLDER + "services.json")};
   for (const fs::path& file : listFiles(assets / "particles", ".json")) {
     jobs.push_back(copyJson(file, EMBEDDED_FOLDER + file.filename().string()));
   }

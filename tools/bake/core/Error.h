@@ -20,7 +20,8 @@ class Error : public std::runtime_error {
   Error(const std::filesystem::path& file, std::string_view reason)
       : std::runtime_error(fmt::format("{}: {}", file.string(), reason)) {}
   Error(const Place& place, std::string_view reason)
-      : Error(place.line > 0 ? fmt::format("{}:{}", place.file.string(), place.line) : place.file.string(), reason) {}
+      : Error(place.line > 0 ? fmt::format("{}:{}", place.file.string(), place.line) : place.file.string(),
+              reason) {}
 };
 
 }  // namespace bake

@@ -15,8 +15,8 @@ std::string runTool(const Place& source, const std::vector<std::string>& command
   int status = 0;
   // Leaving descriptors alone lets GLib start the program without copying this whole process.
   const auto flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_LEAVE_DESCRIPTORS_OPEN);
-  if (!g_spawn_sync(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, &output,
-                    &complaints, &status, &error)) {
+  if (!g_spawn_sync(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, &output, &complaints,
+                    &status, &error)) {
     throw Error(source, error->message);
   }
   const std::string printed = std::string(output) + complaints;

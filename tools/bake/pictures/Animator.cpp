@@ -23,7 +23,8 @@ std::string filledTrack(std::string_view line, const Scope& scope, std::uint64_t
   const auto property = std::min(line.find_first_not_of(" \t", line.find_first_of(" \t")), line.size());
   const auto rest = property + (line.substr(property).starts_with('$') ? 1 : 0);
   return substitute(line.substr(0, property), scope.variables, seed) +
-         std::string(line.substr(property, rest - property)) + substitute(line.substr(rest), scope.variables, seed);
+         std::string(line.substr(property, rest - property)) +
+         substitute(line.substr(rest), scope.variables, seed);
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void Animator::read(const Node& tracks, Scope scope, std::vector<Cue>& cues) {
   for (const auto& [name, value] : tracks.attributes) {
     if (name != "id" && name != "href" && name != "if") scope.variables.set(name, outer.fill(tracks, value));
   }
-  if (const auto* href = tracks.attributes.find("href")) read(scope.part(tracks, outer.fill(tracks, *href)), scope, cues);
+  if (const auto* href = tracks.attributes.find("href"))
+    read(scope.part(tracks, outer.fill(tracks, *href)), scope, cues);
   collect(tracks, scope, cues);
   for (const Node& child : tracks.children) scope.define(child);
 

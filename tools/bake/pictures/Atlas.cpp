@@ -23,7 +23,8 @@ struct Tile {
   Region repeated;  ///< The cel with the sides of its padding that repeat, relative to the cel.
 
   auto identity() const {
-    return std::tuple(image->width(), repeated.x, repeated.y, repeated.width, repeated.height, image->bytes());
+    return std::tuple(image->width(), repeated.x, repeated.y, repeated.width, repeated.height,
+                      image->bytes());
   }
   bool operator<(const Tile& other) const { return identity() < other.identity(); }
 };
@@ -45,8 +46,8 @@ void checkNames(const std::vector<Sprite>& sprites) {
     const auto [other, isNew] = seen.emplace(drawing.name, drawing.node);
     if (isNew) continue;
     const Place first = placeOf(*other->second);
-    throw Error(placeOf(*drawing.node),
-                fmt::format("the name '{}' is taken by {}:{}", drawing.name, first.file.string(), first.line));
+    throw Error(placeOf(*drawing.node), fmt::format("the name '{}' is taken by {}:{}", drawing.name,
+                                                    first.file.string(), first.line));
   }
 }
 
@@ -85,8 +86,8 @@ Region arrange(Layout& layout, const fs::path& folder) {
     }
   }
   if (best) return *best;
-  throw Error(folder, fmt::format("{:.1f} megapixels do not fit an atlas of {} x {}", area / 1e6, LARGEST_TEXTURE,
-                                  LARGEST_TEXTURE));
+  throw Error(folder, fmt::format("{:.1f} megapixels do not fit an atlas of {} x {}", area / 1e6,
+                                  LARGEST_TEXTURE, LARGEST_TEXTURE));
 }
 
 void copyInto(Image& texture, const Tile& tile, Region place) {
@@ -105,12 +106,13 @@ std::string describe(const Sprite& sprite, const Layout& layout) {
   for (int frame = 0; frame < drawing.frames; ++frame) {
     const auto& cel = sprite.cels[frame / drawing.hold];
     const Region place = cel.image.width() > 0 ? layout.at(tileOf(cel, drawing)) : Region{};
-    frames += fmt::format("  <Frame x=\"{}\" y=\"{}\" w=\"{}\" h=\"{}\" left=\"{}\" top=\"{}\"/>\n", place.x, place.y,
-                          place.width, place.height, cel.left, cel.top);
+    frames += fmt::format("  <Frame x=\"{}\" y=\"{}\" w=\"{}\" h=\"{}\" left=\"{}\" top=\"{}\"/>\n", place.x,
+                          place.y, place.width, place.height, cel.left, cel.top);
   }
-  return fmt::format(" <{0} name=\"{1}\" width=\"{2}\" height=\"{3}\" density=\"{4}\" opaque=\"{5}\">\n{6} </{0}>\n",
-                     drawing.isClip ? "Clip" : "Picture", escaped(drawing.name), drawing.box.width,
-                     drawing.box.height, drawing.density, drawing.opaque, frames);
+  return fmt::format(
+      " <{0} name=\"{1}\" width=\"{2}\" height=\"{3}\" density=\"{4}\" opaque=\"{5}\">\n{6} </{0}>\n",
+      drawing.isClip ? "Clip" : "Picture", escaped(drawing.name), drawing.box.width, drawing.box.height,
+      drawing.density, drawing.opaque, frames);
 }
 
 }  // namespace
@@ -127,8 +129,8 @@ Atlas packAtlas(const std::vector<Sprite>& sprites, const std::string& imageName
   Atlas atlas{.texture = Image(size.width, size.height)};
   for (const auto& [tile, place] : layout) copyInto(atlas.texture, tile, place);
 
-  atlas.descriptor = fmt::format("<TextureAtlas image=\"{}\" width=\"{}\" height=\"{}\">\n", escaped(imageName),
-                                 size.width, size.height);
+  atlas.descriptor = fmt::format("<TextureAtlas image=\"{}\" width=\"{}\" height=\"{}\">\n",
+                                 escaped(imageName), size.width, size.height);
   for (const Sprite& sprite : sprites) atlas.descriptor += describe(sprite, layout);
   atlas.descriptor += "</TextureAtlas>\n";
   return atlas;

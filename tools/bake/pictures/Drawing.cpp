@@ -16,7 +16,8 @@ namespace {
 constexpr int MOST_FRAMES = 1000;
 
 Drawing::Box boxOf(const Attributes& attributes) {
-  if (!attributes.find("box") && !attributes.find("size")) throw std::invalid_argument("'size' or 'box' is missing");
+  if (!attributes.find("box") && !attributes.find("size"))
+    throw std::invalid_argument("'size' or 'box' is missing");
   const auto box = toNumbers(attributes.get("box", "0 0 " + attributes.get("size")), 4, 4);
   return {box[0], box[1], box[2], box[3]};
 }
@@ -48,7 +49,8 @@ Drawing::Drawing(const Node& node, const Attributes& attributes, Scope scope)
   if (name.empty()) throw std::invalid_argument("'name' is missing");
   if (std::min({box.width, box.height, density}) <= 0 ||
       std::max(box.width, box.height) * density > LARGEST_TEXTURE) {
-    throw std::invalid_argument(fmt::format("'{}' must measure 1 to {} pixels a side", name, LARGEST_TEXTURE));
+    throw std::invalid_argument(
+        fmt::format("'{}' must measure 1 to {} pixels a side", name, LARGEST_TEXTURE));
   }
   this->scope.drawing = &node;
 }
@@ -61,9 +63,11 @@ std::vector<std::string> Drawing::documents() const {
   const int lastDrawn = (frames - 1) / hold * hold;
   const double span = loops ? frames : std::max(lastDrawn, 1);
   // An opaque picture is stretched over its last, partial pixel, so as to leave no translucent edge.
-  const std::string viewBox = fmt::format("{} {} {} {}", box.x, box.y, opaque ? box.width : pixelWidth() / density,
-                                          opaque ? box.height : pixelHeight() / density);
-  const Attributes root{{{"xmlns", "http://www.w3.org/2000/svg"}, {"viewBox", viewBox}, {"preserveAspectRatio", "none"}}};
+  const std::string viewBox =
+      fmt::format("{} {} {} {}", box.x, box.y, opaque ? box.width : pixelWidth() / density,
+                  opaque ? box.height : pixelHeight() / density);
+  const Attributes root{
+      {{"xmlns", "http://www.w3.org/2000/svg"}, {"viewBox", viewBox}, {"preserveAspectRatio", "none"}}};
 
   Animator animator({.span = span, .loops = loops});
   std::vector<std::string> documents;
@@ -84,7 +88,8 @@ std::vector<Drawing> drawingsOf(const SourceFile& source, const Node* skin) {
   const auto defineAll = [&scope](const Node& parent) {
     for (const Node& node : parent.children) scope.define(node);
   };
-  for (const SourceFile* file : skin ? skin->file->closure : std::vector<const SourceFile*>{}) defineAll(file->root);
+  for (const SourceFile* file : skin ? skin->file->closure : std::vector<const SourceFile*>{})
+    defineAll(file->root);
   for (const SourceFile* file : source.closure) {
     if (file != &source) defineAll(file->root);
   }

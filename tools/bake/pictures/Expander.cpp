@@ -10,8 +10,12 @@ namespace bake {
 namespace {
 
 /// A filter's default region would cut off outlines. The renderer crops this one to the picture.
-const Attributes TINT_FILTER{{{"filterUnits", "userSpaceOnUse"}, {"x", "-4000"}, {"y", "-4000"}, {"width", "8000"},
-                              {"height", "8000"}, {"color-interpolation-filters", "sRGB"}}};
+const Attributes TINT_FILTER{{{"filterUnits", "userSpaceOnUse"},
+                              {"x", "-4000"},
+                              {"y", "-4000"},
+                              {"width", "8000"},
+                              {"height", "8000"},
+                              {"color-interpolation-filters", "sRGB"}}};
 
 /// Runs `work`, blaming `node` for a mistake that nothing inside it has been blamed for.
 template <class Work>
@@ -28,7 +32,8 @@ bool hasSlot(const Node& node) { return node.tag == "slot" || std::ranges::any_o
 std::vector<Drawing> Expander::drawings(const Node& root, const Scope& outer) {
   Scope scope = outer;
   for (const Node& node : root.children) {
-    if (scope.define(node) || (node.attributes.find("id") && node.tag != "picture" && node.tag != "clip")) continue;
+    if (scope.define(node) || (node.attributes.find("id") && node.tag != "picture" && node.tag != "clip"))
+      continue;
     if (!child(node, scope).empty()) throw Error(placeOf(node), "this is drawn outside any picture or clip");
   }
   return std::move(drawings_);
@@ -139,7 +144,8 @@ void Expander::resolveReferences(Instance& instance) {
   }
   // The one property that the renderer reads only from a style.
   if (const auto* mode = instance.attributes.find("mix-blend-mode")) {
-    instance.attributes.set("style", fmt::format("mix-blend-mode:{};{}", *mode, instance.attributes.get("style")));
+    instance.attributes.set("style",
+                            fmt::format("mix-blend-mode:{};{}", *mode, instance.attributes.get("style")));
   }
 }
 
@@ -149,9 +155,11 @@ std::string Expander::resource(const Node& referrer, std::string_view reference,
   return blaming(node, [&] {
     Instance instance(node, scope, animator_);
     if (kindOf(instance.node->tag) != TagKind::resource) {
-      throw Error(placeOf(referrer), fmt::format("'{}' is no gradient, pattern, clip path, mask or filter", reference));
+      throw Error(placeOf(referrer),
+                  fmt::format("'{}' is no gradient, pattern, clip path, mask or filter", reference));
     }
-    instance.scope.flattened = instance.node->tag == "clipPath" ? std::optional<std::string>("") : std::nullopt;
+    instance.scope.flattened =
+        instance.node->tag == "clipPath" ? std::optional<std::string>("") : std::nullopt;
     resolveReferences(instance);
     return addResource(instance.node->tag, instance.attributes, children(*instance.node, instance.scope));
   });

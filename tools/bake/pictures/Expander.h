@@ -24,7 +24,6 @@ class Expander {
   std::string frame(const Node& drawing, const Scope& scope);
 
  private:
-
   std::string children(const Node& parent, Scope scope);
   std::string child(const Node& node, const Scope& scope);
   std::string repeated(const Node& loop, const Scope& scope);

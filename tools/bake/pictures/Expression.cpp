@@ -67,7 +67,8 @@ const std::map<std::string_view, std::string (*)(const Call&)> FUNCTIONS = {
     {"mix", [](const Call& c) { return mix(c.text(0), c.text(1), c[2]); }},
     {"shade", [](const Call& c) { return mix(c.text(0), INK, c[1]); }},
     {"light", [](const Call& c) { return mix(c.text(0), "#fff", c[1]); }},
-    {"pad", [](const Call& c) { return fmt::format("{:0{}}", std::lround(c[0]), std::lround(std::abs(c[1]))); }},
+    {"pad",
+     [](const Call& c) { return fmt::format("{:0{}}", std::lround(c[0]), std::lround(std::abs(c[1]))); }},
     {"nth", nth},
     {"x", [](const Call& c) { return exact(toNumbers(c.text(0), 2, 2)[0]); }},
     {"y", [](const Call& c) { return exact(toNumbers(c.text(0), 2, 2)[1]); }},
@@ -219,7 +220,9 @@ class Parser {
     if (!take(symbol)) fail();
   }
 
-  [[noreturn]] void fail() const { throw std::invalid_argument(fmt::format("malformed expression '{}'", text_)); }
+  [[noreturn]] void fail() const {
+    throw std::invalid_argument(fmt::format("malformed expression '{}'", text_));
+  }
 
   std::string_view text_;
   std::string_view rest_;

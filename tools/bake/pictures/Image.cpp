@@ -25,9 +25,11 @@ Image Image::fromSvg(std::string_view document, int width, int height) {
   const auto svg = owned(rsvg_handle_new_from_data(data, document.size(), &error), g_object_unref);
   if (!svg) fail(error);
 
-  const auto surface = owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  const auto surface =
+      owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-  if (!rsvg_handle_render_document(svg.get(), owned(cairo_create(surface.get()), cairo_destroy).get(), &viewport, &error)) {
+  if (!rsvg_handle_render_document(svg.get(), owned(cairo_create(surface.get()), cairo_destroy).get(),
+                                   &viewport, &error)) {
     fail(error);
   }
   cairo_surface_flush(surface.get());
@@ -57,7 +59,8 @@ Region Image::inkedRegion() const {
 
 Image Image::cropped(Region region) const {
   Image image(region.width, region.height);
-  for (int y = 0; y < region.height; ++y) std::copy_n(&at(region.x, region.y + y), region.width, &image.at(0, y));
+  for (int y = 0; y < region.height; ++y)
+    std::copy_n(&at(region.x, region.y + y), region.width, &image.at(0, y));
   return image;
 }
 

@@ -8,7 +8,8 @@
 
 namespace bake {
 
-Instance::Instance(const Node& written, const Scope& outer, Animator& animator) : node(&written), scope(outer) {
+Instance::Instance(const Node& written, const Scope& outer, Animator& animator)
+    : node(&written), scope(outer) {
   if (++scope.depth > DEEPEST_NESTING) throw std::invalid_argument("a part contains itself");
   std::string id = outer.fill(written, written.attributes.get("id"));
   if (const Node* replacement = id.empty() ? nullptr : scope.replacement(id)) {

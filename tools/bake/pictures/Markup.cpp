@@ -31,17 +31,18 @@ TagKind kindOf(std::string_view tag) {
 }
 
 bool isParameter(std::string_view attribute) {
-  static const std::set<std::string_view> OWN = {
-      "id",    "href",   "if",   "skin",  "class",     "style", "x",    "y",       "at",   "turn",   "skew",
-      "scale", "squash", "show", "pivot", "transform", "tint",  "fill", "opacity", "mask", "stroke", "filter",
-      "color"};
+  static const std::set<std::string_view> OWN = {"id",      "href", "if",     "skin",      "class", "style",
+                                                 "x",       "y",    "at",     "turn",      "skew",  "scale",
+                                                 "squash",  "show", "pivot",  "transform", "tint",  "fill",
+                                                 "opacity", "mask", "stroke", "filter",    "color"};
   // SVG's other properties have a hyphen, which the name of a value cannot.
   return !OWN.contains(attribute) && attribute.find('-') == std::string_view::npos;
 }
 
 bool isAnimatable(std::string_view property) {
-  static const auto OTHERS = split("move fade swap d points r rx ry cx cy fx fy x1 y1 x2 y2 dx dy width height offset "
-                                   "stdDeviation gradientTransform patternTransform");
+  static const auto OTHERS = split(
+      "move fade swap d points r rx ry cx cy fx fy x1 y1 x2 y2 dx dy width height offset "
+      "stdDeviation gradientTransform patternTransform");
   return property.starts_with('$') || !isParameter(property) || std::ranges::count(OTHERS, property) > 0;
 }
 

@@ -48,9 +48,11 @@ struct AtlasRecipe {
 
   Outputs bake(const Cache& cache) const {
     std::vector<Drawing> drawings;
-    for (const SourceFile* source : sources) std::ranges::move(drawingsOf(*source, skin), std::back_inserter(drawings));
+    for (const SourceFile* source : sources)
+      std::ranges::move(drawingsOf(*source, skin), std::back_inserter(drawings));
     const Atlas atlas = packAtlas(render(drawings, cache), name() + ".png", folder);
-    return {{destination + name() + ".png", atlas.texture.png()}, {destination + name() + ".xml", atlas.descriptor}};
+    return {{destination + name() + ".png", atlas.texture.png()},
+            {destination + name() + ".xml", atlas.descriptor}};
   }
 };
 

@@ -59,7 +59,8 @@ std::string Pose::transform() const {
   std::string around;
   if (turn_ != 0) around += fmt::format("rotate({})", numberText(turn_));
   if (skew_ != 0) around += fmt::format("skewX({})", numberText(skew_));
-  if (scale_.x != 1 || scale_.y != 1) around += fmt::format("scale({} {})", numberText(scale_.x), numberText(scale_.y));
+  if (scale_.x != 1 || scale_.y != 1)
+    around += fmt::format("scale({} {})", numberText(scale_.x), numberText(scale_.y));
   const auto translation = [](double x, double y) {
     return x == 0 && y == 0 ? "" : fmt::format("translate({} {})", numberText(x), numberText(y));
   };

@@ -19,7 +19,8 @@ constexpr int LETTER_WIDTH = 7;
 /// The renderer's limit.
 constexpr int TALLEST_SHEET = 32'000;
 
-std::vector<Drawing> chosenDrawings(SourceLibrary& library, const fs::path& art, const PreviewOptions& options) {
+std::vector<Drawing> chosenDrawings(SourceLibrary& library, const fs::path& art,
+                                    const PreviewOptions& options) {
   std::vector<fs::path> files;
   std::vector<std::string> patterns;
   for (const auto& subject : options.subjects) {
@@ -28,14 +29,17 @@ std::vector<Drawing> chosenDrawings(SourceLibrary& library, const fs::path& art,
     if (place == places.end()) {
       patterns.push_back(subject);
     } else {
-      std::ranges::copy(fs::is_directory(*place) ? listFiles(*place, ".svg") : std::vector{*place}, std::back_inserter(files));
+      std::ranges::copy(fs::is_directory(*place) ? listFiles(*place, ".svg") : std::vector{*place},
+                        std::back_inserter(files));
     }
   }
   const Node* skin = options.skin.empty() ? nullptr : &loadPyjama(library, art, options.skin);
   std::vector<Drawing> chosen;
   for (const auto& file : files) {
     for (Drawing& drawing : drawingsOf(library.load(file), skin)) {
-      const auto matches = [&](const auto& pattern) { return fnmatch(pattern.c_str(), drawing.name.c_str(), 0) == 0; };
+      const auto matches = [&](const auto& pattern) {
+        return fnmatch(pattern.c_str(), drawing.name.c_str(), 0) == 0;
+      };
       if (options.zoom > 0) drawing.density = options.zoom;
       if (patterns.empty() || std::ranges::any_of(patterns, matches)) chosen.push_back(std::move(drawing));
     }
@@ -46,7 +50,9 @@ std::vector<Drawing> chosenDrawings(SourceLibrary& library, const fs::path& art,
 
 /// The cels that differ from the one before, thinned out evenly to at most `most`.
 std::vector<int> shownCels(const Sprite& sprite, std::size_t most) {
-  const auto look = [&](int i) { return std::tuple(sprite.cels[i].left, sprite.cels[i].top, sprite.cels[i].image.bytes()); };
+  const auto look = [&](int i) {
+    return std::tuple(sprite.cels[i].left, sprite.cels[i].top, sprite.cels[i].image.bytes());
+  };
   std::vector<int> distinct;
   for (int i = 0; i < std::ssize(sprite.cels); ++i) {
     if (i == 0 || look(i) != look(i - 1)) distinct.push_back(i);
@@ -81,7 +87,8 @@ class Sheet {
 
   void add(const Sprite& sprite) {
     const Drawing& drawing = sprite.drawing;
-    const Region view = options_.trim ? inkedRegion(sprite) : Region{0, 0, drawing.pixelWidth(), drawing.pixelHeight()};
+    const Region view =
+        options_.trim ? inkedRegion(sprite) : Region{0, 0, drawing.pixelWidth(), drawing.pixelHeight()};
     const auto cels = shownCels(sprite, options_.frames);
     const std::string label = fmt::format("{} {}x{}{}", drawing.name, drawing.box.width, drawing.box.height,
                                           drawing.isClip ? fmt::format(" {}f", drawing.frames) : "");
@@ -97,11 +104,13 @@ class Sheet {
   Image image() const {
     const int width = right_ + GAP;
     const int height = bottom_ + GAP;
-    if (height > TALLEST_SHEET) throw std::runtime_error("the sheet is too tall: choose fewer names or less zoom");
+    if (height > TALLEST_SHEET)
+      throw std::runtime_error("the sheet is too tall: choose fewer names or less zoom");
     Image sheet = Image::fromSvg(
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="sans-serif">)"
-                    R"(<rect width="{0}" height="{1}" fill="{2}"/>{3}</svg>)",
-                    width, height, escaped(options_.background), markup_),
+        fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="sans-serif">)"
+            R"(<rect width="{0}" height="{1}" fill="{2}"/>{3}</svg>)",
+            width, height, escaped(options_.background), markup_),
         width, height);
     for (const auto& placed : placed_) sheet.draw(*placed.image, placed.x, placed.y);
     return sheet;
@@ -117,8 +126,9 @@ class Sheet {
     if (x_ + view.width > options_.width) breakLine();
     const auto& cel = sprite.cels[index];
     const int top = y_ + LABEL_HEIGHT;
-    markup_ += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="none" stroke="{}"/>)", x_ - 0.5, top - 0.5,
-                           view.width + 1, view.height + 1, touchesEdge(cel, sprite.drawing) ? "#f44" : "#ffffff28");
+    markup_ += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="none" stroke="{}"/>)",
+                           x_ - 0.5, top - 0.5, view.width + 1, view.height + 1,
+                           touchesEdge(cel, sprite.drawing) ? "#f44" : "#ffffff28");
     if (sprite.drawing.isClip) write(std::to_string(index * sprite.drawing.hold), x_ + 1, top + 9, 9);
     placed_.push_back({&cel.image, x_ + cel.left - view.x, top + cel.top - view.y});
     x_ += view.width + GAP;
@@ -133,7 +143,8 @@ class Sheet {
   }
 
   void write(std::string_view text, int x, int y, int size) {
-    markup_ += fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="#fff">{}</text>)", x, y, size, escaped(text));
+    markup_ +=
+        fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="#fff">{}</text>)", x, y, size, escaped(text));
   }
 
   const PreviewOptions& options_;
@@ -158,8 +169,9 @@ std::string preview(const fs::path& assets, const PreviewOptions& options, const
   }
   const Image image = sheet.image();
   writeFile(options.output, image.png());
-  return fmt::format("{} ({} x {}): {} pictures and clips, {} distinct frames, {:.2f} megapixels", options.output,
-                     image.width(), image.height(), sprites.size(), distinct.size(), pixels / 1e6);
+  return fmt::format("{} ({} x {}): {} pictures and clips, {} distinct frames, {:.2f} megapixels",
+                     options.output, image.width(), image.height(), sprites.size(), distinct.size(),
+                     pixels / 1e6);
 }
 
 }  // namespace bake

@@ -17,7 +17,8 @@ constexpr long MOST_REPETITIONS = 10'000;
 using Columns = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 long checkedCount(long count) {
-  if (count > MOST_REPETITIONS) throw std::invalid_argument(fmt::format("{} repetitions are too many", count));
+  if (count > MOST_REPETITIONS)
+    throw std::invalid_argument(fmt::format("{} repetitions are too many", count));
   return count;
 }
 
@@ -65,7 +66,8 @@ Columns listsOf(const Attributes& attributes) {
     if (name == "seed" || name == "if") continue;
     columns.emplace_back(name, itemsOf(list));
     if (columns.back().second.size() != columns.front().second.size()) {
-      throw std::invalid_argument(fmt::format("the lists '{}' and '{}' differ in length", columns[0].first, name));
+      throw std::invalid_argument(
+          fmt::format("the lists '{}' and '{}' differ in length", columns[0].first, name));
     }
   }
   if (columns.empty()) throw std::invalid_argument("<for> needs a list");
@@ -85,7 +87,8 @@ std::string Scope::fill(const Node& node, const std::string& text) const {
 
 bool Scope::admits(const Node& node) const {
   const auto* condition = node.attributes.find("if");
-  return !condition || isTrue(fill(node, condition->starts_with("${") ? *condition : "${" + *condition + "}"));
+  return !condition ||
+         isTrue(fill(node, condition->starts_with("${") ? *condition : "${" + *condition + "}"));
 }
 
 bool Scope::define(const Node& node) {

@@ -19,7 +19,8 @@ class Reader {
 
   Node document() {
     pugi::xml_document document;
-    const auto result = document.load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+    const auto result =
+        document.load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) throw Error(Place{file_.path, lineAt(result.offset)}, result.description());
     if (!document.child("svg")) throw Error(file_.path, "the outermost element must be <svg>");
     return element(document.child("svg"), false);
@@ -41,7 +42,8 @@ class Reader {
       } else if (node.tag == "style" || node.tag == "tracks") {
         node.text += child.value();
       } else if (showsText || !trimmed(child.value()).empty()) {
-        node.children.push_back({.text = child.value(), .file = &file_, .line = lineAt(child.offset_debug())});
+        node.children.push_back(
+            {.text = child.value(), .file = &file_, .line = lineAt(child.offset_debug())});
       }
     }
     return node;
@@ -118,7 +120,8 @@ void SourceFile::readStyles(const Node& node) {
     for (const std::string_view declaration : split(css.substr(open + 1, close - open - 1), ";")) {
       const auto colon = declaration.find(':');
       if (colon == std::string_view::npos) throw Error(placeOf(node), "a style lacks a colon");
-      properties.set(trimmed(declaration.substr(0, colon)), std::string(trimmed(declaration.substr(colon + 1))));
+      properties.set(trimmed(declaration.substr(0, colon)),
+                     std::string(trimmed(declaration.substr(colon + 1))));
     }
     for (const auto& selector : split(css.substr(0, open), ",")) {
       if (selector[0] != '.' || selector.find_first_of(" .#>:", 1) != std::string::npos) {

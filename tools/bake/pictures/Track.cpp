@@ -23,13 +23,15 @@ Track::Track(std::string_view line, Timeline timeline) : timeline_(timeline) {
   readTargets(words[0]);
   property = words[1];
   if (!isAnimatable(property)) throw std::invalid_argument(fmt::format("unknown property '{}'", property));
-  const auto firstKey = std::find_if_not(words.begin() + 2, words.end(), [this](auto& w) { return readOption(w); });
+  const auto firstKey =
+      std::find_if_not(words.begin() + 2, words.end(), [this](auto& w) { return readOption(w); });
   for (const auto& key : split(fmt::format("{}", fmt::join(firstKey, words.end(), " ")), "|")) {
     keys_.push_back(readKey(key));
   }
   if (keys_.empty()) throw std::invalid_argument("a track needs a value");
   spreadKeys();
-  if (!std::ranges::is_sorted(keys_, {}, &Key::frame)) throw std::invalid_argument("the keys are out of order");
+  if (!std::ranges::is_sorted(keys_, {}, &Key::frame))
+    throw std::invalid_argument("the keys are out of order");
 }
 
 void Track::readTargets(std::string_view list) {
@@ -94,7 +96,8 @@ void Track::spreadKeys() {
 std::optional<std::string> Track::valueAt(double frame) const {
   frame -= delay_;
   if (timeline_.loops) frame -= timeline_.span * std::floor(frame / timeline_.span);
-  const auto next = std::ranges::find_if(keys_, [&](const Key& key) { return *key.frame > frame + TOLERANCE; });
+  const auto next =
+      std::ranges::find_if(keys_, [&](const Key& key) { return *key.frame > frame + TOLERANCE; });
   if (next == keys_.begin()) {
     return blends() || *next->frame == 0 ? std::optional(next->value) : std::nullopt;
   }

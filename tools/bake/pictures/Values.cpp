@@ -66,7 +66,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
   std::vector<std::string> pieces;
   for (std::size_t start = 0; start < text.size();) {
     const auto end = std::min(text.find_first_of(separators, start), text.size());
-    if (const auto piece = trimmed(text.substr(start, end - start)); !piece.empty()) pieces.emplace_back(piece);
+    if (const auto piece = trimmed(text.substr(start, end - start)); !piece.empty())
+      pieces.emplace_back(piece);
     start = end + 1;
   }
   return pieces;
@@ -123,7 +124,9 @@ std::optional<std::string> blend(std::string_view from, std::string_view to, dou
   for (std::size_t i = 0; i < first.size(); ++i) {
     switch (first[i].kind) {
       case NUMBER: text += ' ' + numberText(std::lerp(first[i].number, second[i].number, amount)); break;
-      case COLOR: text += fmt::format(" #{:06x}", blendColors(first[i].color, second[i].color, amount)); break;
+      case COLOR:
+        text += fmt::format(" #{:06x}", blendColors(first[i].color, second[i].color, amount));
+        break;
       case '?': return {};
       default: text += first[i].kind;
     }

@@ -49,7 +49,8 @@ void collect(Characters& used, const Translations::Text& text, const Font& font,
     if (character == '\n') continue;
     if (!hb_set_has(&drawable, character)) {
       const std::string_view shown(at, g_utf8_offset_to_pointer(at, 1));
-      throw Error(text.place, fmt::format("the font {} lacks {} (U+{:04X})", font.bakedName, shown, character));
+      throw Error(text.place,
+                  fmt::format("the font {} lacks {} (U+{:04X})", font.bakedName, shown, character));
     }
     used.insert(character);
   }
@@ -68,7 +69,8 @@ Job fontJob(const Font& font, const Translations& translations) {
             const TemporaryFolder scratch;
             runTool({font.source}, {"hb-subset", std::string(font.source), unicodes, "--name-IDs=*",
                                     "--output-file", scratch / "subset"});
-            return Outputs{{fmt::format("{}fonts/{}", DATA_FOLDER, font.bakedName), readFile(scratch / "subset")}};
+            return Outputs{
+                {fmt::format("{}fonts/{}", DATA_FOLDER, font.bakedName), readFile(scratch / "subset")}};
           }};
 }
 
@@ -77,8 +79,9 @@ Job fontJob(const Font& font, const Translations& translations) {
 std::vector<Job> textJobs(const fs::path& assets) {
   const Translations translations(assets / "text");
   const std::string table = translations.toJson();
-  std::vector<Job> jobs{
-      {digest({table}), [table] { return Outputs{{EMBEDDED_FOLDER + "translations.json", table}}; }}};
+  std::vector<Job> jobs{{digest({table}), [table] {
+                           return Outputs{{EMBEDDED_FOLDER + "translations.json", table}};
+                         }}};
   for (const Font& font : FONTS) jobs.push_back(fontJob(font, translations));
   return jobs;
 }

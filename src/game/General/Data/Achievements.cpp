@@ -15,13 +15,23 @@ namespace {
 
 constexpr auto IDS = words(
     // Completion, unlocks, combos, kills, Survival and specials.
-    "complete_tutorial", "complete_game", "complete_stars", "complete_hardcore", "complete_boss_hardcore", "unlock_survival", "unlock_charge_1", "unlock_charge_2", "combo_1", "combo_2", "combo_3", "combo_4", "cels_1", "cels_2", "cels_3", "cels_4", "cels_big", "cels_mid", "cels_small", "survival_1", "survival_2", "survival_3", "survival_4", "fairy", "special_stpatricks",
+    "complete_tutorial", "complete_game", "complete_stars", "complete_hardcore", "complete_boss_hardcore",
+    "unlock_survival", "unlock_charge_1", "unlock_charge_2", "combo_1", "combo_2", "combo_3", "combo_4",
+    "cels_1", "cels_2", "cels_3", "cels_4", "cels_big", "cels_mid", "cels_small", "survival_1", "survival_2",
+    "survival_3", "survival_4", "fairy", "special_stpatricks",
     // Power-ups and weapons.
-    "power_wpNormal", "power_energy", "power_wpMini", "power_freeze", "power_wpParabolic", "power_shield", "power_wpContinued", "power_invulnerability", "power_wpFire", "power_bomb", "power_wpMulti",
+    "power_wpNormal", "power_energy", "power_wpMini", "power_freeze", "power_wpParabolic", "power_shield",
+    "power_wpContinued", "power_invulnerability", "power_wpFire", "power_bomb", "power_wpMulti",
     // Three for each arcade world.
-    "Tetris_win", "Tetris_1", "Tetris_2", "Arkanoid_win", "Arkanoid_1", "Arkanoid_2", "WonderBoy_win", "WonderBoy_1", "WonderBoy_2", "Pacman_win", "Pacman_1", "Pacman_2", "SnowBros_win", "SnowBros_1", "SnowBros_2", "KunfuMaster_win", "KunfuMaster_1", "KunfuMaster_2", "Pong_win", "Pong_1", "Pong_2", "DonkeyKong_win", "DonkeyKong_1", "DonkeyKong_2",
+    "Tetris_win", "Tetris_1", "Tetris_2", "Arkanoid_win", "Arkanoid_1", "Arkanoid_2", "WonderBoy_win",
+    "WonderBoy_1", "WonderBoy_2", "Pacman_win", "Pacman_1", "Pacman_2", "SnowBros_win", "SnowBros_1",
+    "SnowBros_2", "KunfuMaster_win", "KunfuMaster_1", "KunfuMaster_2", "Pong_win", "Pong_1", "Pong_2",
+    "DonkeyKong_win", "DonkeyKong_1", "DonkeyKong_2",
     // Earned by failing.
-    "anti_lose_first_level", "anti_survive_least", "anti_special_Tetris", "anti_special_WonderBoy", "anti_special_SnowBros", "anti_special_KunfuMaster", "anti_special_Pong", "anti_special_DonkeyKong", "anti_die_Tetris", "anti_die_Arkanoid", "anti_die_WonderBoy", "anti_die_Pacman", "anti_die_SnowBros", "anti_die_KunfuMaster", "anti_die_Pong", "anti_die_DonkeyKong");
+    "anti_lose_first_level", "anti_survive_least", "anti_special_Tetris", "anti_special_WonderBoy",
+    "anti_special_SnowBros", "anti_special_KunfuMaster", "anti_special_Pong", "anti_special_DonkeyKong",
+    "anti_die_Tetris", "anti_die_Arkanoid", "anti_die_WonderBoy", "anti_die_Pacman", "anti_die_SnowBros",
+    "anti_die_KunfuMaster", "anti_die_Pong", "anti_die_DonkeyKong");
 static_assert(IDS.size() == Constants::CANT_ACHIEVEMENTS);
 
 constexpr std::array<std::size_t, Constants::ACHIEVEMENT_TYPES> SECTION_SIZES{

@@ -3,7 +3,8 @@
 namespace game {
 
 ArcadeScores::ArcadeScores(SaveFile& file)
-    : scores_(file, "scoresArray", {}, {.write = Write::always, .group = Group::arcade, .reset = Reset::inMemory}) {}
+    : scores_(file, "scoresArray", {},
+              {.write = Write::always, .group = Group::arcade, .reset = Reset::inMemory}) {}
 
 void ArcadeScores::loadArcadeData() { scores_.read(); }
 

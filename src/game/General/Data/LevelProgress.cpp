@@ -48,7 +48,8 @@ LevelProgress::LevelProgress(SaveFile& file, Achievements& achievements)
       survival_(file, "survivalHighscores", {}, {.valid = holdsNoNegative, .reset = Reset::inMemory}),
       consecutiveLoses_(file, "consecutiveLoses", 0, progress(Group::achievements, within(-1))),
       lastLevelPlayed_(file, "lastLevelPlayed", -1, progress(Group::achievements, within(-1, LEVELS))),
-      lastWorldPlayed_(file, "lastWorldPlayed", "none", progress<std::string>(Group::achievements, isWorldOrNone)) {
+      lastWorldPlayed_(file, "lastWorldPlayed", "none",
+                       progress<std::string>(Group::achievements, isWorldOrNone)) {
   for (const World world : STORY_WORLDS) {
     for (int index = 0; index < LEVELS; ++index) records_.emplace_back(file, world, index);
   }
@@ -94,7 +95,8 @@ void LevelProgress::setLevelDifficulty(World world, int level, int difficulty) {
   Record* record = find(world, level);
   if (!record) return;
   if (difficulty > record->difficulty) record->difficulty.hold(difficulty);
-  if (difficulty == WON_AT_HARDCORE && isAllWonAtHardcore()) achievements_.unlockAchievement("complete_hardcore");
+  if (difficulty == WON_AT_HARDCORE && isAllWonAtHardcore())
+    achievements_.unlockAchievement("complete_hardcore");
 }
 
 bool LevelProgress::isAllWonAtHardcore() const {
@@ -144,7 +146,8 @@ int LevelProgress::totalStars() const {
 bool LevelProgress::isBeaten(World world) const { return getLevelStars(world, LEVELS) > 0; }
 
 int LevelProgress::levelsXUnlocked() const {
-  return static_cast<int>(std::ranges::count_if(ARCADE_WORLDS, [this](World world) { return isBeaten(world); }));
+  return static_cast<int>(
+      std::ranges::count_if(ARCADE_WORLDS, [this](World world) { return isBeaten(world); }));
 }
 
 bool LevelProgress::areAllLevelsXUnlocked() const { return levelsXUnlocked() == std::ssize(ARCADE_WORLDS); }

@@ -12,7 +12,9 @@ constexpr std::array KILL_MILESTONES{500, 2000, 5000, 10000};
 constexpr int FIRST_CHEST_HEAD_START = 800;
 
 Saved<int> counter(SaveFile& file, std::string key, Reset reset = Reset::complete) {
-  return {file, std::move(key), 0,
+  return {file,
+          std::move(key),
+          0,
           {.valid = within(0), .write = Write::lazily, .group = Group::achievements, .reset = reset}};
 }
 
@@ -31,7 +33,8 @@ PlayCounters::PlayCounters(SaveFile& file, Achievements& achievements)
       platforms_{counter(file, "dkPlatformsDestroyed"), 1000, "DonkeyKong_2"},
       snowyCells_{counter(file, "sbSnowyCellsKilled"), 2000, "SnowBros_2"},
       jars_{counter(file, "kfmJarsDestroyed"), 200, "KunfuMaster_2"},
-      clovers_{counter(file, "cloversPicked", Reset::inMemory), Constants::CANT_CLOVERS, "special_stpatricks"} {
+      clovers_{counter(file, "cloversPicked", Reset::inMemory), Constants::CANT_CLOVERS,
+               "special_stpatricks"} {
   for (int kind = 0; kind < PIECE_KINDS; ++kind) {
     piecesDestroyed_.emplace_back(file, fmt::format("trPiecesDestroyed_{}", kind), false,
                                   SaveRule<bool>{.write = Write::lazily, .group = Group::achievements});
@@ -49,7 +52,8 @@ void PlayCounters::checkChestReset() {
 void PlayCounters::increaseCellsKilledTotal() {
   cellsKilledTotal_ = saturatingAdd(cellsKilledTotal_, 1);
   for (std::size_t i = 0; i < KILL_MILESTONES.size(); ++i) {
-    if (cellsKilledTotal_ == KILL_MILESTONES[i]) achievements_.unlockAchievement(fmt::format("cels_{}", i + 1));
+    if (cellsKilledTotal_ == KILL_MILESTONES[i])
+      achievements_.unlockAchievement(fmt::format("cels_{}", i + 1));
   }
 }
 

@@ -51,7 +51,8 @@ bool decode(const Value& value, ArcadeScore& into) {
   const Value::List* fields = value.asList();
   if (!fields || fields->size() != 4) return false;
   into.isNew = (*fields)[3].asInt() == 1;
-  return decode((*fields)[0], into.name) && decode((*fields)[1], into.seconds) && decode((*fields)[2], into.score);
+  return decode((*fields)[0], into.name) && decode((*fields)[1], into.seconds) &&
+         decode((*fields)[2], into.score);
 }
 
 template <List T>

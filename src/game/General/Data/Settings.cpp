@@ -37,8 +37,9 @@ Settings::Settings(SaveFile& file)
                  {.write = Write::always, .reset = Reset::progress, .then = [this] { applyDifficulty(); }}),
       fullscreenOn(file, "fullscreenOn", true,
                    {.write = Write::always, .then = [this] { Main::setFullscreen(fullscreenOn); }}),
-      screenResolution(file, "screenResolution", Constants::RESOLUTION_DEFAULT,
-                       {.valid = isResolution, .then = [this] { Main::setResolution(screenResolution.get()); }}),
+      screenResolution(
+          file, "screenResolution", Constants::RESOLUTION_DEFAULT,
+          {.valid = isResolution, .then = [this] { Main::setResolution(screenResolution.get()); }}),
       file_(file),
       currentLang_(file, "currentLang", "", {.write = Write::always, .reset = Reset::inMemory}),
       updateTabletControlScale_(file, "updateTabletControlScale", false,
@@ -59,7 +60,8 @@ void Settings::applyDifficulty() const {
 
 // A tablet that still has the phone's default gets its own, once: after that the choice is the player's.
 void Settings::adjustTabletScaleOnce() {
-  if (controlScale != PHONE_CONTROL_SCALE || !Main::isTablet() || updateTabletControlScale_.isStored()) return;
+  if (controlScale != PHONE_CONTROL_SCALE || !Main::isTablet() || updateTabletControlScale_.isStored())
+    return;
   controlScale = TABLET_CONTROL_SCALE;
   updateTabletControlScale_ = true;
 }

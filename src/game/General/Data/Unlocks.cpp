@@ -33,9 +33,12 @@ PowerUpId drawByWeight(auto&& candidates) {
 
 Unlocks::Unlocks(SaveFile& file, Achievements& achievements)
     : levelSelectionUnlocked(file, "levelSelectionUnlocked", false,
-                             unlock([this] {
-                               if (levelSelectionUnlocked) achievements_.unlockAchievement("complete_tutorial");
-                             }, Write::always)),
+                             unlock(
+                                 [this] {
+                                   if (levelSelectionUnlocked)
+                                     achievements_.unlockAchievement("complete_tutorial");
+                                 },
+                                 Write::always)),
       survivalModeUnlocked(file, "survivalModeUnlocked", false,
                            unlock([this] { achievements_.unlockAchievement("unlock_survival"); })),
       survivalCoopModeUnlocked(file, "survivalCoopModeUnlocked", false, unlock()),
@@ -47,14 +50,17 @@ Unlocks::Unlocks(SaveFile& file, Achievements& achievements)
   for (const PowerUpId id : POWER_UPS) {
     if (isAlwaysThere(id)) continue;
     unlocked_.try_emplace(id, file, fmt::format("{}Unlocked", id), false, unlock({}, Write::always));
-    levels_.try_emplace(id, file, fmt::format("{}Level", id), 0,
-                        SaveRule<int>{.valid = within(0, Constants::MAX_UPGRADE_LEVEL), .reset = Reset::progress});
+    levels_.try_emplace(
+        id, file, fmt::format("{}Level", id), 0,
+        SaveRule<int>{.valid = within(0, Constants::MAX_UPGRADE_LEVEL), .reset = Reset::progress});
   }
 }
 
 int Unlocks::chargeLevel() const { return (charge1Unlocked ? 1 : 0) + (charge2Unlocked ? 1 : 0); }
 
-void Unlocks::updateChargeLevel() { achievements_.unlockAchievement(fmt::format("unlock_charge_{}", chargeLevel())); }
+void Unlocks::updateChargeLevel() {
+  achievements_.unlockAchievement(fmt::format("unlock_charge_{}", chargeLevel()));
+}
 
 bool Unlocks::isPowerUpUnlocked(PowerUpId id) const { return isAlwaysThere(id) || unlocked_.at(id); }
 
@@ -75,7 +81,9 @@ PowerUpId Unlocks::getAPowerUp() const { return drawByWeight(POWER_UPS); }
 
 int Unlocks::getPowerUpLevel(PowerUpId id) const { return isAlwaysThere(id) ? 0 : levels_.at(id).get(); }
 
-bool Unlocks::isPowerUpUpgradable(PowerUpId id) const { return !isAlwaysThere(id) && id != PowerUpId::shield; }
+bool Unlocks::isPowerUpUpgradable(PowerUpId id) const {
+  return !isAlwaysThere(id) && id != PowerUpId::shield;
+}
 
 bool Unlocks::isPowerUpMaxed(PowerUpId id) const {
   return !isPowerUpUpgradable(id) || getPowerUpLevel(id) >= Constants::MAX_UPGRADE_LEVEL;

@@ -14,7 +14,8 @@ constexpr Date LATEST_DATE{std::chrono::sys_days{2200y / 1 / 1}};
 }  // namespace
 
 Wallet::Wallet(SaveFile& file)
-    : dateLastGift(file, "dateLastGift", NEVER, {.valid = within(Date{}, LATEST_DATE), .reset = Reset::inMemory}),
+    : dateLastGift(file, "dateLastGift", NEVER,
+                   {.valid = within(Date{}, LATEST_DATE), .reset = Reset::inMemory}),
       file_(file),
       coins_(file, "coins", 0, {.valid = within(0), .write = Write::lazily}),
       totalCoinsBought_(file, "totalCoinsBought", 0,

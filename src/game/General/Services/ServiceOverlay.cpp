@@ -48,7 +48,8 @@ ServiceOverlay::ServiceOverlay(const ServiceSettings& settings) : settings_(sett
 void ServiceOverlay::openPage(Color background, const std::string& title) {
   close();
   addBox(page_, Main::getInstance().stage.visibleArea(), background);
-  addText(page_, {70, 10, 340, 34}, title, {.font = Main::fontTitle, .size = 22, .color = Constants::FONT_GREEN});
+  addText(page_, {70, 10, 340, 34}, title,
+          {.font = Main::fontTitle, .size = 22, .color = Constants::FONT_GREEN});
 }
 
 void ServiceOverlay::addCloseButton() {
@@ -67,18 +68,23 @@ void ServiceOverlay::addCloseButton() {
   });
 }
 
-void ServiceOverlay::showLeaderboard(const std::string& board, const std::optional<platform::ScoreEntry>& today,
+void ServiceOverlay::showLeaderboard(const std::string& board,
+                                     const std::optional<platform::ScoreEntry>& today,
                                      const std::optional<platform::ScoreEntry>& allTime) {
   const bool isTime = board == settings_.leaderboards.at(Leaderboard::time);
-  const auto addCard = [&](double top, std::string_view span, const std::optional<platform::ScoreEntry>& entry) {
-    addText(page_, {80, top, 320, 20}, getTrad(span), {.size = 12, .color = DIM_TEXT, .hAlign = HAlign::left});
+  const auto addCard = [&](double top, std::string_view span,
+                           const std::optional<platform::ScoreEntry>& entry) {
+    addText(page_, {80, top, 320, 20}, getTrad(span),
+            {.size = 12, .color = DIM_TEXT, .hAlign = HAlign::left});
     const Rect card{80, top + 24, 320, 48};
     addBox(page_, card, CARD_COLOR);
     const Rect line = card.inflated(-16, 0);
     if (!entry) return addText(page_, line, "---", {.size = 16, .color = DIM_TEXT});
-    addText(page_, line, fmt::format("{}.  {}", entry->rank, entry->player), {.size = 16, .hAlign = HAlign::left});
+    addText(page_, line, fmt::format("{}.  {}", entry->rank, entry->player),
+            {.size = 16, .hAlign = HAlign::left});
     addText(page_, line,
-            isTime ? Utils::secondsToTimecode(entry->score / 1000.0) : CoinManager::transformIntCoinsToString(entry->score),
+            isTime ? Utils::secondsToTimecode(entry->score / 1000.0)
+                   : CoinManager::transformIntCoinsToString(entry->score),
             {.size = 20, .color = Constants::FONT_YELLOW, .hAlign = HAlign::right});
   };
   openPage(PAGE_COLOR, getTrad("leaderboards"));
@@ -98,7 +104,8 @@ void ServiceOverlay::showAchievements(const std::vector<std::string>& unlocked) 
     cell.x += cell.width * (index % COLUMNS);
     cell.y += cell.height * (index++ / COLUMNS);
     addBox(page_, cell.inflated(-1, -1), earned ? Constants::FONT_GREEN : CARD_COLOR);
-    addText(page_, cell.inflated(-4, -1), achievementTitle(id), {.size = 8, .color = earned ? PAGE_COLOR : DIM_TEXT});
+    addText(page_, cell.inflated(-4, -1), achievementTitle(id),
+            {.size = 8, .color = earned ? PAGE_COLOR : DIM_TEXT});
   }
   addCloseButton();
 }
@@ -129,7 +136,8 @@ void ServiceOverlay::playVideo(const std::string& clip, std::function<void(bool)
   if (video.texture) video.setScale(std::min(screen.width / video.width(), screen.height / video.height()));
   video.onEnd.add(video, [this] { close(); });
 
-  auto& bar = addBox(page_, {screen.x, screen.bottom() - BAR_HEIGHT, screen.width, BAR_HEIGHT}, Constants::FONT_YELLOW);
+  auto& bar = addBox(page_, {screen.x, screen.bottom() - BAR_HEIGHT, screen.width, BAR_HEIGHT},
+                     Constants::FONT_YELLOW);
   bar.scaleX = 0;
   clock_.tween(bar, video.duration()).to(bar.scaleX, 1);
   addCloseButton();

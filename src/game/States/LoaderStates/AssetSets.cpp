@@ -6,14 +6,16 @@ namespace game {
 namespace {
 
 std::filesystem::path atlas(std::string_view name, std::string_view folder = {}) {
-  return GameData::getInstance().appDir / "textures/x2" / folder / fmt::format("tobrino_spritesheet_{}.xml", name);
+  return GameData::getInstance().appDir / "textures/x2" / folder /
+         fmt::format("tobrino_spritesheet_{}.xml", name);
 }
 
 // The world whose second sheet a world needs. The gorilla of one world also turns up in another.
 std::optional<World> secondSheetOf(World world) {
   using enum World;
   if (world == Tetris) return DonkeyKong;
-  if (Utils::isInArray(std::array{Arkanoid, SnowBros, KunfuMaster, DonkeyKong, Survival}, world)) return world;
+  if (Utils::isInArray(std::array{Arkanoid, SnowBros, KunfuMaster, DonkeyKong, Survival}, world))
+    return world;
   return std::nullopt;
 }
 
@@ -30,7 +32,8 @@ AssetSet comicSet() { return {atlas("slides")}; }
 AssetSet gameSet(World world) {
   constexpr std::string_view WORLDS = "world_specific";
   AssetSet set{atlas("game"), atlas("game2"), atlas("game3"),
-               atlas("tobrino", toText(GameData::getInstance().currentPyjama.get())), atlas(toText(world), WORLDS)};
+               atlas("tobrino", toText(GameData::getInstance().currentPyjama.get())),
+               atlas(toText(world), WORLDS)};
   if (const auto second = secondSheetOf(world)) set.push_back(atlas(fmt::format("{}2", *second), WORLDS));
   return set;
 }
