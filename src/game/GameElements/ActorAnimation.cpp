@@ -4,8 +4,10 @@
 
 namespace game {
 
-ActorAnimation::ActorAnimation(std::string_view firstClip)
-    : AnimationSequence(clock, atlas("game"), firstClip) {
+ActorAnimation::ActorAnimation(std::string_view firstClip) : ActorAnimation("game", firstClip) {}
+
+ActorAnimation::ActorAnimation(std::string_view sheet, std::string_view firstClip)
+    : AnimationSequence(clock, atlas(sheet), firstClip) {
   alignPivot();
 }
 

@@ -16,6 +16,8 @@ class ActorAnimation : private OwnClock, public AnimationSequence {
  public:
   // Plays the clips of the game atlas, to which `addAtlas` adds a world's.
   explicit ActorAnimation(std::string_view firstClip);
+  // Plays the clips of one sheet, by the end of its name.
+  ActorAnimation(std::string_view sheet, std::string_view firstClip);
 
   // Plays a clip from its start, centred.
   void show(std::string_view clip, bool loop = false);
