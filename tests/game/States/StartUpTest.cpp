@@ -1,0 +1,125 @@
+#include <set>
+
+#include "drive/Session.h"
+#include "drive/Sight.h"
+#include "engine/assets/AssetError.h"
+#include "engine/display/TextField.h"
+#include "game/General/GameData.h"
+#include "game/General/Traduction.h"
+#include "game/States/LoaderStates/Loaders.h"
+#include "game/States/QuickStart.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+// Runs until another screen is current, and tells how long that took.
+double secondsOnScreen(drive::Session& session) {
+  const std::string screen = session.screenName();
+  const int start = session.app().frame();
+  session.until([&] { return session.screenName() != screen; });
+  return (session.app().frame() - start) / 60.0;
+}
+
+TEST(StartUp, RunsToTheMainMenuByItselfOnEveryShapeOfScreen) {
+  for (const auto& [size, visible] : {std::pair{platform::ScreenSize{1280, 720}, Rect{-80, 0, 640, 360}},
+                                      {{1024, 768}, {0, 0, 480, 360}},
+                                      {{2340, 1080}, {-150, 0, 780, 360}},
+                                      {{1282, 720}, {-80, 0, 641, 360}}}) {
+    drive::Session session({.size = size});
+    EXPECT_EQ(Main::screenArea(), visible);
+    session.until("CorvelState");
+    EXPECT_NEAR(secondsOnScreen(session), 3.3, 0.05);
+    EXPECT_THAT(drive::visibleTexts(session.app()), ElementsAre(Traduction::getTrad("disclaimer")));
+    EXPECT_GE(secondsOnScreen(session), 1);
+    session.push(platform::PadControl::START);
+    EXPECT_NEAR(secondsOnScreen(session), 1.9, 0.05);
+    EXPECT_EQ(session.screenName(), "MenuState");
+  }
+}
+
+TEST(StartUp, TheJinglesAreHeardWhileEitherVolumeIsOn) {
+  drive::Session session;
+  QuickStart::startUp();
+  Main::changeSound(0);
+  Main::changeMusic(0.5);
+  session.restart();
+  session.machine.saveFolder().wait();
+  QuickStart::startUp();
+  const SoundManager& sound = session.app().sound;
+  EXPECT_EQ(sound.loudness("tobrino_win"), 0.5);
+  EXPECT_EQ(sound.loudness("music_game_Boss_2_3"), 0.23);
+  EXPECT_EQ(sound.loudness("button_click2") + sound.loudness("tobrino_death") + sound.loudness("cel_hit"), 0);
+  Main::changeMusic(0);
+  EXPECT_EQ(sound.loudness("tobrino_win"), 0);
+}
+
+TEST(Loaders, ALoaderReplacesTheAtlasesAndWaitsFiveSeconds) {
+  drive::Session session;
+  session.open(ScreenId::LoaderSlidesState);
+  EXPECT_NEAR(secondsOnScreen(session), 5.35, 0.05);
+  EXPECT_EQ(session.screenName(), "SlideState");
+  EXPECT_FALSE(GameData::getInstance().assets.hasTextureAtlas(Constants::SPRITESHEET_MENU));
+}
+
+TEST(Loaders, TheGameSetFollowsThePyjamaAndTheWorld) {
+  drive::Session session;
+  GameData::getInstance().currentPyjama = Pyjama::mario1;
+  using testing::EndsWith;
+  std::vector<std::string> files;
+  for (const auto& path : gameSet(World::Tetris)) files.push_back(path);
+  EXPECT_THAT(files, ElementsAre(EndsWith("_game.xml"), EndsWith("_game2.xml"), EndsWith("_game3.xml"),
+                                 EndsWith("x2/mario1/tobrino_spritesheet_tobrino.xml"), EndsWith("_Tetris.xml"),
+                                 EndsWith("x2/world_specific/tobrino_spritesheet_DonkeyKong2.xml")));
+}
+
+TEST(Loaders, NoTipComesTwiceBeforeAllHaveBeenShownAndEachFitsItsBox) {
+  for (const Language language : allOf<Language>()) {
+    drive::Session session({.language = std::string(toText(language))});
+    QuickStart::startUp();
+    std::set<std::string> tips;
+    for (int i = 0; i < Constants::CANT_LOADING_TIPS; ++i) {
+      Main::open<LoaderMenuState>();
+      session.frames(1);
+      const TextField& tip = *session.app().stage.findVisible<TextField>().back();
+      EXPECT_FALSE(tip.overflows()) << tip.text;
+      tips.insert(tip.text);
+    }
+    EXPECT_EQ(tips.size(), 35U);
+  }
+}
+
+TEST(Loaders, AMissingAtlasEndsTheGameWithItsNameInsteadOfHoldingTheScreen) {
+  struct BrokenLoader : LoaderMenuState {
+    AssetSet assetsToLoad() const override { return {"no_such_atlas.xml"}; }
+  };
+  drive::Session session;
+  QuickStart::startUp();
+  Main::open<BrokenLoader>();
+  EXPECT_THAT([&] { session.frames(60); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("no_such_atlas")));
+}
+
+TEST(Comic, FifteenTapsReadItAndLeadToTheTutorial) {
+  constexpr Vec2 MIDDLE{640, 360};
+  drive::Session session;
+  session.open(ScreenId::SlideState);
+  session.push(platform::PadControl::START);  // Too early: it has not started.
+  std::string speakers;
+  for (int line = 0; line < 15; ++line) {
+    session.frames(90);
+    const TextField& subtitle = *session.app().stage.findVisible<TextField>().at(0);
+    EXPECT_EQ(subtitle.text, Utils::toUpperCase(Traduction::getTrad(fmt::format("intro_sub_{}", line))));
+    speakers += subtitle.format.color == WHITE ? 'T' : 'D';
+    session.tap(MIDDLE);
+    if (line == 2) session.tap(MIDDLE);  // While a new page fades in.
+  }
+  EXPECT_EQ(speakers, "DTDTTDDTDDTDTTT");
+  session.push(platform::PadControl::START);  // Too late: it is ending.
+  EXPECT_NEAR(secondsOnScreen(session), 1, 0.1);
+  EXPECT_EQ(session.screen<LoaderGameState>().worldToGo, World::Electronic);
+  EXPECT_FALSE(session.app().sound.soundIsPlaying("music_game_Electronic_1"));
+}
+
+}  // namespace
+}  // namespace game
