@@ -246,6 +246,32 @@ TEST_F(GameDataTest, ClearingFromTheMenuResetsOnlyTheProgress) {
   EXPECT_TRUE(data().isAchievementUnlocked("complete_game"));
 }
 
+TEST_F(GameDataTest, TheCompleteResetAlsoTakesCoinsSettingsAndAchievements) {
+  data().unlockAll();
+  data().increaseCoins(50);
+  data().setCurrentLang("fr");
+  Main::changeMusic(0);
+  data().resetData();
+  data().resetNonLevelSharedObjects(true);
+  restart();
+  EXPECT_EQ(data().coins(), 0);
+  EXPECT_EQ(data().musicVolume, 1);
+  EXPECT_EQ(Lang::getInstance().currentLang(), Language::en);
+  EXPECT_FALSE(data().isAchievementUnlocked("complete_game") || data().isPyjamaUnlocked(Pyjama::classic_dede));
+}
+
+TEST_F(GameDataTest, ACloudBringsCoinsButNeitherUpgradesNorPyjamas) {
+  platform::KeyValueStore cloud(session.machine.saveFolder(), "cloud");
+  cloud.set("coins", 70);
+  cloud.set("bombLevel", 4);
+  cloud.set("skin_mario1", true);
+  data().getDataFromCloud(cloud);
+  restart();
+  EXPECT_EQ(data().coins(), 70);
+  EXPECT_EQ(data().getPowerUpLevel(PowerUpId::bomb), 0);
+  EXPECT_FALSE(data().isPyjamaUnlocked(Pyjama::mario1));
+}
+
 class ChineseTabletTest : public GameDataTest {
  protected:
   ChineseTabletTest() : GameDataTest({.language = "zh", .dpi = 160}) {}
