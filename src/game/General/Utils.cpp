@@ -12,6 +12,8 @@ std::string secondsToTimecode(double seconds) {
   return whole < 3600 ? withinHour : fmt::format("{}:{}", whole / 3600, withinHour);
 }
 
+std::string minutesAndSeconds(int seconds) { return fmt::format("{}:{:02}", seconds / 60, seconds % 60); }
+
 std::string addLeadingZero(double value, int places) { return fmt::format("{:0>{}}", value, places); }
 
 std::string toUpperCase(std::string_view text) {

@@ -26,6 +26,8 @@ bool isInArray(const List& list, const Value& value) {
 
 // "01:05", and "1:02:05" from one hour on.
 std::string secondsToTimecode(double seconds);
+// "1:05", and "62:05" past the hour.
+std::string minutesAndSeconds(int seconds);
 std::string addLeadingZero(double value, int places);
 // Capitals for UTF-8 text in the game's languages.
 std::string toUpperCase(std::string_view text);

@@ -131,6 +131,8 @@ class GameState : public State, public ActorPools, public LevelRole {
   void setAsWinning();
   virtual void win(bool makeTobrinoWin = true);
   virtual void showEndPopUp();
+  // Asked at a win, for an achievement: in Arkanoid, hero 0's paddle is big; in Pong, the scores are level.
+  [[nodiscard]] virtual bool worldFeatHolds() const { return false; }
 
   // ---- Pause ----
   virtual void pause(Seconds appearTime, int player);

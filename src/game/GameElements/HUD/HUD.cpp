@@ -1,0 +1,170 @@
+#include "game/GameElements/HUD/HUD.h"
+
+#include "engine/display/Quad.h"
+#include "game/GameElements/HUD/CoinCounter.h"
+#include "game/GameElements/HUD/HUDLife.h"
+#include "game/GameElements/HUD/HUDWeapon.h"
+#include "game/GameElements/HUD/Placing.h"
+#include "game/GameElements/HUD/RainWarning.h"
+#include "game/GameElements/PopUps/PopUpUNLOCKED.h"
+#include "game/General/ButtonJ.h"
+#include "game/General/GameData.h"
+#include "game/General/Traduction.h"
+#include "game/General/Utils.h"
+#include "game/Main.h"
+#include "game/States/GameState.h"
+
+namespace game {
+namespace {
+
+using namespace Constants;
+using Traduction::getTrad;
+
+constexpr double BASE_Y = 30;
+constexpr double SMALL_LINE_Y = BASE_Y + 7 - HUD::PC_DISPLACEMENT_Y;
+constexpr double BIG_LINE_Y = SMALL_LINE_Y + 8;
+constexpr double COINS_Y = BASE_Y + 6;
+constexpr double COINS_GAP = 4;  // To the pause button.
+
+constexpr std::array LIFE_X{25.0, 459.0};
+constexpr double LIFE_Y = BASE_Y + 21 - HUD::PC_DISPLACEMENT_Y;
+constexpr Vec2 WEAPON_FROM_LIFE{9.7, 24};
+constexpr Seconds DAMAGE_FADE = 0.8s;
+
+constexpr int PAUSE_TOUCH_MARGIN = 20;
+constexpr double PAUSE_SCALE = BTN_MOBILE_INGAME_SCALE * 0.75;
+constexpr Vec2 PAUSE_TOP_RIGHT{STAGE_WIDTH - 8, 20};
+
+constexpr double WIDE_SCREEN = 1.78;
+constexpr double SIDE_PICTURE_OVERLAP = 40;
+
+std::unique_ptr<ButtonJ> makePauseButton() {
+  auto button = std::make_unique<ButtonJ>(texture("btn_pause"), PAUSE_TOUCH_MARGIN, PAUSE_TOUCH_MARGIN);
+  button->alignPivot();
+  button->setScale(PAUSE_SCALE);
+  button->scaleWhenDown = 1;
+  button->setPosition(PAUSE_TOP_RIGHT + Vec2{-button->width(), button->height()} / 2);
+  return button;
+}
+
+Sprite& addDamageFx(Sprite& parent, int player) {
+  const std::string picture = fmt::format("damage_fx_{}", player);
+  const Texture quarter = texture(picture);
+  auto& frame = parent.add<Sprite>();
+  addQuarters(frame, picture, {quarter.width(), quarter.height()});
+  frame.y = BG_Y;
+  frame.alpha = 0;
+  return frame;
+}
+
+// On a screen of another shape than the arena's, they hide what waits in the wings.
+void addBorders(Sprite& parent, const Rect& arena) {
+  const Rect screen = Main::screenArea();
+  for (const Vec2 corner : {Vec2{screen.x, arena.y - screen.height}, Vec2{screen.x, arena.bottom()},
+                            Vec2{arena.x - screen.width, 0}, Vec2{arena.right(), 0}}) {
+    parent.add<Quad>(screen.width, screen.height, BLACK).setPosition(corner);
+  }
+}
+
+void addSidePictures(Sprite& parent) {
+  for (const int mirror : {1, -1}) {
+    auto& side = parent.add<Image>(texture("hud_center"));
+    side.alignPivot(HAlign::right, VAlign::top);
+    side.scaleX = mirror;
+    side.setPosition(STAGE_WIDTH_HALF - mirror * (STAGE_WIDTH_HALF - SIDE_PICTURE_OVERLAP), BG_Y);
+  }
+}
+
+TextField& addTopLine(Sprite& parent, double top, const std::string& font, double size, Color color) {
+  return addText(parent, boxBelow({STAGE_WIDTH_HALF, top}, 150, 20), {},
+                 {.font = font, .size = size, .color = color, .vAlign = VAlign::top});
+}
+
+}  // namespace
+
+void HUD::init(int cantPlayers, int health, bool showData, double bgWidth, double bgHeight) {
+  std::unique_ptr<ButtonJ> btnPause = makePauseButton();
+  btnPause->onTriggered.add(*this, [this] { level_.pause(); });
+
+  buildControls(BG_Y + bgHeight);
+  addChild(spImgButtons);
+
+  auto& panels = add<Sprite>();
+  panels.touchable = false;
+  addPlayers(panels, cantPlayers, health, showData);
+  addTopRow(panels, showData);
+  coins_ = &panels.add<CoinCounter>(level_.gameJuggler, Vec2{btnPause->bounds().x - COINS_GAP, COINS_Y});
+  rainWarning_ = &panels.add<RainWarning>(level_.gameJuggler);
+  addBorders(panels, {0, BG_Y, bgWidth, bgHeight});
+  if (Main::SCREEN_WIDTH / Main::SCREEN_HEIGHT >= WIDE_SCREEN) addSidePictures(panels);
+
+  adopt(std::move(btnPause));
+  addChild(arrowsContainer);
+}
+
+void HUD::addPlayers(Sprite& panels, int cantPlayers, int health, bool showData) {
+  auto& flashes = panels.add<Sprite>();
+  for (int player = 0; player < cantPlayers; ++player) {
+    auto& weapon = panels.add<HUDWeapon>(level_.gameJuggler, player);
+    auto& life = panels.add<HUDLife>(level_.gameJuggler, player, health, showData);
+    life.setPosition(LIFE_X.at(player), LIFE_Y);
+    weapon.setPosition(life.x + mirrorOf(player) * WEAPON_FROM_LIFE.x, life.y + WEAPON_FROM_LIFE.y);
+    players_.push_back({&addDamageFx(flashes, player), &weapon, &life});
+  }
+}
+
+// The big line is the score in the story, and the clock in Survival.
+void HUD::addTopRow(Sprite& panels, bool showData) {
+  if (level_.world == World::Survival) {
+    secondsSurvivedText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_YELLOW);
+    scoreText_ = &addTopLine(panels, SMALL_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_M, FONT_WHITE);
+    setSecondsSurvived(0);
+  } else {
+    addTopLine(panels, SMALL_LINE_Y, Main::fontSpecialHud, FONT_SIZE_HUD_M, FONT_YELLOW).text =
+        levelLabel(showData);
+    scoreText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_WHITE);
+  }
+  setScore(0);
+}
+
+std::string HUD::levelLabel(bool showData) const {
+  if (!showData) return getTrad("Electronic");
+  if (level_.world == World::Boss) return getTrad("Boss");
+  return getTrad("level") + ' ' + (level_.isFinale() ? "X" : std::to_string(level_.levelNum));
+}
+
+void HUD::setHealth(int player, int value, bool hurt) {
+  const Player& panels = players_.at(player);
+  panels.life->setHealth(value, hurt);
+  if (!hurt || !GameData::getInstance().graphicsHigh) return;
+  Sprite& flash = *panels.damageFx;
+  flash.alpha = 1;
+  level_.gameJuggler.tween(flash, DAMAGE_FADE, Ease::easeIn).to(flash.alpha, 0);
+}
+
+void HUD::setScore(int score) { scoreText_->text = Utils::addLeadingZero(score, SCORE_DIGITS); }
+
+void HUD::setSecondsSurvived(int seconds) { secondsSurvivedText_->text = Utils::minutesAndSeconds(seconds); }
+
+void HUD::changeWeapon(int num, int player) {
+  players_.at(player).weapon->change(num);
+  level_.currentLevelData.resetComboWithSameWeapon();
+}
+
+void HUD::updateWeaponBar(double ratio, int player) { players_.at(player).weapon->updateRatio(ratio); }
+
+void HUD::updateCharge() {
+  for (const Player& player : players_) player.weapon->updateCharge();
+}
+
+void HUD::animateGluck(Direction side, double rainX) { rainWarning_->show(side, rainX); }
+
+void HUD::animateCoins(Vec2 from) { coins_->fly(from); }
+
+void HUD::unlockSpecial(Drop id, Vec2 at) {
+  if (popUpUnlocked) discard(*popUpUnlocked);
+  popUpUnlocked = &add<PopUpUNLOCKED>(level_, id, at);
+  popUpUnlocked->show();
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/GameElements/PopUps/PopUpCard.h"
+
+#include "engine/display/Quad.h"
+#include "game/General/Traduction.h"
+#include "game/Main.h"
+
+namespace game {
+namespace {
+
+constexpr double PICTURE_SCALE = 0.6666;
+constexpr double APPEAR_FROM_SCALE = 0.5;
+constexpr double HEADING_MARGIN = 26;  // Clear of the frame and its lamps.
+
+}  // namespace
+
+void addBackdrop(Sprite& popUp, double darkness) {
+  auto& backdrop = popUp.add<Quad>(Main::SCREEN_WIDTH, Main::SCREEN_HEIGHT, BLACK);
+  backdrop.setPosition(Main::SCREEN_LEFT, Main::SCREEN_TOP);
+  backdrop.alpha = darkness;
+  backdrop.touchable = false;
+}
+
+PopUpCard::PopUpCard(std::string_view picture, double middleY) {
+  add<Image>(texture(picture)).setScale(PICTURE_SCALE);
+  alignPivot();
+  setPosition(Constants::STAGE_WIDTH_HALF, middleY);
+}
+
+void PopUpCard::appear(Seconds time, Callback onAppeared) {
+  playSound("pop_up");
+  appearing_.dropCallbacks();
+  const bool atOnce = time <= 0s;
+  setScale(atOnce ? 1 : APPEAR_FROM_SCALE);
+  alpha = atOnce ? 1 : 0;
+  globalJuggler()
+      .tween(appearing_, time, Ease::easeOutElastic)
+      .to(scaleX, 1)
+      .to(scaleY, 1)
+      .to(alpha, 1)
+      .onComplete(std::move(onAppeared));
+}
+
+void PopUpCard::addHeading(std::string_view key, double top) {
+  const Rect box = boxBelow({middleX(), top}, 2 * (middleX() - HEADING_MARGIN), 60);
+  addText(*this, box, Traduction::getTrad(key),
+          {.font = Main::fontTitle,
+           .size = Constants::FONT_SIZE_TITLE,
+           .color = Constants::FONT_COLOR_TITLE,
+           .vAlign = VAlign::top,
+           .shrinkToFit = true});
+}
+
+ButtonJ& PopUpCard::addButton(std::string_view picture, double offset, double top, int margin,
+                              Callback onTriggered) {
+  auto& button = add<ButtonJ>(texture(picture), margin, margin);
+  button.setScale(Constants::BTN_MOBILE_INGAME_SCALE);
+  button.setPosition(std::trunc(middleX() - button.width() / 2) + offset, top);
+  button.onTriggered.add(*this, std::move(onTriggered));
+  return button;
+}
+
+}  // namespace game

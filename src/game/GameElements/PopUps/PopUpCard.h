@@ -1,0 +1,34 @@
+// What the pop-ups of a level are made of: a dark backdrop, and a card that springs up in front of it.
+#pragma once
+
+#include "engine/core/Tween.h"
+#include "game/GameElements/HUD/Placing.h"
+#include "game/General/ButtonJ.h"
+
+namespace game {
+
+// It darkens the whole screen and takes no touches.
+void addBackdrop(Sprite& popUp, double darkness = 0.7);
+
+// Its own coordinates start at the top left of its picture; its position is that of the picture's middle.
+class PopUpCard : public Sprite {
+ public:
+  static constexpr Seconds APPEAR_TIME = 1s;
+
+  PopUpCard(std::string_view picture, double middleY);
+
+  // With no time it is there at once.
+  void appear(Seconds time = APPEAR_TIME, Callback onAppeared = {});
+
+  [[nodiscard]] double middleX() const { return pivotX; }
+
+  // Across the top of the card.
+  void addHeading(std::string_view key, double top);
+  // `offset` is from the middle of the card to that of the button.
+  ButtonJ& addButton(std::string_view picture, double offset, double top, int margin, Callback onTriggered);
+
+ private:
+  Owner appearing_;
+};
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "game/GameElements/PopUps/PopUpEND.h"
+
+#include "game/GameElements/PopUps/Celebration.h"
+#include "game/GameElements/PopUps/LevelExits.h"
+#include "game/GameElements/PopUps/ResultCard.h"
+#include "game/GameElements/PopUps/SignGoToUpgrade.h"
+#include "game/General/GameData.h"
+#include "game/Main.h"
+#include "game/States/GameState.h"
+#include "game/States/LoaderStates/Loaders.h"
+
+namespace game {
+namespace {
+
+constexpr double PAIR_OFFSET = 30;
+constexpr double TRIO_OFFSET = 57;
+constexpr double NEXT_BUTTON_LIFT = 10;
+constexpr Seconds BUTTONS_DELAY = 0.5s;  // After the card has appeared.
+
+constexpr double SIGN_LIFT = 5;
+constexpr double SIGN_SLIDE = 114;
+constexpr double CARD_SLIDE = -74;
+constexpr Seconds SIGN_DELAY = 0.5s;
+constexpr Seconds SIGN_TIME = 1s;
+
+}  // namespace
+
+PopUpEND::PopUpEND(GameState& level) : level_(level) { visible = false; }
+
+PopUpEND::~PopUpEND() { GameData::getInstance().saveSharedObject(); }
+
+void PopUpEND::init(bool won) {
+  result_ = settle(level_, won);
+
+  addBackdrop(*this);
+  card_ = &add<ResultCard>(level_.currentLevelData, result_);
+  card_->visible = false;
+  addButtons();
+  if (GameData::getInstance().canUpgradeAnyPUWithCurrentCoins()) addUpgradeSign();
+  if (result_.newPowerUp || result_.hardcoreUnlocked) addCelebration();
+  if (won && level_.world == World::Boss) addWinSlide();
+}
+
+void PopUpEND::addButtons() {
+  if (!result_.won) {
+    if (level_.world == World::Survival) {
+      addButton("btn_menu", -PAIR_OFFSET, &PopUpEND::goToMenu);
+    } else {
+      addButton("btn_level_select", -PAIR_OFFSET, &PopUpEND::goToLevelSelection);
+    }
+    return addButton("btn_replay", PAIR_OFFSET, &PopUpEND::replay);
+  }
+  if (isArcade(level_.world)) addButton("btn_level_select", -TRIO_OFFSET, &PopUpEND::goToLevelSelection);
+  addButton("btn_play", 0, level_.world == World::Boss ? &PopUpEND::goToMenu : &PopUpEND::goToNextLevel);
+  if (level_.world != World::Electronic) addButton("btn_replay", TRIO_OFFSET, &PopUpEND::replay);
+}
+
+void PopUpEND::addButton(std::string_view picture, double offset, void (PopUpEND::*route)()) {
+  const double top = card_->buttonsTop() - (picture == "btn_play" ? NEXT_BUTTON_LIFT : 0);
+  card_->addButton(picture, offset, top, 0, [this, route] {
+    if (!showing) return;
+    playSound("button_click1");
+    (this->*route)();
+  });
+}
+
+void PopUpEND::addUpgradeSign() {
+  signGoToUpgrade_ = &add<SignGoToUpgrade>();
+  signGoToUpgrade_->setPosition(card_->x, card_->y - SIGN_LIFT);
+  signGoToUpgrade_->visible = false;
+  signGoToUpgrade_->onTriggered.add(*this, [this] {
+    Main::open<LoaderPowerUpsState>(level_.world == World::Survival ? ScreenId::MenuState
+                                                                    : ScreenId::UniverseState);
+  });
+  addChild(*card_);  // It hides the sign until they part.
+}
+
+void PopUpEND::addCelebration() {
+  const Prize prize = result_.newPowerUp ? Prize::ofPowerUp(*result_.newPowerUp) : Prize::named("hardcore");
+  celebration_ = &add<Celebration>(prize, level_.camera.zoom);
+  celebration_->onClosed.add(*this, [this] { showPopUp(); });
+}
+
+void PopUpEND::addWinSlide() {
+  winSlide_ =
+      &addCentred(*this, "win_slide", {Main::SCREEN_CENTER.x, level_.camera.focus.y}, 1 / level_.camera.zoom);
+  winSlide_->onTouch.add(*this, [this](const Touch& touch) {
+    if (!winSlide_ || !touch.isTap()) return;
+    discard(*std::exchange(winSlide_, nullptr));
+    show();
+  });
+}
+
+void PopUpEND::show() {
+  visible = true;
+  if (winSlide_) return;
+  if (celebration_) return celebration_->show();
+  showPopUp();
+}
+
+void PopUpEND::showPopUp() {
+  card_->visible = true;
+  card_->appear(PopUpCard::APPEAR_TIME, [this] {
+    card_->animateStars();
+    globalJuggler().delayCall(*this, BUTTONS_DELAY, [this] { showing = true; });
+  });
+  if (signGoToUpgrade_) slideSignOut();
+}
+
+void PopUpEND::slideSignOut() {
+  globalJuggler()
+      .tween(*this, SIGN_TIME, Ease::easeOut)
+      .to(card_->x, card_->x + CARD_SLIDE)
+      .to(signGoToUpgrade_->x, signGoToUpgrade_->x + SIGN_SLIDE)
+      .delay(SIGN_DELAY)
+      .onStart([this] { signGoToUpgrade_->visible = true; });
+}
+
+void PopUpEND::pressEnterWithKeyboard() {
+  if (celebration_) celebration_->close();
+}
+
+void PopUpEND::goToNextLevel() {
+  if (!isArcade(level_.world) || level_.isFinale()) return goToLevelSelection();
+  Main::startLevel(level_.world, level_.levelNum + 1);
+}
+
+void PopUpEND::replay() { restartLevel(level_); }
+
+void PopUpEND::goToLevelSelection() {
+  if (isArcade(level_.world) && !result_.nextWorldReached) return openLevelGrid(level_);
+  Main::open<LoaderUniverseState>(
+      UniverseEntry{.selectedLevel = level_.levelNum, .animateWorldAnyway = result_.nextWorldReached});
+}
+
+void PopUpEND::goToMenu() { Main::open<LoaderMenuState>(); }
+
+}  // namespace game

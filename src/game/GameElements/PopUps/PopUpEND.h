@@ -1,0 +1,55 @@
+// What closes a level. It shows in turn the slide of a won game, the celebration of a new unlock and the
+// result card, whose buttons lead on.
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "game/GameElements/PopUps/Settlement.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+class Celebration;
+class GameState;
+class ResultCard;
+class SignGoToUpgrade;
+
+class PopUpEND : public Sprite {
+ public:
+  explicit PopUpEND(GameState& level);
+  // Flushes what the level has only noted in the saved data.
+  ~PopUpEND() override;
+
+  // Settles and saves the outcome. The pop-up stays hidden until `show`.
+  void init(bool won);
+  void show();
+
+  void goToNextLevel();
+  void replay();
+  // Start or shoot while the card is not yet `showing`.
+  void pressEnterWithKeyboard();
+
+  [[nodiscard]] const Settlement& result() const { return result_; }
+
+  bool showing = false;  // The card has settled, and its buttons work.
+
+ private:
+  void addButtons();
+  void addButton(std::string_view picture, double offset, void (PopUpEND::*route)());
+  void addUpgradeSign();
+  void addCelebration();
+  void addWinSlide();
+  void showPopUp();
+  void slideSignOut();
+  void goToLevelSelection();
+  void goToMenu();
+
+  GameState& level_;
+  Settlement result_;
+  ResultCard* card_ = nullptr;
+  // Each is there only when it is due.
+  SignGoToUpgrade* signGoToUpgrade_ = nullptr;
+  Celebration* celebration_ = nullptr;
+  DisplayObject* winSlide_ = nullptr;
+};
+
+}  // namespace game
