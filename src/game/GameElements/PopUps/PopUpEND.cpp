@@ -1,6 +1,7 @@
 #include "game/GameElements/PopUps/PopUpEND.h"
 
 #include "game/GameElements/PopUps/Celebration.h"
+#include "game/GameElements/PopUps/InitialsEntry.h"
 #include "game/GameElements/PopUps/LevelExits.h"
 #include "game/GameElements/PopUps/ResultCard.h"
 #include "game/GameElements/PopUps/SignGoToUpgrade.h"
@@ -91,7 +92,19 @@ void PopUpEND::addWinSlide() {
   });
 }
 
+void PopUpEND::askForInitials() {
+  visible = true;
+  auto& entry = add<InitialsEntry>();
+  entry.onSigned.add(*this, [this](const std::string& initials) {
+    const CurrentLevelData& run = level_.currentLevelData;
+    GameData::getInstance().saveArcadeScore(initials, run.secondsSurvived, run.getScore(0));
+    openScreen(ScreenId::HighscoreState);
+  });
+  entry.show();
+}
+
 void PopUpEND::show() {
+  if (Main::arcade && level_.world == World::Survival) return askForInitials();
   visible = true;
   if (winSlide_) return;
   if (celebration_) return celebration_->show();

@@ -22,6 +22,8 @@ class PopUpEND : public Sprite {
   // Settles and saves the outcome. The pop-up stays hidden until `show`.
   void init(bool won);
   void show();
+  // What an arcade cabinet shows instead after Survival. It leads to the local ranking.
+  void askForInitials();
 
   void goToNextLevel();
   void replay();
