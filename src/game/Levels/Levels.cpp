@@ -1,10 +1,33 @@
 #include "game/Levels/Levels.h"
 
-#include "game/States/GameState.h"
+#include <stdexcept>
 
 namespace game {
 
 std::unique_ptr<GameState> createLevel(World world, int level) {
+  switch (world) {
+    case World::Electronic: return Levels::createElectronic(level);
+
+    case World::Tetris: break;
+
+    case World::Arkanoid: break;
+
+    case World::WonderBoy: break;
+
+    case World::Pacman: break;
+
+    case World::SnowBros: break;
+
+    case World::KunfuMaster: break;
+
+    case World::Pong: break;
+
+    case World::DonkeyKong: break;
+
+    case World::Boss: break;
+
+    case World::Survival: break;
+  }
   throw std::out_of_range(fmt::format("{} has no level {}", world, level));
 }
 

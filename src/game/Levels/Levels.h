@@ -1,15 +1,37 @@
-// Every level script, by world and number.
+// Every level by its world and number. Each world lists its scripts in its folder's Levels.cpp.
 #pragma once
 
+#include <array>
 #include <memory>
 
-#include "game/Words.h"
+#include "game/States/GameState.h"
 
 namespace game {
 
-class GameState;
-
-// Throws std::out_of_range for a level that does not exist.
+// Levels count from 1. Throws std::out_of_range for one that does not exist.
 std::unique_ptr<GameState> createLevel(World world, int level);
 
+namespace Levels {
+
+// The script of this number, of those listed.
+template <class... Scripts>
+std::unique_ptr<GameState> createNth(int level) {
+  using Factory = std::unique_ptr<GameState> (*)();
+  constexpr std::array<Factory, sizeof...(Scripts)> FACTORIES{
+      []() -> std::unique_ptr<GameState> { return std::make_unique<Scripts>(); }...};
+  return FACTORIES.at(static_cast<std::size_t>(level - 1))();
+}
+
+std::unique_ptr<GameState> createElectronic(int level);
+std::unique_ptr<GameState> createTetris(int level);
+std::unique_ptr<GameState> createArkanoid(int level);
+std::unique_ptr<GameState> createWonderBoy(int level);
+std::unique_ptr<GameState> createPacman(int level);
+std::unique_ptr<GameState> createSnowBros(int level);
+std::unique_ptr<GameState> createKunfuMaster(int level);
+std::unique_ptr<GameState> createPong(int level);
+std::unique_ptr<GameState> createDonkeyKong(int level);
+std::unique_ptr<GameState> createBoss(int level);
+
+}  // namespace Levels
 }  // namespace game

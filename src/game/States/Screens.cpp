@@ -2,6 +2,7 @@
 
 #include "game/Main.h"
 #include "game/States/CorvelState.h"
+#include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/LoaderFirstState.h"
 #include "game/States/LoaderStates/Loaders.h"
 #include "game/States/SlideState.h"
@@ -39,7 +40,7 @@ std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args) {
     case ScreenId::LeaderboardsState: break;
     case ScreenId::HighscoreState: break;
 
-    case ScreenId::SurvivalGameState: break;
+    case ScreenId::SurvivalGameState: return make_unique<SurvivalGameState>(args.coop);
   }
   platform::log("{} is not built yet: an empty screen stands in for it", id);
   return make_unique<State>();

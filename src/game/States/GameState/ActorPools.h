@@ -18,7 +18,7 @@ using LevelPool = Pool<T, GameState>;
 
 // The order of the pools is the order in which their objects are updated.
 struct ActorPools {
-  explicit ActorPools(GameState& host) : host_(host) {}
+  explicit ActorPools(GameState& host);
 
   [[nodiscard]] const PoolBase& cellPool(CellKind kind) const;
   // Of the ten kinds together, the dying included.

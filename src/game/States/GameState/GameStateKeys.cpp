@@ -1,0 +1,88 @@
+// What the pad's buttons and a tap on a dialogue do to the level. The heroes read their own actions.
+#include "game/Main.h"
+#include "game/GameElements/HUD/HUD.h"
+#include "game/GameElements/PopUps/PopUpCHAT.h"
+#include "game/GameElements/PopUps/PopUpEND.h"
+#include "game/GameElements/PopUps/PopUpPAUSE.h"
+#include "game/GameElements/PopUps/PopUpUNLOCKED.h"
+#include "game/GameElements/Tobrino.h"
+#include "game/General/GameData.h"
+#include "game/States/GameState.h"
+#include "game/States/GameState/Flashes.h"
+#include "game/States/LoaderStates/Loaders.h"
+
+namespace game {
+
+void GameState::chatBtnTouchable(bool touchable, bool hudTouchable) {
+  startFlash_->touchable = touchable;
+  hud->touchable = hudTouchable && inPlay();
+  if (hud->touchable) return enableControls();
+  for (Tobrino* tobrino : tobrinos) tobrino->forceIdle();
+}
+
+bool GameState::chatAwaitsTap() const { return !gamePaused && startFlash_->touchable; }
+
+void GameState::chatTouched(const Touch& touch) {
+  if (touch.isTap()) {
+    chatText->advanceChat();
+  }
+}
+
+void GameState::pressEscapeWithKeyboard(int player) {
+  if (chatAwaitsTap()) return chatText->advanceChat();
+  pauseOrUnpause(player);
+}
+
+void GameState::pressBackWithKeyboard(int player) {
+  hud->hideControlShoot();
+  if (gamePaused && !popUpEndAdded) popUpPause->pressBackWithKeyboard(player);
+}
+
+void GameState::pressEnterWithKeyboard(int player, bool enter) {
+  if (!enter) hud->hideControlShoot();
+
+  if (chatAwaitsTap()) {
+    chatText->advanceChat();
+  } else if (popUpEndAdded) {
+    confirmEnd();
+  } else if (gamePaused) {
+    popUpPause->pressBackWithKeyboard(player);
+  } else if (hud->popUpUnlocked && hud->popUpUnlocked->showing) {
+    hud->popUpUnlocked->hide();
+  } else if (enter) {
+    pause(1s, player);
+  }
+}
+
+void GameState::confirmEnd() {
+  if (!popUpEnd->showing) {
+    popUpEnd->pressEnterWithKeyboard();
+  } else if (state == LevelState::win) {
+    popUpEnd->goToNextLevel();
+  } else if (state == LevelState::lose) {
+    popUpEnd->replay();
+  }
+}
+
+void GameState::pressRightWithKeyboard(int /*player*/) { hud->hideControlArrows(); }
+
+void GameState::pressLeftWithKeyboard(int /*player*/) { hud->hideControlArrows(); }
+
+void GameState::makeControlsUnvisibleUntouchable() {
+  hud->makeControlsUntouchable();
+  hud->makeControlsUnvisible();
+}
+
+void GameState::makeControlsVisibleTouchable() {
+  hud->makeControlsTouchable();
+  hud->makeControlsVisible();
+}
+
+void GameState::goToMenu() {
+  const bool hasGrid = world != World::Survival &&
+                       (world != World::Electronic || GameData::getInstance().levelSelectionUnlocked);
+  if (!hasGrid) return Main::open<LoaderMenuState>();
+  Main::open<LoaderUniverseState>(false, true, levelNum);
+}
+
+}  // namespace game

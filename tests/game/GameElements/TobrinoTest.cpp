@@ -1,0 +1,146 @@
+#include "game/GameElements/Clonocells/Clonocelula.h"
+#include "game/GameElements/Projectiles/Bullets.h"
+#include "game/Sandbox.h"
+
+namespace game {
+namespace {
+
+struct TobrinoTest : SandboxTest {
+  static constexpr PadControl SHOOT = PadControl::BUTTON_BOTTOM;
+
+  [[nodiscard]] std::ptrdiff_t played(std::string_view sound) { return std::ranges::count(session.takeSounds(), sound); }
+};
+
+TEST_F(TobrinoTest, HeWalksDashesAndStopsByFriction) {
+  start();
+  session.press(PadControl::DPAD_RIGHT);
+  session.frames(2);
+  double from = hero().x;
+  session.frames(20);
+  EXPECT_NEAR(hero().x - from, 20 * 2.75, 0.01);
+
+  session.release(PadControl::DPAD_RIGHT);
+  from = hero().x;
+  session.frames(30);
+  EXPECT_NEAR(hero().x - from, 11, 3);
+
+  from = hero().x;
+  session.press(PadControl::L1);
+  session.frames(12);
+  EXPECT_TRUE(hero().facingLeft());
+  EXPECT_FALSE(hero().dashing());
+  EXPECT_NEAR(hero().x - from, -11 * 275 / 40.0, 0.01);
+}
+
+TEST_F(TobrinoTest, FiveLapsInOneDirectionEarnTheMazesAchievement) {
+  start({.world = World::Pacman, .arena = {.toroidealX = true}});
+  const auto leave = [&](double x) {
+    hero().x = x;
+    hero().update(STEP);
+  };
+  for (const double x : {-7, -7, -7, -7, 487, -7, -7, -7, -7}) leave(x);
+  EXPECT_FALSE(data().isAchievementUnlocked("Pacman_2"));
+  leave(-7);
+  EXPECT_TRUE(data().isAchievementUnlocked("Pacman_2"));
+  EXPECT_NEAR(hero().x, 486.67, 0.01);
+}
+
+TEST_F(TobrinoTest, TheBasicGunLosesPressesThatComeTooSoon) {
+  start();
+  for (int press = 0; press < 12; ++press) session.push(SHOOT);
+  EXPECT_EQ(played("weapon_normal"), 3);
+}
+
+TEST_F(TobrinoTest, AGunLastsUntilItsShotsHaveCostItsCapacity) {
+  start();
+  hero().changeProjectile(Weapon::continued);
+  while (hero().projectilesState() == Weapon::continued) session.push(SHOOT);
+  EXPECT_EQ(played("weapon_laser_shoot"), 5);
+
+  // One shot at 25, then 45 held ones at 15, five frames apart.
+  hero().changeProjectile(Weapon::mini);
+  session.press(SHOOT);
+  EXPECT_EQ(framesUntil([&] { return hero().projectilesState() == Weapon::normal; }), 1 + 45 * 5);
+  EXPECT_EQ(played("weapon_mini"), 46);
+}
+
+TEST_F(TobrinoTest, AHeldShotChargesAsFarAsHasBeenUnlocked) {
+  for (const int access : {1, 2}) {
+    (access == 1 ? data().charge1Unlocked : data().charge2Unlocked) = true;
+    start();
+    session.press(SHOOT);
+    session.frames(180);
+    session.release(SHOOT);
+    session.frames(1);
+    ASSERT_EQ(level().projectileNormalPool.liveCount(), 1);
+    level().projectileNormalPool.forEach([&](const Projectile_Normal& shot) {
+      EXPECT_EQ(shot.chargeLevel, access);
+      EXPECT_EQ(shot.width(), 14 * access);
+    });
+    EXPECT_FALSE(session.app().sound.soundIsPlaying("tobrino_charge_idle"));
+  }
+}
+
+TEST_F(TobrinoTest, AShieldTakesTwoHitsAndEveryHitIsFollowedByAGrace) {
+  start();
+  hero().activateShield();
+  const auto framesUntilHit = [&] { return framesUntil([&] { return hero().hurtJ(true); }); };
+
+  EXPECT_EQ(framesUntilHit(), 0);
+  EXPECT_EQ(framesUntilHit(), 33);
+  EXPECT_FALSE(hero().shieldOn());
+  EXPECT_EQ(hearts(), 3);
+  EXPECT_EQ(framesUntilHit(), 33);
+  EXPECT_EQ(framesUntilHit(), 150);
+  EXPECT_EQ(hearts(), 1);
+}
+
+TEST_F(TobrinoTest, ACellHurtsHimUnlessHeIsInvulnerableAndThenItDies) {
+  const auto dropCellOnHim = [&] {
+    level().createCell(CellKind::menor, {.startingDirection = Direction::right, .x = hero().x - 25, .y = 250});
+    session.frames(20);
+  };
+  start();
+  dropCellOnHim();
+  EXPECT_EQ(hearts(), 2);
+
+  start();
+  hero().activateInvulnerability();
+  dropCellOnHim();
+  EXPECT_EQ(hearts(), 3);
+  EXPECT_EQ(level().cellsKilledWhileInvulnerable, 1);
+  EXPECT_EQ(framesUntil([&] { return !hero().invulnerabilityOn(); }), 241 - 20);
+}
+
+TEST_F(TobrinoTest, ATrapHoldsHimButLetsHimTurnAndShoot) {
+  start();
+  hero().activateClonoTrap();
+  const double x = hero().x;
+  session.press(PadControl::DPAD_LEFT);
+  session.push(PadControl::R1);
+  session.push(SHOOT);
+  EXPECT_TRUE(hero().facingLeft());
+  EXPECT_EQ(played("weapon_normal"), 1);
+  EXPECT_EQ(framesUntil([&] { return !hero().trapped(); }), 121 - 4);
+  EXPECT_NEAR(hero().x, x, 0.01);
+}
+
+TEST_F(TobrinoTest, EveryGunKillsACellAndItsShotsGoBackToTheirPools) {
+  for (const WeaponTraits& gun : WEAPONS) {
+    start();
+    hero().changeProjectile(gun.weapon);
+    const double reach = gun.weapon == Weapon::parabolic ? 75 : -5;
+    level().createCell(CellKind::mayor, {.x = hero().x + reach, .y = 160});
+    level().freezeCels();
+    session.frames(2);
+
+    session.push(SHOOT);
+    session.frames(400);
+
+    EXPECT_GE(level().currentLevelData.getScore(0), 160) << toText(gun.weapon);
+    level().forEachObject([&](GameObject& object) { EXPECT_FALSE(object.is<Projectile>()) << toText(gun.weapon); });
+  }
+}
+
+}  // namespace
+}  // namespace game

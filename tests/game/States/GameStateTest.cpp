@@ -1,0 +1,195 @@
+#include "engine/display/Image.h"
+#include "game/GameElements/HUD/HUD.h"
+#include "game/GameElements/Items/PowerUp.h"
+#include "game/GameElements/PopUps/PopUpEND.h"
+#include "game/Sandbox.h"
+
+namespace game {
+namespace {
+
+using namespace waves;
+using testing::ElementsAre;
+
+struct GameStateTest : SandboxTest {
+  void killHero(bool byCell = true) {
+    level().currentLevelData.setHealth(0, 0);
+    hero().hurtJ(byCell);
+  }
+};
+
+TEST_F(GameStateTest, LaterWavesFollowAnEmptyArenaAndTheWinComesAtTheFortyFirstEmptyFrame) {
+  start({.plan = {.levelNum = 1, .cantCels = 1, .cantCamadas = 2}}).send(small(left, 0.9).after(1s));
+  EXPECT_EQ(framesUntil([&] { return level().liveCells() == 1; }), 60);
+  session.frames(30);
+  EXPECT_TRUE(level().wavesAsked.empty());
+
+  level().destroyAllCels();
+  session.until([&] { return level().nCamada == 2; });
+
+  EXPECT_THAT(level().wavesAsked, ElementsAre(0, 1));
+  EXPECT_EQ(framesUntil([&] { return level().state == LevelState::win; }), 41);
+}
+
+TEST_F(GameStateTest, HardOnlySpawnsAreLeftOutOfTheWaveAndItsQuotaOnEasy) {
+  for (const auto& [difficulty, cells] : {std::pair{Difficulty::easy, 2}, {Difficulty::normal, 3}}) {
+    data().difficulty = difficulty;
+    start().send({across(small(left), {0.1, 0.2}), big(right, 0.9).onHard()});
+    session.frames(2);
+    EXPECT_EQ(level().cantCels, cells);
+    EXPECT_EQ(level().liveCells(), cells);
+  }
+}
+
+TEST_F(GameStateTest, EachClockStopsUnderItsOwnConditions) {
+  const struct {
+    const char* name;
+    std::function<void()> cause;
+    bool playRuns, spawnRuns;
+  } cases[] = {
+      {"play", [] {}, true, true},
+      {"intro", [&] { level().counter = 0; }, false, false},
+      {"interlude", [&] { level().counter = -2; }, true, true},
+      {"pause", [&] { level().pause(); }, false, false},
+      {"paralysis", [&] { level().paralyze(); }, false, false},
+      {"freeze",
+       [&] {
+         level().createCell(CellKind::mayor, {.x = 50, .y = 100});
+         level().activatePowerUp(PowerUpId::freeze, 0, {});
+       },
+       true, false},
+      {"loss", [&] { killHero(); }, true, false},
+  };
+  for (const auto& test : cases) {
+    start();
+    test.cause();
+    const Seconds play = level().gameJuggler.elapsedTime(), spawn = level().clonoJuggler.elapsedTime();
+    session.frames(5);
+    EXPECT_EQ(level().gameJuggler.elapsedTime() > play, test.playRuns) << test.name;
+    EXPECT_EQ(level().clonoJuggler.elapsedTime() > spawn, test.spawnRuns) << test.name;
+  }
+}
+
+TEST_F(GameStateTest, APauseBeforePlayBeginsHoldsUntilItIsLifted) {
+  open().pause();
+  session.frames(120);
+  EXPECT_EQ(hero().state, HeroState::unset);
+
+  level().unpause();
+  session.until([&] { return hero().controlsEnabled; }, 300);
+}
+
+TEST_F(GameStateTest, AFreezeLastsItsTimeAndEndsEarlyWhenNoCellIsInSight) {
+  start().createCell(CellKind::mayor, {.x = 50, .y = 100});
+  level().activatePowerUp(PowerUpId::freeze, 0, {});
+  EXPECT_EQ(framesUntil([&] { return !level().celsFreezed; }), 181);
+
+  start().createCell(CellKind::mayor);
+  level().activatePowerUp(PowerUpId::freeze, 0, {});
+  EXPECT_EQ(framesUntil([&] { return !level().celsFreezed; }), 1);
+}
+
+TEST_F(GameStateTest, TheSecondChanceComesOnceAndOnlyAfterTwentyFiveSeconds) {
+  start().currentLevelData.secondsSurvived = 25;
+  killHero();
+  EXPECT_EQ(framesUntil([&] { return level().popUpEndAdded; }), 120);
+  EXPECT_FALSE(level().gamePaused);
+
+  start().currentLevelData.secondsSurvived = 26;
+  killHero();
+  EXPECT_EQ(framesUntil([&] { return level().gamePaused; }), 120);
+  session.frames(60);
+  session.tapButton("btn_play");
+  session.until([&] { return hero().state == HeroState::normal && !hero().isHurt(); });
+  EXPECT_EQ(hearts(), 1);
+
+  killHero();
+  session.until([&] { return level().popUpEnd->showing; }, 300);
+}
+
+TEST_F(GameStateTest, ADialogueThatEndsWhileTheHeroLiesDeadDoesNotCostHimHisControls) {
+  start().currentLevelData.secondsSurvived = 30;
+  killHero();
+  level().say({"electronic_1_01"});
+  session.until([&] { return level().chatAwaitsTap(); });
+  session.push(PadControl::START);
+  session.until([&] { return level().gamePaused; });
+
+  level().activateSecondChance();
+
+  session.until([&] { return hero().controlsEnabled; }, 300);
+}
+
+TEST_F(GameStateTest, ASpecialItemTouchedJustBeforeADeathOpensItsCardAfterTheRevive) {
+  start().currentLevelData.secondsSurvived = 30;
+  level().createSpecialItem(hero().position(), Drop::charge1Unlocked);
+  session.frames(3);
+  killHero();
+  session.until([&] { return level().gamePaused; });
+  EXPECT_FALSE(static_cast<bool>(level().hud->popUpUnlocked));
+
+  level().activateSecondChance();
+  session.until([&] { return static_cast<bool>(level().hud->popUpUnlocked); }, 60);
+  EXPECT_TRUE(level().hud->touchable);
+}
+
+TEST_F(GameStateTest, TheDropBonusGrowsWithLossesUpToTheWorldsCap) {
+  const struct {
+    Difficulty difficulty;
+    World world;
+    int losses;
+    double bonus;
+    int hazardLevel;
+  } cases[] = {
+      {Difficulty::easy, World::Tetris, 0, 0.2, 2},   {Difficulty::easy, World::Tetris, 5, 0.5, 0},
+      {Difficulty::normal, World::Tetris, 1, 0, 3},   {Difficulty::normal, World::Tetris, 3, 0.16, 2},
+      {Difficulty::normal, World::Tetris, 9, 0.35, 1}, {Difficulty::hardcore, World::Tetris, 9, 0, 3},
+  };
+  for (const auto& test : cases) {
+    data().difficulty = test.difficulty;
+    data().updateLastLevelAndWorld(4, test.world, false);
+    for (int i = 0; i < test.losses; ++i) data().updateLastLevelAndWorld(4, test.world, true);
+    open({.world = test.world, .plan = {.levelNum = 4, .cantCels = 1}});
+    EXPECT_NEAR(level().puChanceIncrease, test.bonus, 1e-9) << test.losses;
+    EXPECT_EQ(level().difficulty, test.hazardLevel) << test.losses;
+  }
+}
+
+TEST_F(GameStateTest, DrawnPowerUpsAreNeverUselessOrRepeated) {
+  for (const PowerUpId id : POWER_UPS) data().unlockPowerUp(id);
+  start().currentLevelData.setHealth(0, 4);
+  hero().activateShield();
+  hero().changeProjectile(Weapon::mini);
+
+  for (int i = 0; i < 300; ++i) level().createPowerUp({50, 50});
+
+  std::vector<Drop> dropped;
+  level().powerUpPool.forEach([&](const PowerUp& item) { dropped.push_back(item.id); });
+  using enum Drop;
+  EXPECT_THAT(dropped, testing::UnorderedElementsAre(wpParabolic, wpContinued, invulnerability, wpFire, bomb,
+                                                     wpMulti, wpMurder, wpChainer, wpHoming));
+}
+
+TEST_F(GameStateTest, AStreakMultipliesTheScoreAndOutlastsItsWindowOnlyWhileItsCounterFades) {
+  const CurrentLevelData& record = start().currentLevelData;
+  level().addOneCombo();
+  EXPECT_EQ(framesUntil([&] { return record.combosCounted() == 0; }), 102);
+
+  for (int kill = 0; kill < 3; ++kill) {
+    level().addOneCombo();
+    level().addToScore(160, {}, true);
+  }
+  EXPECT_EQ(record.getScore(0), 160 + 320 + 480);
+  EXPECT_EQ(framesUntil([&] { return record.combosCounted() == 0; }), 109);
+}
+
+TEST_F(GameStateTest, ABackgroundChangeReportsAfterItsShakeOrOnTheGlobalClockAfterTheAftershock) {
+  for (const auto& [clock, frames] : {std::pair{OnClock::play, 30}, {OnClock::global, 90}}) {
+    bool done = false;
+    start({.world = World::Electronic}).changeToBg("bg1", "bg1", [&] { done = true; }, clock, 0.5s);
+    EXPECT_EQ(framesUntil([&] { return done; }), frames);
+    EXPECT_EQ(level().bg->color, WHITE);
+  }
+}
+
+}  // namespace
+}  // namespace game
