@@ -37,7 +37,7 @@ TEST_F(ItemTest, WhereTheArenaWrapsAnItemComesRoundOnceWithAShortLife) {
 TEST_F(ItemTest, FruitsCoinsAndCloversPayWhatTheyAreWorth) {
   const struct {
     int fruitN, score, coins, clovers;
-  } cases[] = {{4, 25, 0, 0}, {24, 150, 0, 0},         {25, 200, 0, 0},        {29, 2000, 0, 0},
+  } cases[] = {{4, 25, 0, 0}, {24, 150, 0, 0},        {25, 200, 0, 0},        {29, 2000, 0, 0},
                {30, 0, 0, 0}, {Fruit::COIN, 0, 5, 0}, {Fruit::BAG, 0, 25, 0}, {Fruit::CLOVER, 0, 0, 1}};
   for (const auto& test : cases) {
     const int coins = data().coins();

@@ -8,7 +8,9 @@ namespace {
 struct TobrinoTest : SandboxTest {
   static constexpr PadControl SHOOT = PadControl::BUTTON_BOTTOM;
 
-  [[nodiscard]] std::ptrdiff_t played(std::string_view sound) { return std::ranges::count(session.takeSounds(), sound); }
+  [[nodiscard]] std::ptrdiff_t played(std::string_view sound) {
+    return std::ranges::count(session.takeSounds(), sound);
+  }
 };
 
 TEST_F(TobrinoTest, HeWalksDashesAndStopsByFriction) {
@@ -97,7 +99,8 @@ TEST_F(TobrinoTest, AShieldTakesTwoHitsAndEveryHitIsFollowedByAGrace) {
 
 TEST_F(TobrinoTest, ACellHurtsHimUnlessHeIsInvulnerableAndThenItDies) {
   const auto dropCellOnHim = [&] {
-    level().createCell(CellKind::menor, {.startingDirection = Direction::right, .x = hero().x - 25, .y = 250});
+    level().createCell(CellKind::menor,
+                       {.startingDirection = Direction::right, .x = hero().x - 25, .y = 250});
     session.frames(20);
   };
   start();
@@ -138,7 +141,8 @@ TEST_F(TobrinoTest, EveryGunKillsACellAndItsShotsGoBackToTheirPools) {
     session.frames(400);
 
     EXPECT_GE(level().currentLevelData.getScore(0), 160) << toText(gun.weapon);
-    level().forEachObject([&](GameObject& object) { EXPECT_FALSE(object.is<Projectile>()) << toText(gun.weapon); });
+    level().forEachObject(
+        [&](GameObject& object) { EXPECT_FALSE(object.is<Projectile>()) << toText(gun.weapon); });
   }
 }
 

@@ -140,8 +140,8 @@ TEST_F(GameStateTest, TheDropBonusGrowsWithLossesUpToTheWorldsCap) {
     double bonus;
     int hazardLevel;
   } cases[] = {
-      {Difficulty::easy, World::Tetris, 0, 0.2, 2},   {Difficulty::easy, World::Tetris, 5, 0.5, 0},
-      {Difficulty::normal, World::Tetris, 1, 0, 3},   {Difficulty::normal, World::Tetris, 3, 0.16, 2},
+      {Difficulty::easy, World::Tetris, 0, 0.2, 2},    {Difficulty::easy, World::Tetris, 5, 0.5, 0},
+      {Difficulty::normal, World::Tetris, 1, 0, 3},    {Difficulty::normal, World::Tetris, 3, 0.16, 2},
       {Difficulty::normal, World::Tetris, 9, 0.35, 1}, {Difficulty::hardcore, World::Tetris, 9, 0, 3},
   };
   for (const auto& test : cases) {
@@ -185,7 +185,9 @@ TEST_F(GameStateTest, AStreakMultipliesTheScoreAndOutlastsItsWindowOnlyWhileItsC
 TEST_F(GameStateTest, ABackgroundChangeReportsAfterItsShakeOrOnTheGlobalClockAfterTheAftershock) {
   for (const auto& [clock, frames] : {std::pair{OnClock::play, 30}, {OnClock::global, 90}}) {
     bool done = false;
-    start({.world = World::Electronic}).changeToBg("bg1", "bg1", [&] { done = true; }, clock, 0.5s);
+    start({.world = World::Electronic})
+        .changeToBg(
+            "bg1", "bg1", [&] { done = true; }, clock, 0.5s);
     EXPECT_EQ(framesUntil([&] { return done; }), frames);
     EXPECT_EQ(level().bg->color, WHITE);
   }

@@ -24,9 +24,9 @@ struct SurvivalTest : SandboxTest {
 };
 
 TEST_F(SurvivalTest, EveryFourthTickClimbsTheLadderAndTheSecondPassSendsTwo) {
-  for (const std::string_view step : {"soldier", "clono_canion", "clono_cruz", "armored", "clono_escupidora",
-                                      "clono_volcanica", "clono_bomba", "trapper", "clono_hielera", "captain",
-                                      "clono_madre", "soldier"}) {
+  for (const std::string_view step :
+       {"soldier", "clono_canion", "clono_cruz", "armored", "clono_escupidora", "clono_volcanica",
+        "clono_bomba", "trapper", "clono_hielera", "captain", "clono_madre", "soldier"}) {
     for (int tick = 0; tick < 3; ++tick) ASSERT_EQ(nextCell(), "basic");
     ASSERT_EQ(nextCell(), step);
   }

@@ -44,7 +44,8 @@ void FxAchievement::initialize(const Params& params) {
   const std::size_t cut = params.text.find('_');
   view.add<TextField>(columnWidth, 10, params.text.substr(0, cut), toastText(8, Constants::FONT_YELLOW))
       .setPosition(column, 15);
-  view.add<TextField>(columnWidth, 26, params.text.substr(cut + 1), toastText(7, WHITE)).setPosition(column, 27);
+  view.add<TextField>(columnWidth, 26, params.text.substr(cut + 1), toastText(7, WHITE))
+      .setPosition(column, 27);
 
   view.alignPivot(HAlign::center, VAlign::top);
   view.alpha = 1;
@@ -56,9 +57,11 @@ void FxAchievement::animate() {
   playSound("achievement_unlocked");
   y = HIDDEN_Y;
   globalJuggler().tween(*this, SLIDE_TIME, Ease::easeOut).to(y, SHOWN_Y);
-  globalJuggler().tween(*this, SLIDE_TIME, Ease::easeOut).delay(SHOWN_FOR).to(view.alpha, 0).onComplete([this] {
-    kill = true;
-  });
+  globalJuggler()
+      .tween(*this, SLIDE_TIME, Ease::easeOut)
+      .delay(SHOWN_FOR)
+      .to(view.alpha, 0)
+      .onComplete([this] { kill = true; });
 }
 
 }  // namespace game

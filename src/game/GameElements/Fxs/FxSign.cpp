@@ -15,9 +15,8 @@ struct BannerStep {
 };
 
 constexpr BannerStep STEPS[] = {
-    {"ready_go_1", 2, "ready_go_2"}, {"ready_go_2", 1, ""},
-    {"level_x1", 1, "level_x2"},     {"level_x2", 2, "level_x3"}, {"level_x3", 1, "level_x4"},
-    {"level_x4", 2, ""},
+    {"ready_go_1", 2, "ready_go_2"}, {"ready_go_2", 1, ""},       {"level_x1", 1, "level_x2"},
+    {"level_x2", 2, "level_x3"},     {"level_x3", 1, "level_x4"}, {"level_x4", 2, ""},
     {"clear_1", 2, "clear_2"},       {"clear_2", 1, "clear_3"},   {"clear_3", 2, ""},
 };
 

@@ -16,7 +16,8 @@ Filter filterOf(std::string_view role) {
 
 }  // namespace
 
-Platform_Level::Platform_Level(State& level, const std::string& role, Vec2 center, double width, double height)
+Platform_Level::Platform_Level(State& level, const std::string& role, Vec2 center, double width,
+                               double height)
     : PlatformJ(level, role, center, {width, height}, filterOf(role)) {}
 
 }  // namespace game

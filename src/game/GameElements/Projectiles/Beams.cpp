@@ -30,7 +30,8 @@ void Projectile_Continued::fly() {
 }
 
 void Projectile_Continued::increaseKilled() {
-  if (++contKilled_ >= LASER_KILLS_FOR_ACHIEVEMENT) GameData::getInstance().unlockAchievement("power_wpContinued");
+  if (++contKilled_ >= LASER_KILLS_FOR_ACHIEVEMENT)
+    GameData::getInstance().unlockAchievement("power_wpContinued");
 }
 
 Projectile_Fire::Projectile_Fire(GameState& level)

@@ -46,7 +46,8 @@ void Projectile_Normal::increaseKilled() {
   if (++contKilled_ >= KILLS_FOR_ACHIEVEMENT) GameData::getInstance().unlockAchievement("power_wpNormal");
 }
 
-Projectile_Mini::Projectile_Mini(GameState& level) : Projectile(level, Weapon::mini, {6, 8}, "projectile_mini_0") {}
+Projectile_Mini::Projectile_Mini(GameState& level)
+    : Projectile(level, Weapon::mini, {6, 8}, "projectile_mini_0") {}
 
 void Projectile_Mini::launch(const Params& params) {
   anim.show(colored("projectile_mini", params.playerN), true);

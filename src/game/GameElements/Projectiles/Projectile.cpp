@@ -47,7 +47,9 @@ void Projectile::update(Seconds timeDelta) {
   anim.update(timeDelta);
 }
 
-std::string Projectile::colored(std::string_view clip, int player) { return fmt::format("{}_{}", clip, player); }
+std::string Projectile::colored(std::string_view clip, int player) {
+  return fmt::format("{}_{}", clip, player);
+}
 
 void Projectile::fadeOut(double alphaAt30) {
   view.alpha -= perFrame(alphaAt30);
@@ -55,7 +57,8 @@ void Projectile::fadeOut(double alphaAt30) {
 }
 
 bool Projectile::leftTheArena() const {
-  return leftByTheTop() || y > STAGE_HEIGHT + height() / 2 || x < -width() / 2 || x > STAGE_WIDTH + width() / 2;
+  return leftByTheTop() || y > STAGE_HEIGHT + height() / 2 || x < -width() / 2 ||
+         x > STAGE_WIDTH + width() / 2;
 }
 
 }  // namespace game

@@ -42,7 +42,8 @@ struct HalloweenTomb final : FloorDecoration {
 };
 
 struct HalloweenPumpkin final : FloorDecoration {
-  HalloweenPumpkin(Vec2 at, bool mirrored) : FloorDecoration("halloween_pumpkin", "pumpkin", 2, at, mirrored) {}
+  HalloweenPumpkin(Vec2 at, bool mirrored)
+      : FloorDecoration("halloween_pumpkin", "pumpkin", 2, at, mirrored) {}
 };
 
 struct HalloweenWitchHat final : FloorDecoration {

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr double STANDSTILL = 1;          // Slower than this he counts as standing.
+constexpr double STANDSTILL = 1;             // Slower than this he counts as standing.
 constexpr double REVIVE_BLINK_SPENT = 0.25;  // A revive protects for the rest of a hit's blink.
 
 bool isWin(std::string_view clip) { return clip.starts_with("tobrino_win_"); }

@@ -90,7 +90,8 @@ void Tobrino::updateInControl() {
 
 // With no direction held the velocity is left alone: it is the floor's friction that stops him.
 void Tobrino::walkAndDash() {
-  const bool asksToDash = pressed(Action::dash_back) || pressed(Action::dash_right) || pressed(Action::dash_left);
+  const bool asksToDash =
+      pressed(Action::dash_back) || pressed(Action::dash_right) || pressed(Action::dash_left);
   if (asksToDash && dashingEnabled && !dashing() && !trapped()) startDash();
 
   if (dashing()) {

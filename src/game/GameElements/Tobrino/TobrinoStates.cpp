@@ -88,7 +88,8 @@ void Tobrino::teleportOut() {
   playSound("tobrino_teleport_out");
   views_.teleportAnim.visible = true;
   views_.teleportAnim.start(fmt::format("tobrino_teleport_out_0{}", rng().below(2)));
-  views_.teleportAnim.onAnimationComplete.addOnce(*this, [this](std::string_view) { onWinComplete.dispatch(); });
+  views_.teleportAnim.onAnimationComplete.addOnce(*this,
+                                                  [this](std::string_view) { onWinComplete.dispatch(); });
 }
 
 void Tobrino::lose() {

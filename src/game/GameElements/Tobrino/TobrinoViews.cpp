@@ -41,7 +41,8 @@ TobrinoViews::TobrinoViews(World world, int player, bool coopMode)
   y = FEET_Y;
   fxShoot.y = MUZZLE_Y;
   trap.y = TRAP_Y;
-  for (DisplayObject* layer : {&teleportAnim, &tobrinoShadow, &anim, &fxShoot, &trap, &shield}) addChild(*layer);
+  for (DisplayObject* layer : {&teleportAnim, &tobrinoShadow, &anim, &fxShoot, &trap, &shield})
+    addChild(*layer);
 
   shield.onAnimationComplete.add(*this, [this](std::string_view clip) {
     if (clip == "shield_in") return shield.start("shield_idle", true);

@@ -39,7 +39,9 @@ Level_001::Level_001() : ElectronicGameState({.levelNum = 1, .cantCels = 1, .can
     addTobrinos();
     setAllGates(false);
   });
-  atIntroFrame(60, [this] { say({"electronic_1_01", "electronic_1_02_m"}, [this] { createArrowsForArrows(); }); });
+  atIntroFrame(60, [this] {
+    say({"electronic_1_01", "electronic_1_02_m"}, [this] { createArrowsForArrows(); });
+  });
 }
 
 void Level_001::initialize() {
@@ -65,8 +67,9 @@ void Level_001::crearNuevaCamada(int wave) {
   switch (wave) {
     case 0: return send(medium(left, 0.9));
     case 1:
-      return say({"electronic_1_05", "electronic_1_06", "electronic_1_06b_m"},
-                 [this] { send({big(left, 0.45), medium(right, 0.55).after(2s).onHard()}); });
+      return say({"electronic_1_05", "electronic_1_06", "electronic_1_06b_m"}, [this] {
+        send({big(left, 0.45), medium(right, 0.55).after(2s).onHard()});
+      });
     case 2: return send({big(left, 0.95).dropping(Drop::wpMini), medium(right, 0.05).after(4s).onHard()});
     case 3: setChatY(Constants::NORMAL_CHAT_Y); return finishWith({"electronic_1_08"});
   }
@@ -136,7 +139,8 @@ void Level_001::followLesson() {
       lesson_ = Lesson::breather;
       return;
     case Lesson::breather:
-      if (++lessonFrames_ > BREATHER_FRAMES) endWith("electronic_1_04_m", [this] { createFirstClonocells(); });
+      if (++lessonFrames_ > BREATHER_FRAMES)
+        endWith("electronic_1_04_m", [this] { createFirstClonocells(); });
   }
 }
 
@@ -155,8 +159,8 @@ void Level_001::setGate(bool Tobrino::*gate, bool open) {
 }
 
 void Level_001::setAllGates(bool open) {
-  for (const auto gate : {&Tobrino::movingLeftEnabled, &Tobrino::movingRightEnabled, &Tobrino::shootingEnabled,
-                          &Tobrino::dashingEnabled}) {
+  for (const auto gate : {&Tobrino::movingLeftEnabled, &Tobrino::movingRightEnabled,
+                          &Tobrino::shootingEnabled, &Tobrino::dashingEnabled}) {
     setGate(gate, open);
   }
 }

@@ -4,6 +4,8 @@
 
 namespace game::Levels {
 
-std::unique_ptr<GameState> createElectronic(int level) { return createNth<ElectronicWorld::Level_001>(level); }
+std::unique_ptr<GameState> createElectronic(int level) {
+  return createNth<ElectronicWorld::Level_001>(level);
+}
 
 }  // namespace game::Levels

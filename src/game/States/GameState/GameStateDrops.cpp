@@ -108,7 +108,8 @@ bool GameState::rejectsPowerUp(PowerUpId id) {
     case PowerUpId::wpParabolic: {
       int specialCells = 0;
       for (const CellKind kind : SPECIAL_CELLS) specialCells += cellPool(kind).liveCount();
-      return inHand() || (world != World::Survival && specialCells > 1 && rng().chance(POOR_WEAPON_REJECTION));
+      return inHand() ||
+             (world != World::Survival && specialCells > 1 && rng().chance(POOR_WEAPON_REJECTION));
     }
     case PowerUpId::wpMini:
     case PowerUpId::wpContinued:

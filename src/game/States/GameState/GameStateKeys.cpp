@@ -1,15 +1,14 @@
 // What the pad's buttons and a tap on a dialogue do to the level. The heroes read their own actions.
-#include "game/Main.h"
 #include "game/GameElements/HUD/HUD.h"
+#include "game/GameElements/PopUps/LevelExits.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/PopUps/PopUpPAUSE.h"
 #include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 #include "game/GameElements/Tobrino.h"
-#include "game/General/GameData.h"
 #include "game/States/GameState.h"
 #include "game/States/GameState/Flashes.h"
-#include "game/States/LoaderStates/Loaders.h"
+#include "game/States/Screens.h"
 
 namespace game {
 
@@ -79,10 +78,8 @@ void GameState::makeControlsVisibleTouchable() {
 }
 
 void GameState::goToMenu() {
-  const bool hasGrid = world != World::Survival &&
-                       (world != World::Electronic || GameData::getInstance().levelSelectionUnlocked);
-  if (!hasGrid) return Main::open<LoaderMenuState>();
-  Main::open<LoaderUniverseState>(false, true, levelNum);
+  if (hasLevelSelection(*this)) return openLevelGrid(*this);
+  openScreen(ScreenId::LoaderMenuState);
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 // The two ways of holding play still: the player's pause, and the paralysis of scripts and pop-ups. The frame
 // runs only while neither holds.
-#include "game/Main.h"
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/PopUps/PopUpPAUSE.h"
 #include "game/GameElements/Tobrino.h"
+#include "game/Main.h"
 #include "game/Shortcuts.h"
 #include "game/States/GameState.h"
 

@@ -55,7 +55,8 @@ void GameState::activatePowerUp(PowerUpId id, int player, Vec2 at) {
 void GameState::forEachCell(const std::function<void(Clonocelula&)>& visit) const {
   for (const CellKind kind : CELL_KINDS) {
     const PoolBase& pool = cellPool(kind);
-    for (int i = 0, count = pool.liveCount(); i < count; ++i) visit(static_cast<Clonocelula&>(pool.liveObject(i)));
+    for (int i = 0, count = pool.liveCount(); i < count; ++i)
+      visit(static_cast<Clonocelula&>(pool.liveObject(i)));
   }
 }
 

@@ -1,14 +1,13 @@
 // Combos, points and coins, and the small effects that show them.
 #include <algorithm>
 
+#include "game/GameElements/Fxs/FloatingTexts.h"
 #include "game/GameElements/Fxs/FxAchievement.h"
 #include "game/GameElements/Fxs/Puffs.h"
-#include "game/GameElements/Fxs/FloatingTexts.h"
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/HUD/HUDCombo.h"
 #include "game/GameElements/Tobrino.h"
 #include "game/General/GameData.h"
-#include "game/General/NameTables.h"
 #include "game/Shortcuts.h"
 #include "game/States/GameState.h"
 
@@ -32,7 +31,7 @@ void GameState::addOneCombo() {
   const Weapon weapon = hero().projectilesState();
   if (currentLevelData.combosCountedWithSameWeapon() == SAME_WEAPON_STREAK &&
       std::ranges::count(WEAPONS_WITH_ACHIEVEMENT, weapon) > 0) {
-    GameData::getInstance().unlockAchievement(fmt::format("power_{}", Main::getWeaponNameFromId(weapon)));
+    GameData::getInstance().unlockAchievement(fmt::format("power_{}", traitsOf(weapon).powerUp));
   }
   contToStopComboStreak_ = 0;
 

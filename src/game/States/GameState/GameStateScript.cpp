@@ -32,8 +32,9 @@ void GameState::create(const waves::Spawn& spawn) {
   std::optional<double> x;
   if (spawn.fraction) x = *spawn.fraction * arena.playableWidth;
   if (!spawn.kind) return createClonoLluvia(x.value(), spawn.rainAngle);
-  createCell(*spawn.kind,
-             {.startingDirection = spawn.direction, .x = x, .rank = spawn.rank, .powerUpToCreate = spawn.drop});
+  createCell(
+      *spawn.kind,
+      {.startingDirection = spawn.direction, .x = x, .rank = spawn.rank, .powerUpToCreate = spawn.drop});
 }
 
 void GameState::say(const Lines& lines, Callback then) {
@@ -70,7 +71,8 @@ void GameState::introduceWith(Lines lines) {
 void GameState::introduceBg(std::string previous, std::string actual, Seconds duration) {
   scriptIntro();
   atIntroFrame(Constants::TIME_TO_BG_CHANGE, [=, this] {
-    changeToBg(previous, actual, [this] { createFirstClonocells(); }, OnClock::global, duration);
+    changeToBg(
+        previous, actual, [this] { createFirstClonocells(); }, OnClock::global, duration);
   });
 }
 

@@ -16,7 +16,9 @@ void scatter(State& level, double y, double margin = 30) {
 
 }  // namespace
 
-bool GameState::drawAnimated() const { return GameData::getInstance().currentPyjama == Constants::PYJAMA_HALLOWEEN; }
+bool GameState::drawAnimated() const {
+  return GameData::getInstance().currentPyjama == Constants::PYJAMA_HALLOWEEN;
+}
 
 void GameState::createSkinStuff() {
   Random& random = rng();

@@ -1,5 +1,4 @@
 // How a level is built and taken down.
-#include "game/Main.h"
 #include "engine/display/Image.h"
 #include "game/GameElements/Fxs/FloatingTexts.h"
 #include "game/GameElements/Fxs/FxSign.h"
@@ -50,10 +49,10 @@ Direction anySide() { return rng().chance(0.5) ? Direction::left : Direction::ri
 // Black bars on the four sides of the arena. On a screen of another shape they hide what waits in the wings.
 void addMatte(Sprite& layer, const Rect& open) {
   constexpr double REACH = 1000;
-  for (const Rect bar : {Rect{open.x - REACH, open.y - REACH, open.width + 2 * REACH, REACH},
-                         Rect{open.x - REACH, open.bottom(), open.width + 2 * REACH, REACH},
-                         Rect{open.x - REACH, open.y, REACH, open.height},
-                         Rect{open.right(), open.y, REACH, open.height}}) {
+  for (const Rect bar :
+       {Rect{open.x - REACH, open.y - REACH, open.width + 2 * REACH, REACH},
+        Rect{open.x - REACH, open.bottom(), open.width + 2 * REACH, REACH},
+        Rect{open.x - REACH, open.y, REACH, open.height}, Rect{open.right(), open.y, REACH, open.height}}) {
     Quad& quad = layer.add<Quad>(bar.width, bar.height, BLACK);
     quad.setPosition(bar.x, bar.y);
     quad.blendMode = BlendMode::none;
@@ -88,8 +87,8 @@ void GameState::initialize() {
   Main::getInstance().playing = false;
   data.checkChestReset();
   jumpDialogs = data.getConsecutiveLoses(levelNum, world) != -1;
-  unfreezeTime_ = frames(FREEZE_DURATION +
-                         FREEZE_INCREMENT_DURATION_PER_LEVEL * data.getPowerUpLevel(PowerUpId::freeze));
+  unfreezeTime_ =
+      frames(FREEZE_DURATION + FREEZE_INCREMENT_DURATION_PER_LEVEL * data.getPowerUpLevel(PowerUpId::freeze));
   computeDropBonus();
   currentLevelData.onDead.add(*this, [this](int player) { deadHandler(player); });
 
@@ -126,8 +125,8 @@ void GameState::createBackground() {
   bg->touchable = false;
 
   camera.viewport = {Main::SCREEN_CENTER.x - Main::SCREEN_WIDTH / 2.0,
-                     Main::SCREEN_CENTER.y - Main::SCREEN_HEIGHT / 2.0, static_cast<double>(Main::SCREEN_WIDTH),
-                     static_cast<double>(Main::SCREEN_HEIGHT)};
+                     Main::SCREEN_CENTER.y - Main::SCREEN_HEIGHT / 2.0,
+                     static_cast<double>(Main::SCREEN_WIDTH), static_cast<double>(Main::SCREEN_HEIGHT)};
   camera.zoomFit(bg->width(), bg->height());
   cameraRest_ = {Main::SCREEN_CENTER.x, bg->bounds().center().y};
   resetShakeTarget();
@@ -191,7 +190,8 @@ void GameState::createWalls() {
 void GameState::createTobrinos() {
   const int entrance = rng().below(2);
   std::array facing{anySide(), anySide()};
-  if (entrance == 1 && facing == std::array{Direction::right, Direction::left}) std::swap(facing[0], facing[1]);
+  if (entrance == 1 && facing == std::array{Direction::right, Direction::left})
+    std::swap(facing[0], facing[1]);
 
   for (int player = 0; player < cantPlayers; ++player) {
     const double shift = !coopMode ? 0 : player == 0 ? -COOP_SPACING : COOP_SPACING;
@@ -201,7 +201,8 @@ void GameState::createTobrinos() {
                                .startingDirection = coopMode ? facing.at(player) : Direction::right,
                                .entrance = entrance});
     made->onRevived.add(*this, [this](int revived) { onTobrinoRevived(revived); });
-    made->onTakeDamage.add(*this, [this](int hurt, bool byCell, bool snowy) { playerHurted(hurt, byCell, snowy); });
+    made->onTakeDamage.add(*this,
+                           [this](int hurt, bool byCell, bool snowy) { playerHurted(hurt, byCell, snowy); });
     tobrinos.push_back(made.get());
     heroesInTheWings_.push_back(std::move(made));
   }

@@ -28,8 +28,10 @@ void GameState::createProjectile(const ShotRequest& shot) {
       return playSound("weapon_normal");
     case Weapon::mini:
       for (const int side : {-1, 1}) {
-        projectileMiniPool.get(
-            {.at = from(side * TWIN_SPACING, 8), .playerN = playerN, .right = side > 0, .velX = side * TWIN_DRIFT});
+        projectileMiniPool.get({.at = from(side * TWIN_SPACING, 8),
+                                .playerN = playerN,
+                                .right = side > 0,
+                                .velX = side * TWIN_DRIFT});
       }
       return playSound("weapon_mini");
     case Weapon::multi:
