@@ -34,7 +34,8 @@ void Engine::step() {
   if (!active_) return;
   settleState();
   onFrame();
-  if (state_ && playing) state_->update(STEP);
+  // A screen that has just been replaced must not act on what its successor has already set up.
+  if (state_ && playing && !nextState_) state_->update(STEP);
   juggler.advanceTime(STEP);
   sound.advanceTime(STEP);
   input.endFrame();

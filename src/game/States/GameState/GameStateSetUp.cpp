@@ -125,8 +125,8 @@ void GameState::createBackground() {
   bg->touchable = false;
 
   camera.viewport = {Main::SCREEN_CENTER.x - Main::SCREEN_WIDTH / 2.0,
-                     Main::SCREEN_CENTER.y - Main::SCREEN_HEIGHT / 2.0,
-                     static_cast<double>(Main::SCREEN_WIDTH), static_cast<double>(Main::SCREEN_HEIGHT)};
+                     Main::SCREEN_CENTER.y - Main::SCREEN_HEIGHT / 2.0, Main::SCREEN_WIDTH,
+                     Main::SCREEN_HEIGHT};
   camera.zoomFit(bg->width(), bg->height());
   cameraRest_ = {Main::SCREEN_CENTER.x, bg->bounds().center().y};
   resetShakeTarget();
