@@ -1,5 +1,7 @@
 #include "platform/HeadlessPlatform.h"
 
+#include <GLES2/gl2.h>
+
 #include "platform/sdl/Window.h"
 
 namespace platform {
@@ -16,6 +18,8 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 void HeadlessPlatform::beginFrame() {
   if (!window_) window_ = std::make_unique<Window>(WindowOptions{.size = screenSize(), .offscreen = true});
 }
+
+void HeadlessPlatform::endFrame() { glFinish(); }
 
 bool HeadlessPlatform::openInBrowser(const std::string& address) {
   openedLinks.push_back(address);

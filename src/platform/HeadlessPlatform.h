@@ -42,7 +42,8 @@ class HeadlessPlatform final : public Platform {
   std::optional<Event> nextEvent(std::chrono::milliseconds) override { return std::nullopt; }
   [[nodiscard]] ScreenSize screenSize() const override { return device_.fullScreen; }
   void beginFrame() override;
-  void endFrame() override {}
+  // Waits until the picture is drawn.
+  void endFrame() override;
   void setFullScreen(bool on) override { fullScreen = on; }
   void setWindowSize(ScreenSize size) override { windowSize = size; }
   void showPointer(bool shown) override { pointerShown = shown; }

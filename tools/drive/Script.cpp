@@ -8,6 +8,8 @@
 #include "drive/Arguments.h"
 #include "drive/Report.h"
 #include "drive/Session.h"
+#include "drive/Spawn.h"
+#include "game/States/GameState.h"
 
 namespace drive {
 namespace {
@@ -25,6 +27,10 @@ void touchWith(Session& session, Arguments& words) {
 
 void shiftClock(Session& session, Arguments& words) {
   session.machine.clock += std::chrono::round<std::chrono::milliseconds>(engine::Seconds(words.number()));
+}
+
+void giveToHero(Session& session, Arguments& words) {
+  give(session.screen<game::GameState>(), words.oneOf<game::PowerUpId>("power-up"));
 }
 
 struct Command {
@@ -50,6 +56,9 @@ constexpr Command COMMANDS[] = {
     {"background", [](Session& session, Arguments&) { session.background(); }},
     {"foreground", [](Session& session, Arguments&) { session.foreground(); }},
     {"clock", shiftClock},
+    {"spawn", [](Session& session, Arguments& words) { spawn(session.screen<game::GameState>(), words); }},
+    {"give", giveToHero},
+    {"bot", [](Session& session, Arguments& words) { session.bot(words.oneOf<BotMode>("bot")); }},
     {"shot", [](Session& session, Arguments& words) { session.shot(words.word()); }},
     {"state", [](Session&, Arguments&) {}, reportState},
 };
@@ -71,6 +80,10 @@ void write(std::ostream& answers, const Json& answer) {
 
 }  // namespace
 
+void writeError(std::ostream& answers, const std::exception& error) {
+  write(answers, {{"error", error.what()}});
+}
+
 bool runScript(const platform::HeadlessOptions& options, std::uint64_t seed, std::istream& script,
                std::ostream& answers) try {
   Session session(options, seed);
@@ -81,7 +94,7 @@ bool runScript(const platform::HeadlessOptions& options, std::uint64_t seed, std
   }
   return true;
 } catch (const std::exception& error) {
-  write(answers, {{"error", error.what()}});
+  writeError(answers, error);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "drive/Autopilot.h"
 #include "drive/Sight.h"
 #include "engine/core/Missing.h"
 #include "engine/display/Renderer.h"
@@ -13,17 +14,18 @@ namespace {
 
 // Apart from the ids that a script is likely to choose.
 constexpr int TAPPING_FINGER = -1;
+constexpr std::ptrdiff_t SOUNDS_KEPT = 2000;
 
 std::chrono::milliseconds timeOf(std::int64_t frames) {
   return std::chrono::milliseconds(frames * 1000 / engine::STEPS_PER_SECOND);
 }
 
+}  // namespace
+
 int levelsOf(game::World world) {
   if (game::isArcade(world)) return game::Constants::CANT_LEVELS_PER_WORLD;
   return world == game::World::Survival ? 0 : 1;
 }
-
-}  // namespace
 
 Session::Session(const platform::HeadlessOptions& options, std::uint64_t seed)
     : machine(options), seed_(seed) {
@@ -31,16 +33,23 @@ Session::Session(const platform::HeadlessOptions& options, std::uint64_t seed)
   restart();
 }
 
+Session::~Session() = default;
+
 void Session::restart() {
+  autopilot_.reset();
   app_.reset();
   fingers_.clear();
   app_ = std::make_unique<game::Main>(machine, seed_);
-  app_->sound.onPlayed.add(*this, [this](std::string_view id) { sounds_.emplace_back(id); });
+  app_->sound.onPlayed.add(*this, [this](std::string_view id) {
+    if (std::ssize(sounds_) == 2 * SOUNDS_KEPT) sounds_.erase(sounds_.begin(), sounds_.begin() + SOUNDS_KEPT);
+    sounds_.emplace_back(id);
+  });
 }
 
 void Session::frames(int count) {
   for (int i = 0; i < count; ++i, ++framesRun_) {
     machine.clock += timeOf(framesRun_ + 1) - timeOf(framesRun_);
+    if (autopilot_) autopilot_->beforeFrame();
     app_->step();
   }
 }
@@ -69,6 +78,10 @@ void Session::level(game::World world, int number) {
   if (number < 1 || number > levelsOf(world)) throw Error(fmt::format("{} has no level {}", world, number));
   game::QuickStart::startLevel(world, number);
   app_->settleState();
+}
+
+void Session::bot(BotMode mode) {
+  autopilot_ = mode == BotMode::off ? nullptr : std::make_unique<Autopilot>(*this, mode, seed_);
 }
 
 std::string Session::screenName() const { return app_->state() ? className(typeid(*app_->state())) : ""; }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/BotMode.h"
 #include "drive/Error.h"
 #include "game/Main.h"
 #include "game/States/Screens.h"
@@ -17,6 +18,11 @@
 
 namespace drive {
 
+class Autopilot;
+
+// None for Survival.
+[[nodiscard]] int levelsOf(game::World world);
+
 // A missing picture, sound or text throws engine::MissingAsset. Positions are in pixels of the window.
 class Session : engine::Owner {
  public:
@@ -24,11 +30,12 @@ class Session : engine::Owner {
 
   // A fresh install, before its first frame: Session({.language = "zh"}).
   explicit Session(const platform::HeadlessOptions& options = {}, std::uint64_t seed = 1);
+  ~Session();
 
   platform::HeadlessPlatform machine;
 
   [[nodiscard]] game::Main& app() const { return *app_; }
-  // Ends the game and starts it again on the same saved data.
+  // Ends the game and starts it again on the same saved data, without the bot.
   void restart();
 
   // The wall clock keeps pace with the frames.
@@ -41,6 +48,11 @@ class Session : engine::Owner {
   void open(game::ScreenId id, const game::ScreenArgs& args = {});
   void level(game::World world, int number);
   void survival() { open(game::ScreenId::SurvivalGameState); }
+
+  // Hands the controls of this level and the next ones to the bot, or takes them back.
+  void bot(BotMode mode);
+  // Null while the bot is off.
+  [[nodiscard]] const Autopilot* autopilot() const { return autopilot_.get(); }
 
   // The current screen, which must be a T.
   template <class T>
@@ -66,7 +78,7 @@ class Session : engine::Owner {
   void tapButton(std::string_view texture);
   void push(platform::PadControl control);
 
-  // The ids played since the last call.
+  // The ids played since the last call. Of several thousand, the oldest are forgotten.
   std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
   [[nodiscard]] platform::Bitmap picture();
   void shot(const std::filesystem::path& png);
@@ -79,6 +91,7 @@ class Session : engine::Owner {
   std::map<int, engine::Vec2> fingers_;
   std::vector<std::string> sounds_;
   std::unique_ptr<game::Main> app_;
+  std::unique_ptr<Autopilot> autopilot_;
 };
 
 }  // namespace drive

@@ -77,6 +77,16 @@ void Body::setBox(double width, double height, Vec2 center) {
   addBox(width, height, center);
 }
 
+std::vector<Rect> Body::boxes() const {
+  const Vec2 origin = position();
+  std::vector<Rect> all;
+  for (const auto& box : boxes_) {
+    const cpBB bounds = cpShapeCacheBB(box.get());
+    all.push_back({bounds.l - origin.x, bounds.b - origin.y, bounds.r - bounds.l, bounds.t - bounds.b});
+  }
+  return all;
+}
+
 void Body::setPosition(Vec2 position) {
   cpBodySetPosition(body_.get(), {position.x, position.y});
   reindex();

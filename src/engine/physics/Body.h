@@ -44,6 +44,8 @@ class Body {
   void addBox(double width, double height, Vec2 center = {});
   // Replaces all the boxes with one. Contacts that the new box still has go on.
   void setBox(double width, double height, Vec2 center = {});
+  // The upright box round each of them, relative to the body's position.
+  [[nodiscard]] std::vector<Rect> boxes() const;
 
   void setPosition(Vec2 position);
   [[nodiscard]] Vec2 position() const;

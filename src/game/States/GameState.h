@@ -126,6 +126,8 @@ class GameState : public State, public ActorPools, public LevelRole {
 
   // ---- Outcome ----
   void lose(bool immediately = false);
+  // Whether a loss at this moment would be followed by the offer.
+  [[nodiscard]] bool offersSecondChance() const;
   void refuseSecondChance();
   void activateSecondChance();
   void setAsWinning();

@@ -18,10 +18,7 @@ constexpr double SPEED_X = 44;
 constexpr double ACCELERATION = 11;  // For each frame at 30 a second.
 constexpr double FALL_LIMIT = 0.8;   // Of the maximum speed.
 constexpr double GENTLE_FALL_LIMIT = 0.5;
-constexpr double PLATFORM_BOUNCE = 0.7;  // Of the floor's.
 constexpr double WALL_CLEARANCE = 2;
-constexpr double WRAP_LINE = 282;
-constexpr double WRAP_SPEED = 0.1;  // Of the maximum speed.
 constexpr double SNOWBALL_SPIN = PI / 30;
 
 constexpr Filter FILTER{
@@ -268,6 +265,8 @@ double Clonocelula::maxFallSpeed() const {
 }
 
 double Clonocelula::accelerationY() const { return perFrame(ACCELERATION) / (speedFactor() * speedFactor()); }
+
+int Clonocelula::bounceFramesLeft() const { return frames(look.anim.numFrames() - look.anim.currentFrame()); }
 
 double Clonocelula::bounceSpeed() const { return hop().bounceSpeed / speedFactor(); }
 

@@ -25,6 +25,10 @@ class Clonocelula : public PhysicsObject {
 
   // What `isNearPos` answers for a cell that is no target.
   static constexpr double FAR_AWAY = 1000;
+  static constexpr double PLATFORM_BOUNCE = 0.7;  // Of the floor's.
+  // Without a floor, a cell that has fallen past this line comes back from the top,
+  static constexpr double WRAP_LINE = 282;
+  static constexpr double WRAP_SPEED = 0.1;  // at this much of its maximum speed.
 
   // ---- Life and motion: Clonocelula.cpp ----
   virtual void initialize(const Params& params);
@@ -61,6 +65,7 @@ class Clonocelula : public PhysicsObject {
   [[nodiscard]] bool freezed() const { return freezed_; }
   [[nodiscard]] bool nevada() const { return nevada_; }  // It is a snowball.
   [[nodiscard]] bool pillOn() const { return pillOn_; }
+  [[nodiscard]] bool shrugsOffHits() const { return isGhost() && !pillOn_; }
   [[nodiscard]] bool goingRight() const { return goingRight_; }
   [[nodiscard]] bool armorOn() const { return gear_.armorOn(); }
   // The hits that it can still survive. Once it is dead, minus the damage that its killer had to spare.
@@ -72,6 +77,7 @@ class Clonocelula : public PhysicsObject {
   [[nodiscard]] double maxFallSpeed() const;
   [[nodiscard]] double accelerationY() const;  // Added to the velocity at every frame.
   [[nodiscard]] double bounceSpeed() const;    // From the floor.
+  [[nodiscard]] int bounceFramesLeft() const;  // In a bounce.
 
   const CellTraits& traits;
 
@@ -132,7 +138,6 @@ class Clonocelula : public PhysicsObject {
   void dressAsGhost(int variant);
   void flicker();
   [[nodiscard]] bool isGhost() const;
-  [[nodiscard]] bool shrugsOffHits() const { return isGhost() && !pillOn_; }
 
   RankGear gear_;
   int cellN_ = 0;

@@ -60,7 +60,7 @@ void GameState::lose(bool immediately) {
   if (!inPlay() || world == World::Electronic) return;
   state = LevelState::lose;
 
-  if (secondChanceOn && currentLevelData.secondsSurvived > Constants::TIME_TO_OFFER_VIDEOREWARD) {
+  if (offersSecondChance()) {
     secondChanceOn = false;
     popUpEndAdded = true;
     hud->touchable = false;
@@ -75,6 +75,10 @@ void GameState::lose(bool immediately) {
     playSound("tobrino_lose");
     after(immediately ? 0s : LOSE_CARD_DELAY, [this] { showEndPopUp(); });
   });
+}
+
+bool GameState::offersSecondChance() const {
+  return secondChanceOn && currentLevelData.secondsSurvived > Constants::TIME_TO_OFFER_VIDEOREWARD;
 }
 
 void GameState::showPopUpSecondChance() {

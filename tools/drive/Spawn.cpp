@@ -1,0 +1,110 @@
+#include "drive/Spawn.h"
+
+#include "drive/Error.h"
+#include "drive/Fields.h"
+#include "game/GameElements/Clonocells/ClonoMoco.h"
+#include "game/GameElements/Items/Fruit.h"
+#include "game/GameElements/Items/PowerUp.h"
+#include "game/GameElements/Tobrino.h"
+#include "game/States/GameState.h"
+
+namespace game {
+constexpr auto wordsOf(ClonoMoco::Kind) { return words("escupitajo", "bala_canion", "bala_bomba", "bala_x"); }
+}  // namespace game
+
+namespace drive {
+namespace {
+
+using namespace game;
+
+constexpr Vec2 MID_AIR{240, 100};
+
+double columnOf(Fields& fields) { return fields.number("x", MID_AIR.x); }
+
+double headingOf(Fields& fields) { return toRadians(fields.number("angle", 90)); }
+
+template <CellKind kind>
+void spawnCell(GameState& level, Fields& fields) {
+  const Vec2 at = fields.place(MID_AIR);
+  const CellRequest request{.startingDirection = fields.word("direction", Direction::right),
+                            .x = at.x - level.lateralWidth,
+                            .y = at.y,
+                            .rank = fields.word("rank", Rank::basic),
+                            .powerUpToCreate = fields.word("drop", Drop::random),
+                            .nevada = fields.flag("nevada")};
+  const int made = level.nCels;
+  const int quota = std::exchange(level.cantCels, made + 1);
+  level.createCell(kind, request);
+  level.nCels = made;
+  level.cantCels = quota;
+}
+
+void spawnBullet(GameState& level, Fields& fields) {
+  level.clonoMocoPool.get({.at = fields.place(MID_AIR),
+                           .inclination = headingOf(fields),
+                           .kind = fields.word("kind", ClonoMoco::Kind::escupitajo)});
+}
+
+void spawnPowerUp(GameState& level, Fields& fields) {
+  const Drop id = fields.word("id", Drop::energy);
+  if (!isPowerUp(id) && !isSpecialItem(id)) throw Error(fmt::format("not an item: {}", id));
+  level.powerUpPool.get({.at = fields.place(MID_AIR), .id = id});
+}
+
+void spawnFruit(GameState& level, Fields& fields) {
+  const double number = fields.number("fruitN", 0);
+  if (number < 0 || number > Fruit::BAG) throw Error(fmt::format("not a fruit: {}", number));
+  level.fruitPool.get({.at = fields.place(MID_AIR), .fruitN = static_cast<int>(number)});
+}
+
+struct Spawner {
+  std::string_view className;
+  void (*make)(GameState&, Fields&);
+};
+
+// A world's own hazard is one more row. Its function takes the level as that world's state with dynamic_cast.
+constexpr Spawner SPAWNERS[] = {
+    {"ClonocelulaMayor", spawnCell<CellKind::mayor>},
+    {"ClonocelulaMedia", spawnCell<CellKind::media>},
+    {"ClonocelulaMenor", spawnCell<CellKind::menor>},
+    {"ClonoMadre", spawnCell<CellKind::madre>},
+    {"ClonoEscupidora", spawnCell<CellKind::escupidora>},
+    {"ClonoCruz", spawnCell<CellKind::cruz>},
+    {"ClonoCanion", spawnCell<CellKind::canion>},
+    {"ClonoBomba", spawnCell<CellKind::bomba>},
+    {"ClonoHielera", spawnCell<CellKind::hielera>},
+    {"ClonoVolcanica", spawnCell<CellKind::volcanica>},
+    {"ClonoMoco", spawnBullet},
+    {"ClonoGota",
+     [](GameState& level, Fields& fields) { level.createClonoGota(columnOf(fields), headingOf(fields)); }},
+    {"ClonoTrap", [](GameState& level, Fields& fields) { level.createClonoTrap(fields.place(MID_AIR)); }},
+    {"ClonoHielo", [](GameState& level, Fields& fields) { level.createClonoHielo(columnOf(fields)); }},
+    {"ClonoVolcan", [](GameState& level, Fields& fields) { level.createClonoVolcan(columnOf(fields)); }},
+    {"PowerUp", spawnPowerUp},
+    {"Fruit", spawnFruit},
+};
+
+}  // namespace
+
+void spawn(GameState& level, Arguments& words) {
+  const std::string name = words.word();
+  const auto* spawner = std::ranges::find(SPAWNERS, name, &Spawner::className);
+  if (spawner == std::end(SPAWNERS)) throw Error("cannot spawn a " + name);
+  if (!level.inPlay()) throw Error("the level is over");
+  Fields fields(words);
+  spawner->make(level, fields);
+  fields.finish();
+}
+
+void spawn(GameState& level, const std::string& words) {
+  Arguments arguments(words);
+  spawn(level, arguments);
+}
+
+void give(GameState& level, PowerUpId id) {
+  const Tobrino& hero = level.hero();
+  if (hero.state != HeroState::normal) throw Error(fmt::format("the hero is {}", hero.state));
+  level.activatePowerUp(id, 0, hero.position());
+}
+
+}  // namespace drive
