@@ -22,7 +22,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::Pong: break;
 
-    case World::DonkeyKong: break;
+    case World::DonkeyKong: return Levels::createDonkeyKong(level);
 
     case World::Boss: break;
 
