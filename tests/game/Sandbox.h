@@ -15,7 +15,9 @@ namespace game {
 class SandboxLevel final : public GameState {
  public:
   SandboxLevel(World worldId, int players, const LevelPlan& plan, const Arena& shape)
-      : GameState(worldId, players, plan, shape) {}
+      : GameState(worldId, players, plan, shape) {
+    if (worldId >= World::Boss) musicName = "music_game_Tetris_1";  // Their own scripts name their music.
+  }
 
   using GameState::counter;
   using GameState::puChanceIncrease;

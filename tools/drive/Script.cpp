@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Arguments.h"
+#include "drive/LevelPopUps.h"
 #include "drive/Report.h"
 #include "drive/Session.h"
 #include "drive/Spawn.h"
@@ -13,6 +14,12 @@
 
 namespace drive {
 namespace {
+
+void openByName(Session& session, Arguments& words) {
+  const std::string name = words.word();
+  if (const auto screen = game::fromText<game::ScreenId>(name)) return session.open(*screen);
+  if (!openLevelPopUp(session, name)) throw Error("not a screen: " + name);
+}
 
 void startLevel(Session& session, Arguments& words) {
   const auto world = words.oneOf<game::World>("world");
@@ -43,7 +50,7 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"frames", [](Session& session, Arguments& words) { session.frames(words.count()); }},
     {"until", [](Session& session, Arguments& words) { session.until(words.word()); }},
-    {"open", [](Session& session, Arguments& words) { session.open(words.oneOf<game::ScreenId>("screen")); }},
+    {"open", openByName},
     {"level", startLevel},
     {"survival", [](Session& session, Arguments&) { session.survival(); }},
     {"tap", [](Session& session, Arguments& words) { session.tap(words.point()); }},

@@ -34,6 +34,7 @@ constexpr Seconds DAMAGE_FADE = 0.8s;
 constexpr int PAUSE_TOUCH_MARGIN = 20;
 constexpr double PAUSE_SCALE = BTN_MOBILE_INGAME_SCALE * 0.75;
 constexpr Vec2 PAUSE_TOP_RIGHT{STAGE_WIDTH - 8, 20};
+constexpr double SECOND_PANELS_WIDTH = 102;  // The pause button and the coins make room for them.
 
 constexpr double WIDE_SCREEN = 1.78;
 constexpr double SIDE_PICTURE_OVERLAP = 40;
@@ -84,6 +85,7 @@ TextField& addTopLine(Sprite& parent, double top, const std::string& font, doubl
 
 void HUD::init(int cantPlayers, int health, bool showData, double bgWidth, double bgHeight) {
   std::unique_ptr<ButtonJ> btnPause = makePauseButton();
+  if (cantPlayers > 1) btnPause->x -= SECOND_PANELS_WIDTH;
   btnPause->onTriggered.add(*this, [this] { level_.pause(); });
 
   buildControls(BG_Y + bgHeight);

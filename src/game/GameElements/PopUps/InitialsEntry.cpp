@@ -17,7 +17,7 @@ constexpr double ARROWS_SPACING = 88;
 }  // namespace
 
 InitialsEntry::InitialsEntry() : PopUpCard("bg_popup_end", 159) {
-  addHeading("enter_initials", 8);
+  addHeading("enter_initials", 10);
   for (int place = 0; place <= LAST_PLACE; ++place) {
     const double offset = FIRST_COLUMN + place * COLUMN_SPACING;
     letters_.at(place) = &addText(*this, boxAround({middleX() + offset, LETTERS_Y}, COLUMN_SPACING, 40), "A",

@@ -46,20 +46,6 @@ int startingHealthOf(World world, int levelNum, int players) {
 
 Direction anySide() { return rng().chance(0.5) ? Direction::left : Direction::right; }
 
-// Black bars on the four sides of the arena. On a screen of another shape they hide what waits in the wings.
-void addMatte(Sprite& layer, const Rect& open) {
-  constexpr double REACH = 1000;
-  for (const Rect bar :
-       {Rect{open.x - REACH, open.y - REACH, open.width + 2 * REACH, REACH},
-        Rect{open.x - REACH, open.bottom(), open.width + 2 * REACH, REACH},
-        Rect{open.x - REACH, open.y, REACH, open.height}, Rect{open.right(), open.y, REACH, open.height}}) {
-    Quad& quad = layer.add<Quad>(bar.width, bar.height, BLACK);
-    quad.setPosition(bar.x, bar.y);
-    quad.blendMode = BlendMode::none;
-    quad.touchable = false;
-  }
-}
-
 }  // namespace
 
 GameState::GameState(World worldId, int players, const LevelPlan& plan, const Arena& shape)
@@ -133,7 +119,6 @@ void GameState::createBackground() {
 }
 
 void GameState::createOverlays() {
-  addMatte(layer(ARCADE_Z), bg->bounds());
   hudArcade_ = &layer(ARCADE_Z).add<HUDCombo>(*this, coopMode);
   hudArcade_->touchable = false;
 

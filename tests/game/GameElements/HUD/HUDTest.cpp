@@ -1,0 +1,129 @@
+#include "game/GameElements/HUD/ErrorGlitch.h"
+#include "game/GameElements/HUD/FreezeGlitch.h"
+#include "game/GameElements/HUD/OverlayTest.h"
+
+namespace game {
+namespace {
+
+using HUDTest = OverlayTest;
+
+TEST_F(HUDTest, HeartsEmptyFromTheRightAndTheLastOneWobbles) {
+  start();
+  EXPECT_THAT(pictures("heart_"), testing::SizeIs(4));
+
+  for (const int left : {2, 1, 0}) hud().setHealth(0, left, true);
+  session.frames(2);
+  EXPECT_THAT(pictures("health_icon"), Contains("health_icon0_1"));
+  session.frames(80);
+  EXPECT_THAT(pictures("heart_"), ElementsAre("heart_tilt", "heart_fx_out", "heart_fx_out", "heart_fx_out"));
+  EXPECT_THAT(pictures("health_icon"), ElementsAre("health_icon0_0"));
+
+  hud().setHealth(0, -1, true);
+  hud().setHealth(0, 0, false);
+  EXPECT_EQ(pictures("heart_").front(), "heart_fx_in");
+  session.frames(40);
+  EXPECT_EQ(pictures("heart_").front(), "heart_tilt");
+
+  hud().setHealth(0, 1, false);
+  session.frames(40);
+  EXPECT_THAT(pictures("heart_"), ElementsAre("heart_idle", "heart_idle", "heart_fx_out", "heart_fx_out"));
+}
+
+TEST_F(HUDTest, AHurtFlashesTheEdgesOnlyWithHighGraphics) {
+  start({.players = 2});
+  data().graphicsHigh = false;
+  hud().setHealth(0, 0, true);
+  data().graphicsHigh = true;
+  hud().setHealth(1, 0, true);
+  EXPECT_EQ(pictures("damage_fx"), std::vector<std::string>(4, "damage_fx_1"));
+  session.frames(50);
+  EXPECT_THAT(pictures("damage_fx"), IsEmpty());
+}
+
+TEST_F(HUDTest, TheTopRowNamesTheLevelOrCountsTheTimeSurvived) {
+  start({.plan = {.levelNum = 10, .cantCels = 1}});
+  hud().setScore(1234567);
+  EXPECT_THAT(texts(), IsSupersetOf({"LEVEL X", "1234567"}));
+
+  start({.arena = {.showData = false}});
+  EXPECT_THAT(texts(), Contains(getTrad("Electronic")));
+  EXPECT_THAT(pictures("heart_"), ElementsAre("heart_infinite"));
+
+  start({.world = World::Survival});
+  hud().setScore(123);
+  hud().setSecondsSurvived(3661);
+  EXPECT_THAT(texts(), IsSupersetOf({"61:01", "00123"}));
+}
+
+TEST_F(HUDTest, ASpecialWeaponShowsItsBarInPlaceOfTheChargeLevels) {
+  data().charge1Unlocked = true;
+  start();
+  hud().changeWeapon(3, 0);
+  EXPECT_THAT(texts(), Contains(getTrad("short_wpFire")));
+  EXPECT_THAT(pictures("charge_icon"), IsEmpty());
+  EXPECT_THAT(pictures("bar_weapon"), Contains("bar_weapon_mask"));
+  hud().updateWeaponBar(-0.5, 0);
+  EXPECT_THAT(pictures("bar_weapon"), ElementsAre("bar_weapon_bg", "bar_weapon"));
+
+  hud().changeWeapon(0, 0);
+  EXPECT_THAT(pictures("charge_icon"), ElementsAre("charge_icon_1"));
+  EXPECT_THAT(pictures("bar_weapon"), IsEmpty());
+}
+
+TEST_F(HUDTest, TheCoinCounterChangesWhenACoinLandsAndNotInAPause) {
+  start();
+  data().increaseCoins(25);
+  hud().animateCoins({100, 200});
+  level().pause();
+  session.frames(60);
+  level().unpause();
+  EXPECT_EQ(framesUntil([&] { return std::ranges::count(texts(), "00025") == 1; }), 36);
+}
+
+TEST_F(HUDTest, DedeWarnsOfRainAndFleesAndASecondWarningStartsHimAgain) {
+  start();
+  hud().animateGluck(Direction::left, 100);
+  session.frames(40);
+  hud().animateGluck(Direction::right, 380);
+  EXPECT_THAT(pictures("rain_"), testing::SizeIs(2));
+  session.frames(60);
+  EXPECT_THAT(pictures("rain_"), IsEmpty());
+  EXPECT_THAT(pictures("dede_"), ElementsAre("dede_pointing"));
+  session.frames(10);
+  EXPECT_THAT(pictures("dede_"), ElementsAre("dede_scared"));
+  session.frames(25);
+  EXPECT_THAT(pictures("dede_"), IsEmpty());
+}
+
+TEST_F(HUDTest, ANewStreakStartsWithoutTheComplimentOfTheLast) {
+  start();
+  const auto streak = [&](int kills) {
+    for (int i = 0; i < kills; ++i) level().addOneCombo();
+    session.frames(30);
+  };
+  streak(11);
+  EXPECT_THAT(texts(), Contains("11"));
+  EXPECT_THAT(pictures("compliment"), ElementsAre("compliment_1"));
+  session.frames(90);
+  streak(2);
+  EXPECT_THAT(texts(), Contains("2"));
+  EXPECT_THAT(pictures("compliment"), IsEmpty());
+}
+
+TEST_F(HUDTest, GlitchesStayOverTheArena) {
+  open();
+  ErrorGlitch error(480, 270);
+  FreezeGlitch freeze;
+  error.start();
+  freeze.start();
+  for (int count = 2; count < 2000; ++count) {
+    error.update(count);
+    const Rect patch = error.bounds();
+    ASSERT_TRUE(patch.x >= 0 && patch.right() <= 480 && patch.y >= 0 && patch.bottom() <= 270) << count;
+    freeze.update(count);
+    for (int rising = 3; rising < 6; ++rising) ASSERT_GE(freeze.getChildAt(rising).y, 30) << count;
+  }
+}
+
+}  // namespace
+}  // namespace game

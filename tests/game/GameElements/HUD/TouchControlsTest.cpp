@@ -1,0 +1,92 @@
+#include "game/GameElements/HUD/OverlayTest.h"
+
+namespace game {
+namespace {
+
+struct TouchControlsTest : OverlayTest {
+  [[nodiscard]] std::vector<Action> held() const {
+    std::vector<Action> on;
+    for (const Action action : {Action::left, Action::right, Action::shoot, Action::dash_back}) {
+      if (session.app().input.isOn(action, 0)) on.push_back(action);
+    }
+    return on;
+  }
+
+  std::vector<Action> heldByTouchAt(Vec2 inArena) {
+    session.down(0, pixelOf(inArena));
+    const std::vector<Action> on = held();
+    session.up(0);
+    session.frames(3);
+    return on;
+  }
+};
+
+TEST_F(TouchControlsTest, ZonesFollowTheSavedLayoutAndSize) {
+  using enum Action;
+  const struct {
+    int layout, size;
+    double x;
+    std::vector<Action> expected;
+  } cases[] = {
+      {1, 0, 93, {left}},       {1, 0, 95, {right}},  {1, 0, 187, {right}},     {1, 0, 190, {}},
+      {1, 0, 385, {dash_back}}, {1, 0, 387, {shoot}}, {2, 0, 93, {shoot}},      {2, 0, 95, {dash_back}},
+      {2, 0, 385, {left}},      {2, 0, 387, {right}}, {1, 5, 46, {left}},       {1, 5, 48, {right}},
+      {1, 5, 96, {}},           {1, 5, 434, {shoot}}, {1, 5, 432, {dash_back}},
+  };
+  this->start();
+  for (const auto& [layout, size, x, expected] : cases) {
+    data().controlSelected = layout;
+    data().controlScale = size;
+    hud().resizeControls();
+    EXPECT_EQ(heldByTouchAt({x, 250}), expected) << "layout " << layout << ", size " << size << ", x " << x;
+  }
+}
+
+TEST_F(TouchControlsTest, EachFingerSteersByItsXUntilItLiftsEvenOutsideItsZone) {
+  start();
+  session.down(0, pixelOf({30, 250}));
+  session.down(1, pixelOf({450, 250}));
+  EXPECT_THAT(held(), ElementsAre(Action::left, Action::shoot));
+
+  session.frames(2);
+  session.move(0, pixelOf({240, 30}));
+  EXPECT_THAT(held(), ElementsAre(Action::right, Action::shoot));
+  EXPECT_FALSE(session.app().input.started(Action::shoot)) << "a resting finger pressed again";
+
+  session.frames(1);
+  hud().touchable = false;  // As when a dialogue begins.
+  session.up(0);
+  session.up(1);
+  session.frames(2);
+  EXPECT_THAT(held(), IsEmpty());
+}
+
+TEST_F(TouchControlsTest, AHighlightFadesAtItsFirstUseUnlessItIsHeld) {
+  start();
+  hud().shootTouchable = false;
+  heldByTouchAt({30, 250});
+  heldByTouchAt({450, 250});
+  session.frames(180);
+  EXPECT_THAT(pictures("move_"), ElementsAre("move_off", "move_off"));
+  EXPECT_THAT(pictures("shoot_"), ElementsAre("shoot_off", "shoot_on", "shoot_icon"));
+
+  hud().shootTouchable = true;
+  session.push(PadControl::BUTTON_BOTTOM);
+  session.frames(121);
+  EXPECT_THAT(pictures("dash_"), ElementsAre("dash_off"));
+}
+
+TEST_F(TouchControlsTest, LockedControlsLeaveThePauseButtonAndItsMarginWorking) {
+  start();
+  hud().makeControlsUntouchable();
+  EXPECT_THAT(heldByTouchAt({30, 250}), IsEmpty());
+
+  // Its picture begins at x 448.
+  session.tap(pixelOf({440, 32}));
+  EXPECT_FALSE(level().gamePaused);
+  session.tap(pixelOf({441, 32}));
+  EXPECT_TRUE(level().gamePaused);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,217 @@
+#include "engine/display/TextField.h"
+#include "game/GameElements/HUD/OverlayTest.h"
+#include "game/GameElements/PopUps/PopUpCHAT.h"
+#include "game/GameElements/PopUps/PopUpEND.h"
+#include "game/GameElements/PopUps/PopUpUNLOCKED.h"
+
+namespace game {
+namespace {
+
+constexpr LevelPlan FINALE{.levelNum = 10, .cantCels = 1};
+
+struct PopUpsTest : OverlayTest {
+  [[nodiscard]] PopUpEND& end() const { return *level().popUpEnd; }
+  [[nodiscard]] bool jinglePlays() const { return session.app().sound.soundIsPlaying("powerup_unlocked"); }
+  void tapAnywhere() { session.tap({640, 100}); }
+
+  void finish(bool won) {
+    level().state = won ? LevelState::win : LevelState::lose;
+    end().init(won);
+    level().showEndPopUp();
+  }
+  // Taps through the slide and the celebration.
+  void awaitCard() {
+    for (int tries = 0; tries < 200 && !end().showing; ++tries) tapAnywhere();
+  }
+  void leaveBy(std::string_view button) {
+    session.tapButton(button);
+    session.frames(1);
+  }
+};
+
+TEST_F(PopUpsTest, ALineWaitsBeforeItTakesATapAndASecondDialogueGoesOnFromTheFirst) {
+  int finished = 0;
+  start().say({"electronic_1_01", "electronic_1_05"}, [&] { ++finished; });
+  EXPECT_FALSE(hud().touchable);
+  session.frames(30);
+  tapAnywhere();
+  EXPECT_THAT(texts(), Contains(getTrad("chat_electronic_1_01")));
+  session.frames(10);
+  tapAnywhere();
+  EXPECT_EQ(framesUntil([&] { return level().chatAwaitsTap(); }), 23);
+  EXPECT_THAT(pictures("dede_"), ElementsAre("dede_thinking"));
+  session.push(PadControl::START);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(hud().touchable);
+
+  level().say({"electronic_1_08"});
+  session.frames(60);
+  EXPECT_THAT(texts(), Contains(getTrad("chat_electronic_1_08"))) << "the first one's fade hid it";
+  EXPECT_TRUE(level().chatText->isRunning());
+}
+
+TEST_F(PopUpsTest, ThePauseCardChangesAndSavesTheSettings) {
+  data().controlScale = 0;
+  start().pause(0s);
+  for (const char* button : {"btn_controls_2", "btn_sound_on", "btn_music_on"}) session.tapButton(button);
+  for (int press = 0; press < 8; ++press) session.tapButton("btn_scale");
+  EXPECT_THAT(buttons(), IsSupersetOf({"btn_controls_1", "btn_sound_off", "btn_music_off"}));
+  EXPECT_THAT(texts(), Contains("2"));
+
+  session.tapButton("btn_play");
+  session.down(0, pixelOf({10, 250}));
+  EXPECT_TRUE(session.app().input.isOn(Action::shoot));
+
+  session.restart();
+  QuickStart::startUp();
+  EXPECT_EQ(data().controlSelected, 2);
+  EXPECT_EQ(data().controlScale, 1);
+  EXPECT_EQ(data().soundVolume + data().musicVolume, 0);
+}
+
+TEST_F(PopUpsTest, OnlyThePlayerWhoPausedResumes) {
+  start({.players = 2}).pause(1s, 1);
+  level().pressEnterWithKeyboard(0, true);
+  EXPECT_TRUE(level().gamePaused);
+  level().pressBackWithKeyboard(1);
+  EXPECT_FALSE(level().gamePaused);
+}
+
+TEST_F(PopUpsTest, ThePauseCardOffersTheMenuUntilTheTutorialIsWon) {
+  start({.world = World::Electronic}).pause(0s);
+  leaveBy("btn_menu");
+  EXPECT_EQ(session.screenName(), "LoaderMenuState");
+
+  data().levelSelectionUnlocked = true;
+  start({.world = World::Electronic}).pause(0s);
+  leaveBy("btn_level_select");
+  EXPECT_EQ(session.screenName(), "LoaderUniverseState");
+}
+
+TEST_F(PopUpsTest, LevelSelectionFromAReplayedFinaleOpensTheWorldBeingPlayed) {
+  for (const bool paused : {true, false}) {
+    start({.plan = FINALE});
+    finish(true);
+    EXPECT_EQ(data().worldToDisplay, 2);
+
+    start({.plan = FINALE});
+    if (paused) {
+      level().pause(0s);
+    } else {
+      finish(false);
+      awaitCard();
+    }
+    leaveBy("btn_level_select");
+    EXPECT_EQ(data().worldToDisplay, 1);
+  }
+}
+
+TEST_F(PopUpsTest, TheSecondChanceRevivesOrEndsTheLevel) {
+  const auto answer = [&](std::string_view button) {
+    start().currentLevelData.secondsSurvived = 60;
+    level().currentLevelData.setHealth(0, -1);
+    session.frames(200);
+    session.tapButton(button);
+    session.frames(200);
+  };
+  answer("btn_play");
+  EXPECT_EQ(hearts(), 1);
+  EXPECT_THAT(buttons(), IsEmpty());
+  answer("btn_decline");
+  EXPECT_THAT(buttons(), ElementsAre("btn_level_select", "btn_replay"));
+}
+
+TEST_F(PopUpsTest, TheResultCardOffersTheWaysOnThatFitTheLevel) {
+  using enum World;
+  const struct {
+    World world;
+    int number;
+    bool won;
+    std::vector<std::string> buttons;
+    std::string firstLeadsTo;
+  } cases[] = {
+      {Tetris, 10, true, {"btn_level_select", "btn_play", "btn_replay"}, "LoaderUniverseState"},
+      {Tetris, 3, false, {"btn_level_select", "btn_replay"}, "LoaderUniverseState"},
+      {Electronic, 1, true, {"btn_play"}, "LoaderUniverseState"},
+      {Boss, 1, true, {"btn_play", "btn_replay"}, "LoaderMenuState"},
+      {Survival, 0, false, {"btn_menu", "btn_replay"}, "LoaderMenuState"},
+  };
+  for (const auto& ending : cases) {
+    SCOPED_TRACE(toText(ending.world));
+    start({.world = ending.world, .plan = {.levelNum = ending.number, .cantCels = 1}});
+    finish(ending.won);
+    awaitCard();
+    EXPECT_EQ(buttons(), ending.buttons);
+    leaveBy(ending.buttons.front());
+    EXPECT_EQ(session.screenName(), ending.firstLeadsTo);
+  }
+}
+
+TEST_F(PopUpsTest, ANewPowerUpIsCelebratedBeforeTheCardWhoseButtonsWaitForIt) {
+  start({.plan = FINALE});
+  finish(true);
+  session.frames(80);
+  session.push(PadControl::START);
+  EXPECT_THAT(pictures("power_up_"), ElementsAre("power_up_freeze"));
+  EXPECT_TRUE(jinglePlays());
+
+  session.frames(10);
+  session.push(PadControl::START);
+  EXPECT_FALSE(jinglePlays());
+  session.frames(70);
+  leaveBy("btn_replay");
+  session.frames(50);
+  EXPECT_TRUE(end().showing);
+  EXPECT_THAT(session.takeSounds(), IsSupersetOf({"end_stars_1", "end_stars_2", "end_stars_3"}));
+}
+
+TEST_F(PopUpsTest, TheSurvivalCardShowsANewRecordAsItsOwnBestAndASignForAnUpgrade) {
+  data().unlockPowerUp(PowerUpId::wpMini);
+  data().increaseCoins(1000);
+  start({.world = World::Survival}).currentLevelData.secondsSurvived = 60;
+  finish(false);
+  session.frames(100);
+  EXPECT_THAT(texts(), IsSupersetOf({"1:00", "MINUTES", "BEST: 01:00"}));
+  leaveBy("enough_coins_icon");
+  EXPECT_EQ(session.screenName(), "LoaderPowerUpsState");
+}
+
+TEST_F(PopUpsTest, InitialsEnterTheRunIntoTheLocalRanking) {
+  start({.world = World::Survival}).paralyze();
+  level().currentLevelData.secondsSurvived = 42;
+  hud().touchable = false;
+  end().askForInitials();
+  session.frames(70);
+  using enum PadControl;
+  for (const PadControl control : {DPAD_DOWN, START, DPAD_UP, DPAD_UP, DPAD_RIGHT}) session.push(control);
+  session.tapButton("btn_letter_next");
+  session.push(START);
+  ASSERT_THAT(data().scoresArray(), testing::SizeIs(1));
+  EXPECT_EQ(data().scoresArray()[0].name, "ZCB");
+  EXPECT_EQ(data().scoresArray()[0].seconds, 42);
+}
+
+TEST_F(PopUpsTest, ASpecialItemIsGrantedAtOnceAndHoldsPlayUntilItsCardIsClosed) {
+  start().unlockSpecial(Drop::charge2Unlocked, {});
+  EXPECT_TRUE(data().charge2Unlocked);
+  session.frames(80);
+  tapAnywhere();
+  EXPECT_THAT(texts(), Contains(getTrad("unlocked_title_charge1")));
+  EXPECT_TRUE(level().gameParalyzed);
+  session.frames(10);
+  tapAnywhere();
+  EXPECT_FALSE(level().gameParalyzed);
+  EXPECT_FALSE(jinglePlays());
+  EXPECT_THAT(pictures("charge_"), ElementsAre("charge_icon_1"));
+
+  level().unlockSpecial(Drop::chestFound, {200, 200});
+  EXPECT_EQ(data().coins(), 400);
+  session.until([&] { return hud().popUpUnlocked->showing; });
+  EXPECT_THAT(texts(), Not(Contains("00400")));
+  session.push(PadControl::BUTTON_BOTTOM);
+  session.frames(60);
+  EXPECT_THAT(texts(), Contains("00400"));
+}
+
+}  // namespace
+}  // namespace game

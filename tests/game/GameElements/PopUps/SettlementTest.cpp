@@ -1,0 +1,103 @@
+#include "game/GameElements/PopUps/Settlement.h"
+#include "game/Sandbox.h"
+
+namespace game {
+namespace {
+
+// A level that is never opened: settling needs only its record.
+class Played final : public GameState {
+ public:
+  explicit Played(World worldId, int number = 1, int players = 1)
+      : GameState(worldId, players, {.levelNum = number}) {
+    currentLevelData.init(worldId, number, players, 3);
+  }
+  [[nodiscard]] bool worldFeatHolds() const override { return feat; }
+
+  bool feat = false;
+};
+
+using SettlementTest = SandboxTest;
+
+TEST_F(SettlementTest, StarsComeFromHeartsOrFromBeatingTheCellsWorth) {
+  // One big cell, one medium and one small are worth 4080 for three stars and 2720 for two.
+  const struct {
+    int hearts, score, stars;
+    int players = 1;
+    Difficulty difficulty = Difficulty::normal;
+  } cases[] = {{3, 0, 3},    {2, 0, 2},    {1, 0, 1},    {0, 2720, 1}, {0, 2721, 2},
+               {0, 4080, 2}, {0, 4081, 3}, {1, 3281, 3}, {2, 0, 3, 2}, {0, 0, 3, 1, Difficulty::hardcore}};
+  for (const auto& [heartsLeft, score, stars, players, difficulty] : cases) {
+    data().difficulty = difficulty;
+    CurrentLevelData& run = CurrentLevelData::getInstance();
+    run.init(World::Tetris, 1, players, heartsLeft);
+    run.cantCreatedMayor = run.cantCreatedMedia = run.cantCreatedMenor = 1;
+    run.setScore(0, score);
+    EXPECT_EQ(starsEarned(run), stars) << heartsLeft << " hearts, score " << score;
+  }
+}
+
+TEST_F(SettlementTest, AWinIsOnDiskBeforeAnythingIsShown) {
+  {
+    Played played(World::Pong, 4);
+    played.currentLevelData.setScore(0, 777);
+    EXPECT_THAT(settle(played, true).titleKey, testing::StartsWith("compliment_mobile_3_"));
+  }
+  session.restart();
+  QuickStart::startUp();
+  EXPECT_TRUE(data().isLevelUnlocked(World::Pong, 5));
+  EXPECT_EQ(data().getLevelStars(World::Pong, 4), 3);
+  EXPECT_EQ(data().getLevelScore(World::Pong, 4), 777);
+  EXPECT_EQ(data().getLevelDifficulty(World::Pong, 4), 2);
+}
+
+TEST_F(SettlementTest, EachWorldGivesItsPrizeOnce) {
+  using enum PowerUpId;
+  const std::array prizes{wpMini,          freeze, wpParabolic, shield, wpContinued,
+                          invulnerability, wpFire, bomb,        wpMulti};
+  for (int number = 0; const PowerUpId prize : prizes) {
+    const Played played(STORY_WORLDS.at(number), number == 0 ? 1 : 10);
+    EXPECT_EQ(settle(played, true).newPowerUp, prize);
+    EXPECT_EQ(data().hasNewPowerUp, number > 0);
+    EXPECT_EQ(data().worldToDisplay, ++number);
+    const Settlement again = settle(played, true);
+    EXPECT_FALSE(again.newPowerUp);
+    EXPECT_TRUE(again.nextWorldReached);
+  }
+  const Played boss(World::Boss);
+  EXPECT_TRUE(settle(boss, true).hardcoreUnlocked);
+  EXPECT_FALSE(settle(boss, true).hardcoreUnlocked);
+}
+
+TEST_F(SettlementTest, AFeatIsGrantedOnlyWhenItsConditionHolds) {
+  using enum World;
+  using Tallies = LevelTallies;
+  const struct {
+    const char* id;
+    World world;
+    bool won;
+    Tallies missed, met;
+    bool byWorldFeat = false;
+  } cases[] = {
+      {"Tetris_1", Tetris, true, {.wasHitOnlyByCells = false}, {}},
+      {"Arkanoid_1", Arkanoid, true, {}, {}, true},
+      {"Pacman_1", Pacman, true, {.timesPilled = 3}, {.timesPilled = 2}},
+      {"SnowBros_1", SnowBros, true, {.wasHitBySnowyCell = true}, {}},
+      {"WonderBoy_2", WonderBoy, true, {.aCellWasHitByTobrino = true}, {}},
+      {"Pong_2", Pong, true, {}, {}, true},
+      {"anti_special_DonkeyKong", DonkeyKong, false, {.wasHitOnlyByEnemies = false}, {}},
+      {"anti_special_SnowBros", SnowBros, false, {.wasHitOnlyBySnowyCells = false}, {}},
+      {"anti_survive_least", Survival, false, {.secondsSurvived = 30}, {.secondsSurvived = 29}},
+  };
+  for (const auto& feat : cases) {
+    for (const bool met : {false, true}) {
+      Played played(feat.world);
+      static_cast<Tallies&>(played.currentLevelData) = met ? feat.met : feat.missed;
+      played.feat = met && feat.byWorldFeat;
+      settle(played, feat.won);
+      EXPECT_EQ(data().isAchievementUnlocked(feat.id), met) << feat.id;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
