@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr double WIDTH = 60;
 constexpr double HEIGHT = 4;
 constexpr double VIEW_RISE = 9;
 

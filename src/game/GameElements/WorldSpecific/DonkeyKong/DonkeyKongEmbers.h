@@ -12,6 +12,8 @@ class DonkeyKongEmbers final : public WorldEnemy {
     Vec2 at;  // The middle of its bottom edge.
   };
 
+  static constexpr double WIDTH = 60;
+
   explicit DonkeyKongEmbers(GameState& level);
 
   void initialize(const Params& params);

@@ -18,10 +18,15 @@ constexpr double MAX_VEL_Y = 12;
 constexpr double GRAVITY = 0.6;
 constexpr double SWING_SPEED = 0.02 * PI;
 constexpr double SWING_LIMIT = 0.15 * PI;
-constexpr double GROUND_Y = 272;
 constexpr double BLINK_INTERVAL = 2;
 
 }  // namespace
+
+Vec2 DonkeyKongFire::Flight::advance() {
+  const Vec2 move{perFrame(velX), -perFrame(velY)};
+  velY -= perFrame(GRAVITY);
+  return move;
+}
 
 DonkeyKongFire::DonkeyKongFire(GameState& level)
     : WorldEnemy(
@@ -44,8 +49,8 @@ void DonkeyKongFire::initialize(const Params& params) {
   hurts = false;
   group = Constants::PLATFORM_HEAD_Z;
   inverted = rotatingRight_ = params.toTheRight;
-  velX_ = rng().between(0, MAX_VEL_X) * (params.toTheRight ? 1 : -1);
-  velY_ = rng().between(MIN_VEL_Y, MAX_VEL_Y);
+  flight_.velX = rng().between(0, MAX_VEL_X) * (params.toTheRight ? 1 : -1);
+  flight_.velY = rng().between(MIN_VEL_Y, MAX_VEL_Y);
   onGround_ = false;
   contToHurt_ = 0;
   blink_ = BlinkOut(BLINK_INTERVAL);
@@ -68,9 +73,7 @@ void DonkeyKongFire::fly() {
     group = Constants::WORLD_PROJECTILE_Z;
     hurts = true;
   }
-  y -= perFrame(velY_);
-  velY_ -= perFrame(GRAVITY);
-  x += perFrame(velX_);
+  setPosition(position() + flight_.advance());
   swing();
   if (y < GROUND_Y) return;
   onGround_ = true;

@@ -14,18 +14,31 @@ class DonkeyKongFire final : public WorldEnemy {
     bool toTheRight = false;
   };
 
+  // In units a frame, at 30 a second.
+  struct Flight {
+    double velX = 0;
+    double velY = 0;  // Upwards.
+
+    // The move of one step.
+    Vec2 advance();
+  };
+
+  static constexpr double GROUND_Y = 272;
+
   explicit DonkeyKongFire(GameState& level);
 
   void initialize(const Params& params);
   void update(Seconds timeDelta) override;
+
+  [[nodiscard]] Flight flight() const { return flight_; }
+  [[nodiscard]] bool onGround() const { return onGround_; }
 
  private:
   void fly();
   void swing();
 
   ActorAnimation anim_;
-  double velX_ = 0;  // These two in units a frame, at 30 a second.
-  double velY_ = 0;  // Upwards.
+  Flight flight_;
   bool rotatingRight_ = false;
   bool onGround_ = false;
   int contToHurt_ = 0;

@@ -17,9 +17,15 @@ constexpr double WOOD_CHANCE = 0.666;
 constexpr double POWER_UP_CHANCE = 0.3;
 constexpr double KEG_SPIN = PI / 35;  // In every step.
 constexpr double ACCEL_GROWTH = 0.02;
-constexpr double BURST_Y = 256;
 
 }  // namespace
+
+double DonkeyKongWoodBarrel::Descent::advance() {
+  const double drop = perFrame(velY);
+  velY += perFrame(accel);
+  accel += perFrame(ACCEL_GROWTH);
+  return drop;
+}
 
 DonkeyKongWoodBarrel::DonkeyKongWoodBarrel(DonkeyKongGameState& level)
     : WorldEnemy(level, "wood_barrel", Constants::WORLD_PROJECTILE_Z,
@@ -43,7 +49,8 @@ void DonkeyKongWoodBarrel::initialize(const Params& params) {
   if (kind_ == BarrelKind::random)
     kind_ = rng().chance(WOOD_CHANCE) ? BarrelKind::wood_barrel : BarrelKind::tnt;
   puToCreate_ = params.puToCreate;
-  velY_ = accel_ = velRotation_ = view.rotation = 0;
+  descent_ = {};
+  velRotation_ = view.rotation = 0;
   if (kind_ == BarrelKind::tnt) {
     view.rotation = rng().between(0, 2 * PI);
     velRotation_ = rng().chance(0.5) ? KEG_SPIN : -KEG_SPIN;
@@ -59,9 +66,7 @@ void DonkeyKongWoodBarrel::update(Seconds timeDelta) {
 }
 
 void DonkeyKongWoodBarrel::fall() {
-  y += perFrame(velY_);
-  velY_ += perFrame(accel_);
-  accel_ += perFrame(ACCEL_GROWTH);
+  y += descent_.advance();
   view.rotation += velRotation_;
   x = std::clamp(x, WIDTH / 2, Constants::STAGE_WIDTH - WIDTH / 2);
   if (y <= BURST_Y) return;

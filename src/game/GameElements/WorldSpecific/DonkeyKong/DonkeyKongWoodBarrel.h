@@ -22,6 +22,17 @@ class DonkeyKongWoodBarrel final : public WorldEnemy {
     Drop puToCreate = Drop::random;
   };
 
+  // A fall that starts gently and gathers pace ever faster, by frames at 30 a second.
+  struct Descent {
+    double velY = 0;
+    double accel = 0;
+
+    // The drop of one step.
+    double advance();
+  };
+
+  static constexpr double BURST_Y = 256;
+
   explicit DonkeyKongWoodBarrel(DonkeyKongGameState& level);
 
   void initialize(const Params& params);
@@ -32,6 +43,7 @@ class DonkeyKongWoodBarrel final : public WorldEnemy {
   }
 
   [[nodiscard]] BarrelKind kind() const { return kind_; }
+  [[nodiscard]] Descent descent() const { return descent_; }
   [[nodiscard]] bool exploded() const { return exploded_; }
 
  private:
@@ -43,8 +55,7 @@ class DonkeyKongWoodBarrel final : public WorldEnemy {
   ActorAnimation anim_;
   BarrelKind kind_ = BarrelKind::wood_barrel;
   Drop puToCreate_ = Drop::random;
-  double velY_ = 0;  // These two by frames at 30 a second.
-  double accel_ = 0;
+  Descent descent_;
   double velRotation_ = 0;
   bool exploded_ = false;
   // For the rest of the step in which it bursts on a hero, who may hear of the contact after the barrel.
