@@ -20,7 +20,7 @@ using namespace game;
 constexpr int LOGIC_FRAMES = 6000;
 constexpr int DRAWN_FRAMES = 120;
 constexpr int WARM_UP_FRAMES = 5;  // The first ones upload textures and compile shaders.
-constexpr int LEVEL = 9;
+constexpr int LEVEL = 9;           // It has platforms and hazards of its own.
 constexpr platform::ScreenSize BACKGROUND_SIZE{960, 540};
 
 constexpr std::array CROWD{"ClonocelulaMayor",
@@ -127,7 +127,7 @@ void bench(const platform::HeadlessOptions& options, int cells, std::ostream& li
   Session session(options);
   const Drawing bare = measureBareWindow(session.machine);
 
-  reachLevel(session, World::Tetris, LEVEL, Difficulty::normal);
+  reachLevel(session, World::DonkeyKong, LEVEL, Difficulty::normal);
   Crowd crowd(session, cells);
   Samples logic(LOGIC_FRAMES);
   std::ranges::generate(logic, [&] { return crowd.timeStep(); });

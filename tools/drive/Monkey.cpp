@@ -32,8 +32,8 @@ PadControl anyControl(engine::Random& random) {
 
 }  // namespace
 
-Monkey::Monkey(Session& session, std::uint64_t seed, int drawEvery)
-    : session_(session), random_(seed), drawEvery_(drawEvery) {}
+Monkey::Monkey(Session& session, std::vector<game::World> worlds, std::uint64_t seed, int drawEvery)
+    : session_(session), worlds_(std::move(worlds)), random_(seed), drawEvery_(drawEvery) {}
 
 void Monkey::run(int frames) {
   for (const int end = frame_ + frames; frame_ < end;) {
@@ -152,7 +152,7 @@ void Monkey::letBotPlay() {
 void Monkey::jumpToScreen() { session_.open(anyOf(HUBS, random_), {.backClass = ScreenId::MenuState}); }
 
 void Monkey::jumpToLevel() {
-  const game::World world = anyOf(game::STORY_WORLDS, random_);
+  const game::World world = anyOf(worlds_, random_);
   session_.level(world, 1 + random_.below(levelsOf(world)));
 }
 

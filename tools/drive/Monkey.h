@@ -5,9 +5,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Random.h"
+#include "game/Words.h"
 #include "platform/PadControl.h"
 
 namespace drive {
@@ -16,8 +18,8 @@ class Session;
 
 class Monkey {
  public:
-  // With `drawEvery` above 0, every so many frames are also drawn.
-  Monkey(Session& session, std::uint64_t seed, int drawEvery = 0);
+  // It jumps into levels of `worlds`. With `drawEvery` above 0, every so many frames are also drawn.
+  Monkey(Session& session, std::vector<game::World> worlds, std::uint64_t seed, int drawEvery = 0);
 
   // A game that quits is started again, on the same saved data.
   void run(int frames);
@@ -47,6 +49,7 @@ class Monkey {
   void restart();
 
   Session& session_;
+  std::vector<game::World> worlds_;
   engine::Random random_;
   int drawEvery_;
   int frame_ = 0;

@@ -9,7 +9,7 @@
 #include "drive/Monkey.h"
 #include "drive/Report.h"
 #include "drive/Session.h"
-#include "drive/Trial.h"
+#include "drive/Sweep.h"
 #include "game/States/GameState.h"
 
 namespace drive {
@@ -21,8 +21,9 @@ double roundedMemory() { return std::round(residentMemory() * 100) / 100; }
 
 void runMonkey(const platform::HeadlessOptions& options, std::uint64_t seed, int frames, int drawEvery,
                std::ostream& line) {
+  const std::vector<game::World> worlds = playableWorlds();
   Session session(options, seed);
-  Monkey monkey(session, seed, drawEvery);
+  Monkey monkey(session, worlds, seed, drawEvery);
   try {
     monkey.run(frames);
   } catch (const std::exception& error) {

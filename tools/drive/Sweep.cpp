@@ -77,11 +77,7 @@ bool isAcceptable(const Trial& trial, Outcome outcome) {
   return outcome == Outcome::win || (outcome == Outcome::lose && trial.bot == BotMode::fair);
 }
 
-}  // namespace
-
 bool gameHas(game::World world) try {
-  const Session session;
-  game::QuickStart::startUp();
   return game::createLevel(world, 1) != nullptr;
 } catch (const std::out_of_range&) {
   return false;
@@ -89,10 +85,19 @@ bool gameHas(game::World world) try {
   return true;  // Its script is there, and has missed the pictures that are not loaded.
 }
 
+}  // namespace
+
+std::vector<game::World> playableWorlds() {
+  const Session session;
+  game::QuickStart::startUp();
+  std::vector<game::World> worlds;
+  std::ranges::copy_if(game::STORY_WORLDS, std::back_inserter(worlds), gameHas);
+  return worlds;
+}
+
 std::vector<Trial> trialsOf(const SweepPlan& plan) {
   std::vector<Trial> trials;
-  for (const game::World world : game::STORY_WORLDS) {
-    if (plan.world ? world != plan.world : !gameHas(world)) continue;
+  for (const game::World world : plan.world ? std::vector{*plan.world} : playableWorlds()) {
     for (int level = 1; level <= levelsOf(world); ++level) {
       for (const auto difficulty : game::allOf<game::Difficulty>()) {
         if (level != plan.level.value_or(level) || difficulty != plan.difficulty.value_or(difficulty))

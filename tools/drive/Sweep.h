@@ -19,8 +19,8 @@ struct SweepPlan {
   BotMode bot = BotMode::undying;
 };
 
-// Asks the game, in a session of its own.
-[[nodiscard]] bool gameHas(game::World world);
+// Those of the story that the game has levels for. It is asked in a session of its own.
+[[nodiscard]] std::vector<game::World> playableWorlds();
 
 // Throws Error if there are none.
 [[nodiscard]] std::vector<Trial> trialsOf(const SweepPlan& plan);

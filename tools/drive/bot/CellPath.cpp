@@ -11,7 +11,8 @@ using engine::Rect;
 using engine::Vec2;
 using game::Clonocelula;
 
-constexpr int BOUNCE_FRAMES = 12;  // The length of the bounce clips.
+// The bounce clips last 12 frames, of which that of the landing is the first.
+constexpr int BOUNCE_FRAMES = 11;
 
 // A cell in thought.
 class Hopper {
@@ -46,6 +47,7 @@ class Hopper {
     for (const Surface& surface : surfaces_) {
       if (surface.box.contains(at)) meet(surface, before);
     }
+    if (resting_ > 0) return;
     wrapAround();
     stride_ = {pace_, std::clamp(stride_.y + gravity_, -fastestRise_, fastestFall_)};
   }
@@ -73,7 +75,7 @@ class Hopper {
   void land(bool platform, int frames) {
     resting_ = frames;
     const double speed = cell_.bounceSpeed() * (platform ? Clonocelula::PLATFORM_BOUNCE : 1) * PHYSICS_STEP;
-    stride_ = {0, -std::min(speed, fastestRise_ + gravity_)};
+    stride_ = {0, -speed};
   }
 
   void wrapAround() {
