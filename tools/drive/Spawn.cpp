@@ -6,7 +6,7 @@
 #include "game/GameElements/Items/Fruit.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Tobrino.h"
-#include "game/States/GameState.h"
+#include "game/States/GameStates/DonkeyKongGameState.h"
 
 namespace game {
 constexpr auto wordsOf(ClonoMoco::Kind) { return words("escupitajo", "bala_canion", "bala_bomba", "bala_x"); }
@@ -57,6 +57,25 @@ void spawnFruit(GameState& level, Fields& fields) {
   level.fruitPool.get({.at = fields.place(MID_AIR), .fruitN = static_cast<int>(number)});
 }
 
+DonkeyKongGameState& buildingSite(GameState& level) {
+  if (auto* site = dynamic_cast<DonkeyKongGameState*>(&level)) return *site;
+  throw Error("that belongs to the DonkeyKong world");
+}
+
+void spawnBarrel(GameState& level, Fields& fields) {
+  const Vec2 at = fields.place(MID_AIR);
+  buildingSite(level).createWoodBarrel(at, fields.word("kind", BarrelKind::wood_barrel),
+                                       fields.word("drop", Drop::random));
+}
+
+void spawnFire(GameState& level, Fields& fields) {
+  buildingSite(level).firePool.get(
+      {.at = fields.place(MID_AIR),
+       .toTheRight = fields.word("direction", Direction::right) == Direction::right});
+}
+
+void spawnEmbers(GameState& level, Fields& fields) { buildingSite(level).createEmbers(columnOf(fields)); }
+
 struct Spawner {
   std::string_view className;
   void (*make)(GameState&, Fields&);
@@ -80,6 +99,9 @@ constexpr Spawner SPAWNERS[] = {
     {"ClonoTrap", [](GameState& level, Fields& fields) { level.createClonoTrap(fields.place(MID_AIR)); }},
     {"ClonoHielo", [](GameState& level, Fields& fields) { level.createClonoHielo(columnOf(fields)); }},
     {"ClonoVolcan", [](GameState& level, Fields& fields) { level.createClonoVolcan(columnOf(fields)); }},
+    {"DonkeyKongWoodBarrel", spawnBarrel},
+    {"DonkeyKongFire", spawnFire},
+    {"DonkeyKongEmbers", spawnEmbers},
     {"PowerUp", spawnPowerUp},
     {"Fruit", spawnFruit},
 };
