@@ -18,7 +18,7 @@ constexpr auto wordsOf(VideoResult) { return words("rewarded", "closed", "error"
 // On a device without the service, nothing is ever ready and nothing is dispatched.
 class AdMobManager : public Singleton<AdMobManager> {
  public:
-  // A video that is watched to its end gives `rewarded` and then `closed`: listen once.
+  // A video that is watched to its end gives both `rewarded` and `closed`, in either order.
   Signal<VideoResult> onVideoRewardSignal;
 
   [[nodiscard]] bool isSupported() const { return service_ != nullptr; }

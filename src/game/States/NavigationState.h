@@ -76,7 +76,7 @@ class NavigationState : public State, public MenuRole {
   virtual void showMenuThings() { spriteMenuThings.visible = true; }
   virtual void coinsTriggered();
   virtual void achievementsTriggered();
-  void googleplayTriggered();
+  virtual void googleplayTriggered();
 
   // Three bursts of stars at a point of `layer`.
   void createParticles(Sprite& layer, double x, double y);

@@ -5,6 +5,11 @@
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/LoaderFirstState.h"
 #include "game/States/LoaderStates/Loaders.h"
+#include "game/States/NavigationStates/AchievementsState.h"
+#include "game/States/NavigationStates/CoinsState.h"
+#include "game/States/NavigationStates/CreditsState.h"
+#include "game/States/NavigationStates/PowerUpsState.h"
+#include "game/States/NavigationStates/PyjamasState.h"
 #include "game/States/SlideState.h"
 #include "game/States/SplashState.h"
 #include "platform/Log.h"
@@ -28,12 +33,12 @@ std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args) {
     case ScreenId::MenuState: break;
     case ScreenId::UniverseState: break;
     case ScreenId::WorldState: break;
-    case ScreenId::AchievementsState: break;
-    case ScreenId::CreditsState: break;
+    case ScreenId::AchievementsState: return make_unique<AchievementsState>(args.backClass);
+    case ScreenId::CreditsState: return make_unique<CreditsState>(args.backClass);
 
-    case ScreenId::PowerUpsState: break;
-    case ScreenId::PyjamasState: break;
-    case ScreenId::CoinsState: break;
+    case ScreenId::PowerUpsState: return make_unique<PowerUpsState>(args.backClass);
+    case ScreenId::PyjamasState: return make_unique<PyjamasState>(args.backClass);
+    case ScreenId::CoinsState: return make_unique<CoinsState>(args.backClass);
 
     case ScreenId::PowerUpsStatePC: break;
     case ScreenId::PyjamasStatePC: break;

@@ -12,7 +12,7 @@ class RewardedVideos {
   // Asks for a video, which is ready some time later.
   virtual void load() = 0;
   [[nodiscard]] virtual bool isLoaded() const = 0;
-  // Uses the loaded video up. `rewarded` runs only if it was watched to the end, and before `closed`.
+  // Uses the loaded video up. `rewarded` runs only if it was watched to the end, before or after `closed`.
   virtual void show(std::function<void()> rewarded, std::function<void()> closed) = 0;
 };
 
