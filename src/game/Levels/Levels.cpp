@@ -8,7 +8,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
   switch (world) {
     case World::Electronic: return Levels::createElectronic(level);
 
-    case World::Tetris: break;
+    case World::Tetris: return Levels::createTetris(level);
 
     case World::Arkanoid: break;
 
