@@ -80,6 +80,17 @@ void NavigationState::googleplayTriggered() {
   GGamesManager::getInstance().signIn();
 }
 
+void NavigationState::goToFirstSlides() {
+  MenuKit::playClick();
+  MenuKit::stopMenuMusic();
+  openScreen(ScreenId::LoaderSlidesState);
+}
+
+void NavigationState::updateLang() {
+  title->format.font = Main::fontTitle;
+  popUpOpenStores->updateLang();
+}
+
 void NavigationState::updateTxtCoins() {
   btnCoins->label.text = Utils::addLeadingZero(GameData::getInstance().coins(), Constants::COINS_DIGITS);
 }

@@ -45,7 +45,7 @@ class NavigationState : public State, public MenuRole {
   virtual void showPopUpOpenStores();
   virtual void rateTheApp();
   // The language has changed.
-  virtual void updateLang() {}
+  virtual void updateLang();
 
   void updateTxtCoins();
   // Fifteen coins fly from around a point to the counter.
@@ -77,6 +77,8 @@ class NavigationState : public State, public MenuRole {
   virtual void coinsTriggered();
   virtual void achievementsTriggered();
   virtual void googleplayTriggered();
+  // To the comic, which leads to the tutorial.
+  static void goToFirstSlides();
 
   // Three bursts of stars at a point of `layer`.
   void createParticles(Sprite& layer, double x, double y);

@@ -10,6 +10,9 @@
 #include "game/States/NavigationStates/CreditsState.h"
 #include "game/States/NavigationStates/PowerUpsState.h"
 #include "game/States/NavigationStates/PyjamasState.h"
+#include "game/States/NavigationStates/MenuState.h"
+#include "game/States/NavigationStates/UniverseState.h"
+#include "game/States/NavigationStates/WorldState.h"
 #include "game/States/SlideState.h"
 #include "game/States/SplashState.h"
 #include "platform/Log.h"
@@ -30,11 +33,11 @@ std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args) {
     case ScreenId::LoaderSlidesState: return make_unique<LoaderSlidesState>();
     case ScreenId::LoaderSurvivalGameState: return make_unique<LoaderSurvivalGameState>(args.coop);
 
-    case ScreenId::MenuState: break;
-    case ScreenId::UniverseState: break;
-    case ScreenId::WorldState: break;
     case ScreenId::AchievementsState: return make_unique<AchievementsState>(args.backClass);
     case ScreenId::CreditsState: return make_unique<CreditsState>(args.backClass);
+    case ScreenId::MenuState: return make_unique<MenuState>(args.backClass);
+    case ScreenId::UniverseState: return make_unique<UniverseState>(args.backClass, args.animateWorldAnyway);
+    case ScreenId::WorldState: return make_unique<WorldState>(args.backClass, args.selectedLevel);
 
     case ScreenId::PowerUpsState: return make_unique<PowerUpsState>(args.backClass);
     case ScreenId::PyjamasState: return make_unique<PyjamasState>(args.backClass);

@@ -53,7 +53,6 @@ using BackClass = std::optional<ScreenId>;
 // Each screen takes the ones that concern it.
 struct ScreenArgs {
   BackClass backClass;
-  bool playTransition = true;       // MenuState
   bool animateWorldAnyway = false;  // UniverseState
   int selectedLevel = -1;           // WorldState; -1 is the last one unlocked.
   bool coop = false;                // SurvivalGameState

@@ -8,7 +8,7 @@ void SplashState::initialize() { showCard("present_bg", {.fade = 0.4s, .hold = 1
 
 void SplashState::update(Seconds timeDelta) {
   State::update(timeDelta);
-  if (infoFinished) openScreen(ScreenId::MenuState, {.playTransition = false});
+  if (infoFinished) openScreen(ScreenId::MenuState);
 }
 
 }  // namespace game

@@ -39,6 +39,7 @@ void registerFonts() {
   FontBook& fonts = Main::getInstance().stage.fonts;
   fonts.add(Constants::FONT_TITLE,
             {.face = files.getFont("title"), .fallback = chinese, .outline = TITLE_OUTLINE});
+  fonts.add(Constants::FONT_LOCK, {.face = files.getFont("title"), .outline = TITLE_OUTLINE});
   fonts.add(Constants::FONT_TEXT, {.face = text, .fallback = chinese, .outline = TEXT_OUTLINE});
   // Digits and Latin words keep the game's own look among the Chinese characters.
   fonts.add(Constants::FONT_ALT, {.face = text, .fallback = chinese, .outline = TEXT_OUTLINE});
