@@ -18,7 +18,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::SnowBros: break;
 
-    case World::KunfuMaster: break;
+    case World::KunfuMaster: return Levels::createKunfuMaster(level);
 
     case World::Pong: break;
 
