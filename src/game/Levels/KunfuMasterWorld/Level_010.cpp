@@ -25,8 +25,9 @@ constexpr double FRUIT_INSTEAD_CHANCE = 0.1;
 
 }  // namespace
 
-Level_010::Level_010() : KunfuMasterGameState({.levelNum = 10, .cantCels = 18, .cantCamadas = 1, .extraCels = 8}) {
-  bgExtra = "3";
+Level_010::Level_010()
+    : KunfuMasterGameState({.levelNum = 10, .cantCels = 18, .cantCamadas = 1, .extraCels = 8}) {
+  bgExtra = std::string("3");
   rainOn = true;
   introduceBg("bg3", "bgEnd");
 }
@@ -34,7 +35,8 @@ Level_010::Level_010() : KunfuMasterGameState({.levelNum = 10, .cantCels = 18, .
 void Level_010::initialize() {
   KunfuMasterGameState::initialize();
   bigDragon_ = &add<KunfuMasterBigDragon>(*this, Vec2{244.4, 151.1});
-  bigDragon_->onAction.add(*this, [this](auto action, bool facingRight) { onDragonAction(action, facingRight); });
+  bigDragon_->onAction.add(*this,
+                           [this](auto action, bool facingRight) { onDragonAction(action, facingRight); });
   bigDragonFire_ = &add<KunfuMasterBigDragonFire>(*this, Vec2{STAGE_WIDTH_HALF, 251});
   bigDragonFire_->onDamage.add(*this, [this](bool on, bool onTheRight) {
     burningSide_ = on ? std::optional(onTheRight ? right : left) : std::nullopt;
@@ -61,8 +63,8 @@ void Level_010::delayStartDragon() {
 }
 
 void Level_010::startCels() {
-  const Wave quartet = every(4s, {big(left, 0.55), big(right, 0.45).soldier(), big(left, 0.1).armored(),
-                                  big(right, 0.9).trapper()});
+  const Wave quartet = every(
+      4s, {big(left, 0.55), big(right, 0.45).soldier(), big(left, 0.1).armored(), big(right, 0.9).trapper()});
   const Wave specials = every(4s, {cannon(right, 0.1), cross(left, 0.9), spitter(right, 0.1)});
   const Wave easy{quartet, quartet.after(16s), specials.after(28s), quartet.after(36s), specials.after(48s)};
   const Wave hard{every(20s, {quartet, quartet, quartet, quartet}),

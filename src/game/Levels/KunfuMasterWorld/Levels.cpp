@@ -15,7 +15,8 @@ namespace game::Levels {
 
 std::unique_ptr<GameState> createKunfuMaster(int level) {
   using namespace KunfuMasterWorld;
-  return createNth<Level_001, Level_002, Level_003, Level_004, Level_005, Level_006, Level_007, Level_008, Level_009, Level_010>(level);
+  return createNth<Level_001, Level_002, Level_003, Level_004, Level_005, Level_006, Level_007, Level_008,
+                   Level_009, Level_010>(level);
 }
 
 }  // namespace game::Levels

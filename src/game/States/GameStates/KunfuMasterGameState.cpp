@@ -40,10 +40,13 @@ void KunfuMasterGameState::updateWorld() {
   if (!hero().controlsEnabled) contToJar_ = 0;
 }
 
-void KunfuMasterGameState::createJar(double x, JarKind kind) { jarPool.get({.at = {x, JAR_Y}, .kind = kind}); }
+void KunfuMasterGameState::createJar(double x, JarKind kind) {
+  jarPool.get({.at = {x, JAR_Y}, .kind = kind});
+}
 
 void KunfuMasterGameState::createDragon(Vec2 at) {
-  dragonPool.get({.at = {at.x, at.y - DRAGON_RISE}, .facingRight = hero(getClosestTobrinoToX(at.x)).x > at.x});
+  dragonPool.get(
+      {.at = {at.x, at.y - DRAGON_RISE}, .facingRight = hero(getClosestTobrinoToX(at.x)).x > at.x});
   playSound("kunfumaster_jar");
   playSound("kunfumaster_smoke");
 }

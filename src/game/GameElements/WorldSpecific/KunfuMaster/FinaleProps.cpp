@@ -7,13 +7,14 @@
 namespace game {
 
 KunfuMasterBigDragonFire::KunfuMasterBigDragonFire(GameState& level, Vec2 at)
-    : WorldEnemy(level, "dragon", Constants::DRAGON_FIRE_Z,
-                 {.type = BodyType::Kinematic,
-                  .width = 240,
-                  .height = 50,
-                  .filter = {.sensorGroup = Category::Axe, .sensorMask = Category::GoodGuys | Category::BadGuys},
-                  .sensor = true}),
-      anim_(atlas("KunfuMaster"), "big_dragon_fire_in"),
+    : WorldEnemy(
+          level, "dragon", Constants::DRAGON_FIRE_Z,
+          {.type = BodyType::Kinematic,
+           .width = 240,
+           .height = 50,
+           .filter = {.sensorGroup = Category::Axe, .sensorMask = Category::GoodGuys | Category::BadGuys},
+           .sensor = true}),
+      anim_("KunfuMaster", "big_dragon_fire_in"),
       originalX_(at.x) {
   setPosition(at);
   offsetY = -20;
@@ -41,7 +42,7 @@ void KunfuMasterBigDragonFire::animationOver(std::string_view clip) {
 }
 
 KunfuMasterBigDragonGrowl::KunfuMasterBigDragonGrowl(Vec2 at)
-    : GameObject("world_hearts", Constants::BOSS_Z), anim_(atlas("KunfuMaster"), "dragon_eco") {
+    : GameObject("world_hearts", Constants::BOSS_Z), anim_("KunfuMaster", "dragon_eco") {
   setPosition(at);
   visible = false;
   view.addChild(anim_);

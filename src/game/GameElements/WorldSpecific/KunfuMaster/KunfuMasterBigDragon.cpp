@@ -18,7 +18,7 @@ constexpr Seconds LONG_APPROACH = 0.7s;  // Before a growl or the kiss it keeps 
 KunfuMasterBigDragon::KunfuMasterBigDragon(GameState& level, Vec2 at)
     : GameObject("big_dragon", Constants::WORLD_CHARACTER_Z),
       gameState_(level),
-      anim_(atlas("KunfuMaster2"), "big_dragonl_attack1_in") {
+      anim_("KunfuMaster2", "big_dragonl_attack1_in") {
   setPosition(at);
   view.add<Image>(texture("big_dragon_neck")).alignPivot();
   view.addChild(anim_);
@@ -57,7 +57,10 @@ void KunfuMasterBigDragon::kiss() {
   inverted = false;  // Dede hangs on the left.
   anim_.show("big_dragon_kiss");
   approachSlowly();
-  gameState_.gameJuggler.tween(*this, 1s, Ease::easeInOut).delay(2.26s).to(offsetX, KISS_REACH.x).to(offsetY, KISS_REACH.y);
+  gameState_.gameJuggler.tween(*this, 1s, Ease::easeInOut)
+      .delay(2.26s)
+      .to(offsetX, KISS_REACH.x)
+      .to(offsetY, KISS_REACH.y);
   soundAfter(3.6s, "blink");
 }
 
@@ -98,11 +101,14 @@ void KunfuMasterBigDragon::leanIn(Seconds delay) {
 // So as to be gone just when the clip ends.
 void KunfuMasterBigDragon::withdraw() {
   const Seconds clipLength{anim_.numFrames() / anim_.fps};
-  gameState_.gameJuggler.tween(*this, LEAN_TIME, Ease::easeInBack).delay(clipLength - LEAN_TIME).to(offsetY, IN_THE_SKY);
+  gameState_.gameJuggler.tween(*this, LEAN_TIME, Ease::easeInBack)
+      .delay(clipLength - LEAN_TIME)
+      .to(offsetY, IN_THE_SKY);
 }
 
 void KunfuMasterBigDragon::soundAfter(Seconds delay, std::string_view sound) {
-  gameState_.gameJuggler.delayCall(*this, delay, [sound] { playSound(fmt::format("kunfumaster_bigdragon_{}", sound)); });
+  gameState_.gameJuggler.delayCall(*this, delay,
+                                   [sound] { playSound(fmt::format("kunfumaster_bigdragon_{}", sound)); });
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ DojoApparition::DojoApparition(GameState& level, std::string objectName, int lay
                              .sensorGroup = Category::BadGuys,
                              .sensorMask = Category::GoodGuys},
                   .sensor = true}),
-      anim(atlas("KunfuMaster"), clips.in),
+      anim("KunfuMaster", clips.in),
       clips_(clips) {
   view.addChild(anim);
   anim.onAnimationComplete.add(view, [this](std::string_view clip) { animationOver(clip); });

@@ -46,7 +46,9 @@ void KunfuMasterJar::initialize(const Params& params) {
 }
 
 void KunfuMasterJar::showPicture(bool flash) {
-  picture_.texture = texture(kind_ == JarKind::gold ? "jarron_gold_0001" : flash ? "jar_white" : "jar_normal");
+  picture_.texture = texture(kind_ == JarKind::gold ? "jarron_gold_0001"
+                             : flash                ? "jar_white"
+                                                    : "jar_normal");
   picture_.alignPivot();
 }
 
