@@ -10,7 +10,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::Tetris: return Levels::createTetris(level);
 
-    case World::Arkanoid: break;
+    case World::Arkanoid: return Levels::createArkanoid(level);
 
     case World::WonderBoy: break;
 
