@@ -2,9 +2,21 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Log.h"
 
 namespace platform {
+
+Platform::Platform() {
+#ifdef __GLIBC__
+  // Left to adapt this limit, the allocator holds on to tens of megabytes of pictures that were only decoded.
+  constexpr int RETURNED_WHEN_FREED = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, RETURNED_WHEN_FREED);
+#endif
+}
 
 std::filesystem::path Platform::appFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();

@@ -26,6 +26,7 @@ struct DeviceFacts {
 
 class Platform {
  public:
+  Platform();
   virtual ~Platform() = default;
 
   [[nodiscard]] virtual const DeviceFacts& device() const = 0;

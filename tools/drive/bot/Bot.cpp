@@ -10,8 +10,8 @@ namespace {
 
 using namespace game;
 
-// With no points for this long it grows bolder, as some things cannot be had without a risk.
-constexpr int PATIENCE = 40 * STEPS_PER_SECOND;
+// With no points for this long it grows bolder until it scores or is hit: some things need a risk.
+constexpr int PATIENCE = 60 * STEPS_PER_SECOND;
 constexpr double BOLDNESS_HALF_LIFE = 5 * STEPS_PER_SECOND;
 constexpr double RESTING_SPEED = 5;
 
@@ -52,10 +52,10 @@ void Bot::decide() {
 void Bot::plan() {
   nextPlan_ = frame_ + Planner::TICK;
   const int score = level_.currentLevelData.getScore(0);
-  if (std::exchange(score_, score) != score) lastScored_ = frame_;
+  if (std::exchange(score_, score) != score || hero_.isHurt()) waryFrom_ = frame_;
 
   Scene& scene = eyes_.look(frame_);
-  scene.caution = std::exp2(-std::max(frame_ - lastScored_ - PATIENCE, 0) / BOLDNESS_HALF_LIFE);
+  scene.caution = std::exp2(-std::max(frame_ - waryFrom_ - PATIENCE, 0) / BOLDNESS_HALF_LIFE);
   rules_->read(level_, scene);
   move_ = planner_.plan(scene, hero_.projectilesState());
   firing_ = isWorthFiring(scene, hero_.projectilesState());

@@ -36,7 +36,7 @@ class Bot {
   bool firing_ = false;
   bool idle_ = true;  // The arena is empty.
   int score_ = 0;
-  int lastScored_ = 0;
+  int waryFrom_ = 0;  // The frame of its last points or its last hit.
 };
 
 }  // namespace drive
