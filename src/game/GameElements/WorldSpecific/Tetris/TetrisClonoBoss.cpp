@@ -16,9 +16,7 @@ constexpr double ENTRANCE_Y = 115;
 constexpr double NORMAL_Y = 100;
 constexpr double SMASH_Y = 230;
 constexpr double MAX_VELOCITY_X = 50;
-constexpr double MAX_VELOCITY_Y = 270;
 constexpr double RETREAT_SPEED = 25;
-constexpr double ACCEL_Y = perFrame(12);
 constexpr int MAX_BROKEN_STATE = 4;
 
 constexpr int TIME_QUIET_ATTACK = frames(20);

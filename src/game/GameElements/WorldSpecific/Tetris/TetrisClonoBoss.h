@@ -5,6 +5,7 @@
 #include "engine/core/Signal.h"
 #include "game/GameElements/PlayWords.h"
 #include "game/GameElements/WorldSpecific/WorldEnemy.h"
+#include "game/Shortcuts.h"
 
 namespace game {
 
@@ -13,6 +14,9 @@ class TetrisBossLook;
 
 class TetrisClonoBoss final : public WorldEnemy {
  public:
+  static constexpr double MAX_VELOCITY_Y = 270;  // Of a bounce.
+  static constexpr double ACCEL_Y = perFrame(12);
+
   enum class ActionState { starting, quiet_attack, trembling, attacking, retreating, quiet, moving };
   enum class Impact { bounce, attack, death };
 
@@ -27,6 +31,8 @@ class TetrisClonoBoss final : public WorldEnemy {
 
   [[nodiscard]] ActionState actionState() const { return actionState_; }
   [[nodiscard]] int brokenState() const { return brokenState_; }
+  // Of its latest dive.
+  [[nodiscard]] Vec2 target() const { return tobrinoAttackPos_; }
 
   Signal<Impact> onImpact;  // It has hit the floor.
 

@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr double UNIT = TetrisPiece::UNIT;
+constexpr double CLEARANCE = 0.6;  // Lets a piece slide past one in the next column.
 constexpr int TURNS = 4;
 constexpr int SCORE = 50;
 
@@ -83,18 +84,21 @@ TetrisPiece::TetrisPiece(TetrisGameState& world, const Params& params)
       old_(world.piecesOld()),
       intelligent_(params.intelligent) {
   y = params.y;
-  buildBody();
   chooseFall(params);
   turnTo(id == GRAY ? 0 : rng().below(TURNS));
 }
 
+// The boxes are laid out afresh for each turn, which keeps their sides exactly upright.
 void TetrisPiece::buildBody() {
   const Shape& shape = SHAPES.at(id);
-  if (shape.blocks.empty()) return body.addBox(shape.columns * UNIT, shape.rows * UNIT);
-  for (int cell = 0; const char block : shape.blocks) {
+  if (shape.blocks.empty()) return body.setBox(2 * halfSize().x - CLEARANCE, 2 * halfSize().y);
+  for (int cell = 0; cell < std::ssize(shape.blocks); ++cell) {
+    if (shape.blocks[cell] != '#') continue;
     const int row = cell / shape.columns;
-    const int column = cell++ % shape.columns;
-    if (block == '#') body.addBox(UNIT, UNIT, Vec2{column - 1.0, row - 0.5} * UNIT);
+    Vec2 at = Vec2{cell % shape.columns - 1.0, row - 0.5} * UNIT;
+    for (int turn = 0; turn < rotationN_; ++turn) at = {-at.y, at.x};
+    const bool first = shape.blocks.find('#') == static_cast<std::size_t>(cell);
+    first ? body.setBox(UNIT - CLEARANCE, UNIT, at) : body.addBox(UNIT - CLEARANCE, UNIT, at);
   }
 }
 
@@ -119,7 +123,7 @@ Vec2 TetrisPiece::halfSize() const {
 // Also puts the piece back on the column in which it appeared, with its blocks on the grid.
 void TetrisPiece::turnTo(int rotationN) {
   rotationN_ = rotationN;
-  rotation = rotationN * PI / 2;
+  buildBody();
   const bool oddWidth = id != O && rotationN % 2 == 0;
   x = xGridPos_ * UNIT + (oddWidth ? UNIT / 2 : 0);
   keepInArena();
@@ -133,7 +137,6 @@ void TetrisPiece::showPicture() {
   img_.texture =
       texture(fmt::format("{}piece_{}_{}", old_ ? "retro_" : "", static_cast<int>(id), rotationN_));
   img_.alignPivot();
-  img_.rotation = -rotation;
 }
 
 void TetrisPiece::setOld(bool old) {
