@@ -99,7 +99,7 @@ void StoreItemPowerups::createCharges() {
   addText(items, {56, 14}, {238, 124},
           {.font = Main::fontText, .size = 10, .color = ON_LIGHT_PLATE, .shrinkToFit = true},
           getTrad("charges"));
-  addText(items, {197, 30}, {308, 163},
+  addText(items, {197, 30}, {310, 162},
           {.font = Main::fontText, .size = 8, .color = Constants::FONT_LIGHTBLUE},
           getTrad("unlocked_desc_charge1"));
 }
