@@ -1,8 +1,7 @@
-#include "game/States/NavigationStates/AchievementsState.h"
-
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "game/General/GameData.h"
+#include "game/States/NavigationStates/AchievementsState.h"
 #include "game/States/QuickStart.h"
 
 namespace game {
@@ -15,7 +14,8 @@ using testing::IsSupersetOf;
 TEST(AchievementsStateTest, ALockedRowHidesItsTitleAndTheSectionsWrapRound) {
   drive::Session session;
   QuickStart::startUp();
-  for (const char* id : {"complete_game", "fairy", "anti_die_Pong"}) GameData::getInstance().unlockAchievement(id);
+  for (const char* id : {"complete_game", "fairy", "anti_die_Pong"})
+    GameData::getInstance().unlockAchievement(id);
   session.open(ScreenId::AchievementsState);
   const auto texts = [&] { return drive::visibleTexts(session.app()); };
 

@@ -1,6 +1,5 @@
-#include "game/States/NavigationStates/CreditsState.h"
-
 #include "drive/Session.h"
+#include "game/States/NavigationStates/CreditsState.h"
 
 namespace game {
 namespace {

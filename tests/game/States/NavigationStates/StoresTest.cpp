@@ -20,7 +20,9 @@ constexpr int SETTLE = 70;
 
 class StoresTest : public testing::Test {
  protected:
-  explicit StoresTest(const platform::HeadlessOptions& options = {}) : session(options) { QuickStart::startUp(); }
+  explicit StoresTest(const platform::HeadlessOptions& options = {}) : session(options) {
+    QuickStart::startUp();
+  }
 
   static GameData& data() { return GameData::getInstance(); }
   BaseStoreState& store() { return session.screen<BaseStoreState>(); }
@@ -67,7 +69,8 @@ class StoresTest : public testing::Test {
   std::vector<std::string> centredTexts() {
     std::vector<std::string> texts;
     for (const TextField* field : session.app().stage.findVisible<TextField>()) {
-      if (std::abs(field->globalBounds().center().x - Main::SCREEN_CENTER.x) < 200) texts.push_back(field->text);
+      if (std::abs(field->globalBounds().center().x - Main::SCREEN_CENTER.x) < 200)
+        texts.push_back(field->text);
     }
     return texts;
   }
@@ -181,7 +184,8 @@ TEST_F(StoresTest, WhatMustBeEarnedIsNotForSale) {
     open(id);
     push(PadControl::DPAD_RIGHT);
     tapBuy();
-    EXPECT_THAT(centredTexts(), Contains(id == ScreenId::PowerUpsState ? "?" : getTrad("pyjama_condition_classic_dede")));
+    EXPECT_THAT(centredTexts(),
+                Contains(id == ScreenId::PowerUpsState ? "?" : getTrad("pyjama_condition_classic_dede")));
     EXPECT_FALSE(store().popUpMoreCoins->showing());
     EXPECT_EQ(data().coins(), 200'000);
   }

@@ -29,7 +29,8 @@ TEST(TextFitTest, EveryTextOfTheStoresAndTheAchievementsFitsItsBoxInEveryLanguag
         data.unlockAll();
         for (const auto id : GameData::achievementIds()) data.unlockAchievement(id);
       }
-      for (const ScreenId id : {ScreenId::PowerUpsState, ScreenId::PyjamasState, ScreenId::CoinsState, ScreenId::AchievementsState}) {
+      for (const ScreenId id : {ScreenId::PowerUpsState, ScreenId::PyjamasState, ScreenId::CoinsState,
+                                ScreenId::AchievementsState}) {
         session.open(id);
         expectTextsToFit(session.app().stage);
       }
