@@ -24,7 +24,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::DonkeyKong: return Levels::createDonkeyKong(level);
 
-    case World::Boss: break;
+    case World::Boss: return Levels::createBoss(level);
 
     case World::Survival: break;
   }
