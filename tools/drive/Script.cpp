@@ -7,6 +7,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/LevelPopUps.h"
+#include "drive/MenuPopUps.h"
 #include "drive/Report.h"
 #include "drive/Session.h"
 #include "drive/Spawn.h"
@@ -18,7 +19,7 @@ namespace {
 void openByName(Session& session, Arguments& words) {
   const std::string name = words.word();
   if (const auto screen = game::fromText<game::ScreenId>(name)) return session.open(*screen);
-  if (!openLevelPopUp(session, name)) throw Error("not a screen: " + name);
+  if (!openLevelPopUp(session, name) && !openMenuPopUp(session, name)) throw Error("not a screen: " + name);
 }
 
 void startLevel(Session& session, Arguments& words) {
