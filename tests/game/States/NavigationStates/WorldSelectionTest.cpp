@@ -49,7 +49,8 @@ TEST_F(WorldSelectionTest, TheRoadFromTheTutorialToTheFirstLevel) {
 }
 
 TEST_F(WorldSelectionTest, AWorldOneStarShortStaysLocked) {
-  for (int level = 1; level <= 5; ++level) data().setLevelStars(World::Tetris, level, level < 5 ? 3 : 2, false);
+  for (int level = 1; level <= 5; ++level)
+    data().setLevelStars(World::Tetris, level, level < 5 ? 3 : 2, false);
   openCarousel(World::Arkanoid);
   tapMiddle();
   EXPECT_THAT(session.takeSounds(), Contains("world_deny"));
