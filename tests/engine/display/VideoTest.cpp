@@ -1,6 +1,5 @@
-#include "engine/display/Video.h"
-
 #include "engine/display/DisplayFixtures.h"
+#include "engine/display/Video.h"
 
 namespace engine {
 namespace {

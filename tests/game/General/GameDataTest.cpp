@@ -1,7 +1,6 @@
-#include "game/General/GameData.h"
-
 #include "drive/Session.h"
 #include "game/General/CoinManager.h"
+#include "game/General/GameData.h"
 #include "game/General/Lang.h"
 #include "game/General/Traduction.h"
 #include "platform/storage/KeyValueStore.h"
@@ -14,7 +13,9 @@ using Entries = platform::KeyValueStore::Entries;
 
 class GameDataTest : public testing::Test {
  protected:
-  explicit GameDataTest(const platform::HeadlessOptions& options = {}) : session(options) { data().loadData(); }
+  explicit GameDataTest(const platform::HeadlessOptions& options = {}) : session(options) {
+    data().loadData();
+  }
 
   static GameData& data() { return GameData::getInstance(); }
 
@@ -66,7 +67,8 @@ TEST_F(GameDataTest, EveryKeySurvivesARestart) {
   data().addSurvivalScore(2, Difficulty::hardcore, 1200, 95);
   data().saveLevelsData();
   data().saveArcadeScore("ABC", 95, 1200);
-  for (const char* list : {"keys", "survivalHighscores", "scoresArray"}) changed[list] = data().store().get(list);
+  for (const char* list : {"keys", "survivalHighscores", "scoresArray"})
+    changed[list] = data().store().get(list);
   changed["dataVersion"] = 4;
   changed["currentLang"] = "it";
   changed["difficulty"] = "hardcore";
@@ -99,9 +101,9 @@ TEST_F(GameDataTest, AValueOfAnotherTypeOrShapeTakesItsDefault) {
 
 TEST_F(GameDataTest, AValueOutOfRangeTakesItsDefaultAndTheRestIsKept) {
   const Entries defaults = inMemory();
-  const Entries outOfRange{{"controlScale", 7},  {"controlSelected", 0}, {"musicVolume", 1.5}, {"coins", -1},
-                           {"wpMiniLevel", 11},  {"Pong_3_stars", 4},    {"dateLastGift", -5}, {"Pong_3_difficulty", 4},
-                           {"cellsKilledBig", -3}};
+  const Entries outOfRange{{"controlScale", 7},  {"controlSelected", 0},   {"musicVolume", 1.5},
+                           {"coins", -1},        {"wpMiniLevel", 11},      {"Pong_3_stars", 4},
+                           {"dateLastGift", -5}, {"Pong_3_difficulty", 4}, {"cellsKilledBig", -3}};
   data().store().set("Pong_3_score", 777);
   restartWith(outOfRange);
   const Entries loaded = inMemory();
@@ -120,7 +122,10 @@ TEST_F(GameDataTest, UnlocksFoundOutOfOrderSurviveARestart) {
 }
 
 TEST_F(GameDataTest, LoadingMendsWhatFollowsFromOtherKeys) {
-  restartWith({{"currentPyjama", "halloween1"}, {"Achievement_complete_game", true}, {"currentLang", "de"}, {"Pong_0_stars", 3}});
+  restartWith({{"currentPyjama", "halloween1"},
+               {"Achievement_complete_game", true},
+               {"currentLang", "de"},
+               {"Pong_0_stars", 3}});
   const Entries stored = onDisk();
   EXPECT_EQ(stored.at("currentPyjama"), Value("classic"));
   EXPECT_EQ(stored.at("skin_classic_dede"), Value(true));
@@ -257,7 +262,8 @@ TEST_F(GameDataTest, TheCompleteResetAlsoTakesCoinsSettingsAndAchievements) {
   EXPECT_EQ(data().coins(), 0);
   EXPECT_EQ(data().musicVolume, 1);
   EXPECT_EQ(Lang::getInstance().currentLang(), Language::en);
-  EXPECT_FALSE(data().isAchievementUnlocked("complete_game") || data().isPyjamaUnlocked(Pyjama::classic_dede));
+  EXPECT_FALSE(data().isAchievementUnlocked("complete_game") ||
+               data().isPyjamaUnlocked(Pyjama::classic_dede));
 }
 
 TEST_F(GameDataTest, ACloudBringsCoinsButNeitherUpgradesNorPyjamas) {

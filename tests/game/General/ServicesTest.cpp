@@ -1,11 +1,10 @@
-#include "game/General/Services/Services.h"
-
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "game/General/AdMobManager.h"
 #include "game/General/CoreMobileManager.h"
 #include "game/General/GGamesManager.h"
 #include "game/General/GameData.h"
+#include "game/General/Services/Services.h"
 #include "game/States/QuickStart.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -41,7 +40,9 @@ class ServicesTest : public testing::Test, protected Owner {
   std::pair<std::string, int> todaysRecord() {
     std::pair<std::string, int> record;
     const Owner listener;
-    games().onScoresLoadedSignal.add(listener, [&](const std::string& name, int score) { record = {name, score}; });
+    games().onScoresLoadedSignal.add(listener, [&](const std::string& name, int score) {
+      record = {name, score};
+    });
     games().loadScores(Leaderboard::time);
     session.frames(1);
     return record;
@@ -90,7 +91,8 @@ TEST_F(ServicesTest, APlayerWhoLostTheSavedDataGetsCoinsAndProgressBack) {
   EXPECT_TRUE(data().levelSelectionUnlocked && data().survivalModeUnlocked);
   EXPECT_TRUE(data().isAchievementUnlocked("combo_2"));
 
-  for (const auto* id : {"complete_game", "complete_stars", "complete_hardcore"}) data().unlockAchievement(id);
+  for (const auto* id : {"complete_game", "complete_stars", "complete_hardcore"})
+    data().unlockAchievement(id);
   reinstall();
   EXPECT_EQ(data().totalStars(), 246);
   EXPECT_EQ(data().getLevelDifficulty(World::Pong, 7), 3);
@@ -156,8 +158,9 @@ TEST_F(ServicesTest, RemindersAreSetOnceARunAndTheGiftNoticeIsReplaced) {
     notifications.scheduleAllNotifications();
     notifications.scheduleNotification(CoreMobileManager::ID_DAILY_GIFT);
   }
-  const std::map<std::string, int> expected{{"pending/1000", 23},  {"pending/2000", 70},  {"pending/3000", 166},
-                                            {"pending/4000", 334}, {"pending/5000", 670}, {"pending/6000", 1342}};
+  const std::map<std::string, int> expected{{"pending/1000", 23},  {"pending/2000", 70},
+                                            {"pending/3000", 166}, {"pending/4000", 334},
+                                            {"pending/5000", 670}, {"pending/6000", 1342}};
   EXPECT_EQ(pendingNotifications(), expected);
 }
 

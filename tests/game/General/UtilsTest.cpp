@@ -1,16 +1,17 @@
-#include "game/General/Utils.h"
-
 #include "game/General/CoinManager.h"
 #include "game/General/NameTables.h"
+#include "game/General/Utils.h"
 
 namespace game {
 namespace {
 
 TEST(Utils, NumbersReadAsPlayersExpect) {
-  for (const auto& [seconds, text] : {std::pair{59.99, "00:59"}, {61, "01:01"}, {3600, "1:00:00"}, {3725.7, "1:02:05"}}) {
+  for (const auto& [seconds, text] :
+       {std::pair{59.99, "00:59"}, {61, "01:01"}, {3600, "1:00:00"}, {3725.7, "1:02:05"}}) {
     EXPECT_EQ(Utils::secondsToTimecode(seconds), text);
   }
-  for (const auto& [coins, text] : {std::pair{999, "999"}, {1005, "1.005"}, {1500000, "1.500.000"}, {-1000, "-1.000"}}) {
+  for (const auto& [coins, text] :
+       {std::pair{999, "999"}, {1005, "1.005"}, {1500000, "1.500.000"}, {-1000, "-1.000"}}) {
     EXPECT_EQ(CoinManager::transformIntCoinsToString(coins), text);
   }
   EXPECT_EQ(Utils::addLeadingZero(42, 5), "00042");

@@ -69,9 +69,10 @@ TEST(Loaders, TheGameSetFollowsThePyjamaAndTheWorld) {
   using testing::EndsWith;
   std::vector<std::string> files;
   for (const auto& path : gameSet(World::Tetris)) files.push_back(path);
-  EXPECT_THAT(files, ElementsAre(EndsWith("_game.xml"), EndsWith("_game2.xml"), EndsWith("_game3.xml"),
-                                 EndsWith("x2/mario1/tobrino_spritesheet_tobrino.xml"), EndsWith("_Tetris.xml"),
-                                 EndsWith("x2/world_specific/tobrino_spritesheet_DonkeyKong2.xml")));
+  EXPECT_THAT(files,
+              ElementsAre(EndsWith("_game.xml"), EndsWith("_game2.xml"), EndsWith("_game3.xml"),
+                          EndsWith("x2/mario1/tobrino_spritesheet_tobrino.xml"), EndsWith("_Tetris.xml"),
+                          EndsWith("x2/world_specific/tobrino_spritesheet_DonkeyKong2.xml")));
 }
 
 TEST(Loaders, NoTipComesTwiceBeforeAllHaveBeenShownAndEachFitsItsBox) {
@@ -97,7 +98,8 @@ TEST(Loaders, AMissingAtlasEndsTheGameWithItsNameInsteadOfHoldingTheScreen) {
   drive::Session session;
   QuickStart::startUp();
   Main::open<BrokenLoader>();
-  EXPECT_THAT([&] { session.frames(60); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("no_such_atlas")));
+  EXPECT_THAT([&] { session.frames(60); },
+              testing::ThrowsMessage<AssetError>(testing::HasSubstr("no_such_atlas")));
 }
 
 TEST(Comic, FifteenTapsReadItAndLeadToTheTutorial) {
