@@ -153,7 +153,11 @@ void Monkey::jumpToScreen() { session_.open(anyOf(HUBS, random_), {.backClass = 
 
 void Monkey::jumpToLevel() {
   const game::World world = anyOf(worlds_, random_);
-  session_.level(world, 1 + random_.below(levelsOf(world)));
+  try {
+    session_.level(world, 1 + random_.below(levelsOf(world)));
+  } catch (const std::out_of_range&) {
+    session_.level(world, 1);  // A world still being written has its first levels only.
+  }
 }
 
 void Monkey::restart() {

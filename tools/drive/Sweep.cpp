@@ -77,8 +77,8 @@ bool isAcceptable(const Trial& trial, Outcome outcome) {
   return outcome == Outcome::win || (outcome == Outcome::lose && trial.bot == BotMode::fair);
 }
 
-bool gameHas(game::World world) try {
-  return game::createLevel(world, 1) != nullptr;
+bool gameHas(game::World world, int level) try {
+  return game::createLevel(world, level) != nullptr;
 } catch (const std::out_of_range&) {
   return false;
 } catch (const std::exception&) {
@@ -87,18 +87,27 @@ bool gameHas(game::World world) try {
 
 }  // namespace
 
+int levelsInGame(game::World world) {
+  const Session session;
+  game::QuickStart::startUp();
+  int levels = 0;
+  while (levels < levelsOf(world) && gameHas(world, levels + 1)) ++levels;
+  return levels;
+}
+
 std::vector<game::World> playableWorlds() {
   const Session session;
   game::QuickStart::startUp();
   std::vector<game::World> worlds;
-  std::ranges::copy_if(game::STORY_WORLDS, std::back_inserter(worlds), gameHas);
+  std::ranges::copy_if(game::STORY_WORLDS, std::back_inserter(worlds),
+                       [](game::World world) { return gameHas(world, 1); });
   return worlds;
 }
 
 std::vector<Trial> trialsOf(const SweepPlan& plan) {
   std::vector<Trial> trials;
   for (const game::World world : plan.world ? std::vector{*plan.world} : playableWorlds()) {
-    for (int level = 1; level <= levelsOf(world); ++level) {
+    for (int level = 1, last = levelsInGame(world); level <= last; ++level) {
       for (const auto difficulty : game::allOf<game::Difficulty>()) {
         if (level != plan.level.value_or(level) || difficulty != plan.difficulty.value_or(difficulty))
           continue;

@@ -21,6 +21,8 @@ struct SweepPlan {
 
 // Those of the story that the game has levels for. It is asked in a session of its own.
 [[nodiscard]] std::vector<game::World> playableWorlds();
+// How many of a world's levels, from the first on, the game has. Also asked in a session of its own.
+[[nodiscard]] int levelsInGame(game::World world);
 
 // Throws Error if there are none.
 [[nodiscard]] std::vector<Trial> trialsOf(const SweepPlan& plan);
