@@ -21,6 +21,7 @@ class PacmanGameState : public GameState {
   void deactivatePill();
   void startFlickingCels();
 
+  [[nodiscard]] const PacmanGhostEyes& ghostEyes() const { return *ghostEyes1; }
   [[nodiscard]] int pillCont() const { return pillCont_; }
   // Frames since the pill of that side was taken; none while it lies there.
   [[nodiscard]] std::optional<int> pillAway(bool left) const;

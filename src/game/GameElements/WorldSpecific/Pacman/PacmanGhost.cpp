@@ -73,6 +73,7 @@ double PacmanGhost::ringDistance(double a, double b) {
 
 void PacmanGhost::updatePos(double x1, std::optional<double> x2) {
   const double target = x2 && ringDistance(x, *x2) <= ringDistance(x, x1) ? *x2 : x1;
+  const double before = x;
   if (move) {
     if (azulado_) {
       stepBlue(target);
@@ -80,6 +81,7 @@ void PacmanGhost::updatePos(double x1, std::optional<double> x2) {
       stepGreen(target);
     }
   }
+  stride_ = x - before;
   if (x < -WRAP_EDGE) {
     x = STAGE_WIDTH + WRAP_EDGE;
   } else if (x > STAGE_WIDTH + WRAP_EDGE) {

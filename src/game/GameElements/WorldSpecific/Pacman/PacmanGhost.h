@@ -44,6 +44,8 @@ class PacmanGhost final : public PhysicsObject {
   [[nodiscard]] bool tilting() const { return tilting_; }
   [[nodiscard]] bool caught() const { return caught_; }
   [[nodiscard]] std::string_view currentAnim() const { return currentAnim_; }
+  // Its move in the last frame, in units: negative to the left.
+  [[nodiscard]] double stride() const { return stride_; }
 
   bool move = false;  // It steps, and can hurt or be caught.
 
@@ -75,6 +77,7 @@ class PacmanGhost final : public PhysicsObject {
   int contToChangeDir_ = 0;
   int timeToChangeDir_ = 0;
   double vel_ = 0;
+  double stride_ = 0;
   double velNormal_;
   double velFast_;
   double velTilt_;
