@@ -6,6 +6,7 @@
 #include "game/GameElements/Items/Fruit.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Tobrino.h"
+#include "game/Levels/SnowBrosWorld/Level_010.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
 
 namespace game {
@@ -76,6 +77,13 @@ void spawnFire(GameState& level, Fields& fields) {
 
 void spawnEmbers(GameState& level, Fields& fields) { buildingSite(level).createEmbers(columnOf(fields)); }
 
+void spawnSnow(GameState& level, Fields& fields) {
+  auto* finale = dynamic_cast<Levels::SnowBrosWorld::Level_010*>(&level);
+  if (!finale) throw Error("that belongs to the SnowBros finale");
+  finale->createSnowProjectile(fields.place(MID_AIR),
+                               fields.word("direction", Direction::right) == Direction::right);
+}
+
 struct Spawner {
   std::string_view className;
   void (*make)(GameState&, Fields&);
@@ -102,6 +110,7 @@ constexpr Spawner SPAWNERS[] = {
     {"DonkeyKongWoodBarrel", spawnBarrel},
     {"DonkeyKongFire", spawnFire},
     {"DonkeyKongEmbers", spawnEmbers},
+    {"SnowBrosProjectile", spawnSnow},
     {"PowerUp", spawnPowerUp},
     {"Fruit", spawnFruit},
 };
