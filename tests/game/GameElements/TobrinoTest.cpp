@@ -146,5 +146,35 @@ TEST_F(TobrinoTest, EveryGunKillsACellAndItsShotsGoBackToTheirPools) {
   }
 }
 
+TEST_F(TobrinoTest, InCoOpAFallenHeroRisesOnceHisPartnerHasStoodByHimForFourSeconds) {
+  start({.players = 2});
+  ASSERT_EQ(level().tobrinos.size(), 2);
+  EXPECT_NEAR(hero(1).x - hero(0).x, 72, 1);
+  level().currentLevelData.setHealth(1, -1);
+  EXPECT_EQ(hero(1).state, HeroState::dead);
+  EXPECT_EQ(level().state, LevelState::normal) << "his partner plays on";
+  session.until([&] { return hero(1).isBeingRevived(); });
+
+  // The partner walks until he stands by the fallen hero, or has left him.
+  const auto walk = [&](PadControl way, bool by) {
+    session.press(way);
+    const int frames = framesUntil([&] { return hero(1).otherTobrinoIsOver == by; });
+    session.release(way);
+    return frames;
+  };
+  walk(PadControl::DPAD_RIGHT, true);
+  session.frames(120);
+  walk(PadControl::DPAD_LEFT, false);
+  session.frames(300);
+  EXPECT_TRUE(hero(1).isBeingRevived()) << "what he had gained has ebbed away";
+
+  walk(PadControl::DPAD_RIGHT, true);
+  EXPECT_EQ(framesUntil([&] { return hero(1).state != HeroState::dead; }), 241);
+  EXPECT_EQ(hero(1).state, HeroState::reviving);
+  EXPECT_EQ(level().currentLevelData.getHealth(1), 1);
+  session.until([&] { return hero(1).state == HeroState::normal; });
+  EXPECT_FALSE(hero(1).isBeingRevived());
+}
+
 }  // namespace
 }  // namespace game
