@@ -51,6 +51,13 @@ TEST_F(GameStateTest, EachClockStopsUnderItsOwnConditions) {
       {"interlude", [&] { level().counter = -2; }, true, true},
       {"pause", [&] { level().pause(); }, false, false},
       {"paralysis", [&] { level().paralyze(); }, false, false},
+      {"pause lifted over a paralysis",
+       [&] {
+         level().paralyze();
+         level().pause();
+         level().unpause();
+       },
+       false, false},
       {"freeze",
        [&] {
          level().createCell(CellKind::mayor, {.x = 50, .y = 100});
@@ -104,6 +111,16 @@ TEST_F(GameStateTest, TheSecondChanceComesOnceAndOnlyAfterTwentyFiveSeconds) {
 
   killHero();
   session.until([&] { return level().popUpEnd->showing; }, 300);
+}
+
+// The loss is judged inside the killing hit, which must already count against the feat.
+TEST_F(GameStateTest, TheKillingHitCountsForTheFeatsOfALoss) {
+  for (const bool byCell : {true, false}) {  // In this order, since an achievement stays.
+    start();
+    killHero(byCell);
+    EXPECT_EQ(level().state, LevelState::lose);
+    EXPECT_EQ(data().isAchievementUnlocked("anti_special_Tetris"), !byCell) << byCell;
+  }
 }
 
 TEST_F(GameStateTest, ADialogueThatEndsWhileTheHeroLiesDeadDoesNotCostHimHisControls) {
