@@ -116,6 +116,20 @@ TEST_F(GameStateTest, TheSecondChanceComesOnceAndOnlyAfterTwentyFiveSeconds) {
   session.until([&] { return level().popUpEnd->showing; }, 300);
 }
 
+TEST_F(GameStateTest, ADeclinedSecondChanceEndsTheLevelWithoutTheUsualWaits) {
+  start().currentLevelData.secondsSurvived = 26;
+  killHero();
+  session.until([&] { return level().gamePaused; });
+  session.takeSounds();
+  level().refuseSecondChance();
+
+  session.frames(1);
+  EXPECT_THAT(session.takeSounds(), testing::Contains("tobrino_lose"));
+  EXPECT_FALSE(level().popUpEndAdded);
+  session.frames(1);
+  EXPECT_TRUE(level().popUpEndAdded);
+}
+
 // The loss is judged inside the killing hit, which must already count against the feat.
 TEST_F(GameStateTest, TheKillingHitCountsForTheFeatsOfALoss) {
   for (const bool byCell : {true, false}) {  // In this order, since an achievement stays.
