@@ -34,7 +34,7 @@ TEST_F(TobrinoTest, HeWalksDashesAndStopsByFriction) {
   EXPECT_NEAR(hero().x - from, -11 * 275 / 40.0, 0.01);
 }
 
-TEST_F(TobrinoTest, DISABLED_FiveLapsInOneDirectionEarnTheMazesAchievement) {
+TEST_F(TobrinoTest, FiveLapsInOneDirectionEarnTheMazesAchievement) {
   start({.world = World::Pacman, .arena = {.toroidealX = true}});
   const auto leave = [&](double x) {
     hero().x = x;
