@@ -115,6 +115,16 @@ TEST_F(TobrinoTest, ACellHurtsHimUnlessHeIsInvulnerableAndThenItDies) {
   EXPECT_EQ(framesUntil([&] { return !hero().invulnerabilityOn(); }), 241 - 20);
 }
 
+// The loss is judged inside the killing hit, so that hit must already count against the feat.
+TEST_F(TobrinoTest, TheKillingHitCountsForTheAchievementsOfTheLoss) {
+  for (const bool byCell : {true, false}) {
+    start().currentLevelData.setHealth(0, 0);
+    ASSERT_TRUE(hero().hurtJ(byCell));
+    ASSERT_EQ(level().state, LevelState::lose);
+    EXPECT_EQ(data().isAchievementUnlocked("anti_special_Tetris"), !byCell) << byCell;
+  }
+}
+
 TEST_F(TobrinoTest, ATrapHoldsHimButLetsHimTurnAndShoot) {
   start();
   hero().activateClonoTrap();
