@@ -88,8 +88,14 @@ void playThrough(drive::Session& session, const Hands& hands) {
     hands.dash(lesson == Lesson::dash && drum);
     return false;
   });
-  session.until([&] { return hands.answer(), tutorial.popUpEnd->showing; });
-  hands.goOn();
+  // A press that moves the last words on may also reach the end card as it comes, and leave the level.
+  const auto left = [&] { return session.screenName() != "Level_001"; };
+  session.until([&] {
+    if (left() || tutorial.popUpEnd->showing) return true;
+    hands.answer();
+    return false;
+  });
+  if (!left()) hands.goOn();
   session.until("LoaderUniverseState");
 }
 
