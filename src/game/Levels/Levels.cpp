@@ -14,7 +14,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::WonderBoy: break;
 
-    case World::Pacman: break;
+    case World::Pacman: return Levels::createPacman(level);
 
     case World::SnowBros: return Levels::createSnowBros(level);
 
