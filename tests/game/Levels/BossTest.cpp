@@ -8,6 +8,7 @@
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/Projectiles/Projectile.h"
+#include "game/GameElements/WorldSpecific/Tetris/TetrisFirework.h"
 #include "game/Levels/BossWorld/Level_001.h"
 #include "game/Sandbox.h"
 #include "game/Shortcuts.h"
@@ -260,6 +261,61 @@ TEST_F(BossTest, ARestartInTheMiddleOfAnyDeathLeavesNothingRunning) {
       session.takeSounds();
       session.frames(120);
       EXPECT_THAT(session.takeSounds(), testing::Each(testing::Not(testing::StartsWith("boss"))));
+    }
+  }
+}
+
+TEST_F(BossTest, APauseATripAwayOrARestartInAnyPhaseLeavesAFightThatCanBeFinished) {
+  const auto fireworks = [&] {
+    bool found = false;
+    core().forEachObject([&](GameObject& object) { found = found || object.is<TetrisFirework>(); });
+    return found;
+  };
+  const std::vector<std::pair<std::string, std::function<bool()>>> phases{
+      {"intro", [] { return true; }},
+      {"giant", [&] { return core().clonoBossGiant && giant().exposed(); }},
+      {"giant's death", [&] { return core().clonoBossGiant && giant().dead(); }},
+      {"pendulum", [&] { return core().clonoBossPendulum && pendulum().exposed(); }},
+      {"pendulum's death", [&] { return core().clonoBossPendulum && pendulum().dead(); }},
+      {"ball", [&] { return core().clonoBossBall && ball().exposed(); }},
+      {"ball's death", [&] { return core().clonoBossBall && ball().dead(); }},
+      {"Dede", [&] { return core().state == LevelState::win && !core().clonoBossBall; }},
+      {"fireworks", fireworks},
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> upsets{
+      {"pause",
+       [&] {
+         core().pause();
+         session.frames(200);
+         core().unpause();
+       }},
+      {"trip away",
+       [&] {
+         session.background();
+         session.frames(200);
+         session.foreground();
+         core().unpause();
+       }},
+      {"restart", [&] { session.level(World::Boss, 1); }},
+  };
+  // Puts out every eye as soon as it opens.
+  const auto hurry = [&](const std::function<bool()>& done) {
+    await([&] {
+      if (done()) return true;
+      core().forEachObject([](GameObject& object) {
+        if (auto* boss = object.as<ClonoBoss>(); boss && boss->exposed()) boss->lastimar(boss->lives);
+      });
+      return false;
+    });
+  };
+  for (const auto& [phase, reached] : phases) {
+    for (const auto& [upset, upsetting] : upsets) {
+      session.level(World::Boss, 1);
+      hurry(reached);
+      await([left = 60]() mutable { return --left < 0; });
+      upsetting();
+      hurry([&] { return core().popUpEnd->visible; });
+      EXPECT_EQ(core().state, LevelState::win) << upset << " during the " << phase;
     }
   }
 }
