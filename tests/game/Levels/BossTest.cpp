@@ -183,12 +183,18 @@ TEST_F(BossTest, ARefusedEscortStillUsesUpItsRank) {
 }
 
 TEST_F(BossTest, ABossLosesNoLifeOnceTheHeroHasDied) {
-  begin();
+  begin(Difficulty::hardcore);  // Where nobody talks, and nothing would wait for a tap.
   await([&] { return giant().exposed(); });
   giant().lives = 1;
   core().currentLevelData.setHealth(0, -1);
-  stops(giant());
+  session.frames(1);
+  ASSERT_EQ(core().state, LevelState::lose);
+  EXPECT_TRUE(stops(giant()));
   EXPECT_EQ(giant().lives, 1);
+  session.until([&] { return core().popUpEnd->visible; });
+  session.frames(600);
+  EXPECT_EQ(core().state, LevelState::lose);
+  EXPECT_FALSE(core().clonoBossPendulum);
 }
 
 TEST_F(BossTest, CellsStandStillBetweenTwoBossesAndAFreezeOutlastsTheInterlude) {
