@@ -7,6 +7,7 @@
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Tobrino.h"
 #include "game/Levels/PacmanWorld/Level_010.h"
+#include "game/Levels/SnowBrosWorld/Level_010.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
 
 namespace game {
@@ -100,6 +101,13 @@ void spawnGhost(GameState& level, Fields& fields) {
   if (fields.flag("blue")) ghost->activatePill();
 }
 
+void spawnSnow(GameState& level, Fields& fields) {
+  auto* finale = dynamic_cast<Levels::SnowBrosWorld::Level_010*>(&level);
+  if (!finale) throw Error("that belongs to the SnowBros finale");
+  finale->createSnowProjectile(fields.place(MID_AIR),
+                               fields.word("direction", Direction::right) == Direction::right);
+}
+
 struct Spawner {
   std::string_view className;
   void (*make)(GameState&, Fields&);
@@ -126,6 +134,7 @@ constexpr Spawner SPAWNERS[] = {
     {"DonkeyKongWoodBarrel", spawnBarrel},
     {"DonkeyKongFire", spawnFire},
     {"DonkeyKongEmbers", spawnEmbers},
+    {"SnowBrosProjectile", spawnSnow},
     {"PowerUp", spawnPowerUp},
     {"Fruit", spawnFruit},
     {"PacmanPill", spawnPill},

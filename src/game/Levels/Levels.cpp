@@ -16,7 +16,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::Pacman: return Levels::createPacman(level);
 
-    case World::SnowBros: break;
+    case World::SnowBros: return Levels::createSnowBros(level);
 
     case World::KunfuMaster: return Levels::createKunfuMaster(level);
 
