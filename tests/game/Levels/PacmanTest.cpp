@@ -240,5 +240,22 @@ TEST_F(PacmanTest, TheSuperPillTurnsTheGhostBlueAndACatchEndsTheLevel) {
   EXPECT_TRUE(data().isAchievementUnlocked("Pacman_win"));
 }
 
+TEST_F(PacmanTest, TheDriverLaysPillsAndLetsTheFinalesGhostLoose) {
+  openMaze();
+  takePill(false);
+  drive::spawn(maze(), "PacmanPill side=right");
+  EXPECT_EQ(pills().size(), 2U);
+  drive::spawn(maze(), "PacmanPill super=1");
+  EXPECT_EQ(std::ranges::count_if(pills(), &PacmanPill::levelX), 1);
+  EXPECT_THROW(drive::spawn(maze(), "PacmanGhost x=100"), std::exception);
+
+  data().difficulty = Difficulty::hardcore;
+  session.level(World::Pacman, 10);
+  session.frames(1);
+  drive::spawn(finale(), "PacmanGhost x=100 blue=1");
+  EXPECT_EQ(finale().ghost()->x, 100);
+  EXPECT_TRUE(finale().ghost()->azulado());
+}
+
 }  // namespace
 }  // namespace game
