@@ -211,6 +211,23 @@ TEST_F(PacmanTest, TheGhostComesOutAndAShieldedHeroLosesOnlyTheShieldToItsBite) 
   EXPECT_EQ(finale().currentLevelData.getHealth(0), health) << "the shield took the bite";
 }
 
+TEST_F(PacmanTest, ARetryOfTheFinaleSkipsItsOpeningChatsButKeepsTheirPace) {
+  data().updateLastLevelAndWorld(10, World::Pacman, true);
+  session.level(World::Pacman, 10);
+  session.until([&] { return finale().hero().controlsEnabled; });
+  bool talked = false;
+  const auto step = [&](const std::function<bool()>& done) {
+    return framesUntil([&] {
+      talked = talked || finale().chatAwaitsTap();
+      return done();
+    });
+  };
+  EXPECT_NEAR(step([&] { return !finale().ghostEyes().moving(); }), frames(156), 1);
+  EXPECT_EQ(step([&] { return finale().ghost()->visible; }), frames(48));
+  EXPECT_EQ(step([&] { return finale().ghost()->move; }), frames(45));
+  EXPECT_FALSE(talked);
+}
+
 TEST_F(PacmanTest, TheSuperPillTurnsTheGhostBlueAndACatchEndsTheLevel) {
   data().difficulty = Difficulty::hardcore;
   session.level(World::Pacman, 10);
