@@ -7,6 +7,7 @@
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Tobrino.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
+#include "game/States/GameStates/PongGameState.h"
 
 namespace game {
 constexpr auto wordsOf(ClonoMoco::Kind) { return words("escupitajo", "bala_canion", "bala_bomba", "bala_x"); }
@@ -76,6 +77,17 @@ void spawnFire(GameState& level, Fields& fields) {
 
 void spawnEmbers(GameState& level, Fields& fields) { buildingSite(level).createEmbers(columnOf(fields)); }
 
+// A further ball, heading down towards `direction`. It hurts and pops like the others, but counts no goals.
+void spawnBall(GameState& level, Fields& fields) {
+  auto* court = dynamic_cast<PongGameState*>(&level);
+  if (!court) throw Error("that belongs to the Pong world");
+  const Vec2 at = fields.place(MID_AIR);
+  const bool toTheRight = fields.word("direction", Direction::right) == Direction::right;
+  auto& ball = court->add<PongBall>(*court, court->difficulty, false);
+  ball.setPosition(at);
+  ball.velocity = Vec2{toTheRight ? 1.0 : -1.0, 1} * ball.speed();
+}
+
 struct Spawner {
   std::string_view className;
   void (*make)(GameState&, Fields&);
@@ -102,6 +114,7 @@ constexpr Spawner SPAWNERS[] = {
     {"DonkeyKongWoodBarrel", spawnBarrel},
     {"DonkeyKongFire", spawnFire},
     {"DonkeyKongEmbers", spawnEmbers},
+    {"PongBall", spawnBall},
     {"PowerUp", spawnPowerUp},
     {"Fruit", spawnFruit},
 };
