@@ -134,6 +134,27 @@ TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsFirstBounce) {
   EXPECT_FALSE(finale().paddleOneAutomated);
 }
 
+TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  const auto pixelOf = [&](Vec2 onStage) { return session.app().stage.toWindow(onStage); };
+  session.down(0, pixelOf({30, 200}));
+  session.frames(1);
+  session.move(0, pixelOf({30, 80}));
+  session.frames(120);
+  EXPECT_TRUE(finale().paddleOneBeingDragged);
+  EXPECT_NEAR(finale().paddleOne->y, 80, 1);
+  session.up(0);
+  session.frames(10);
+  EXPECT_FALSE(finale().paddleOneBeingDragged);
+  EXPECT_NEAR(finale().paddleOne->y, 80, 1) << "it stays where it was left";
+
+  session.down(0, pixelOf({300, 250}));
+  session.frames(30);
+  EXPECT_FALSE(finale().paddleOneBeingDragged) << "only the left quarter drags it";
+  session.up(0);
+}
+
 TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourteenth) {
   data().difficulty = Difficulty::easy;
   session.level(World::Pong, 10);

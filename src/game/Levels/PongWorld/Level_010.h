@@ -29,7 +29,6 @@ class Level_010 final : public PongGameState {
   void crearNuevaCamada(int /*n*/) override {}
   void pointScored(int side) override;
   void deadHandler(int player) override;
-  [[nodiscard]] bool drawAnimated() const override { return false; }
 
   void stopTobrino();
   void createWeirdCell();

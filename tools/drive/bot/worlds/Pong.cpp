@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "drive/bot/WorldRules.h"
 #include "game/Levels/PongWorld/Level_010.h"
@@ -24,6 +25,10 @@ constexpr double RIGHT_FACE = PongGameState::PADDLE_TWO_X - PADDLE_HALF_WIDTH - 
 constexpr double AIM_BAND = 10;  // The paddle holds still this close to where the ball will be.
 constexpr double DASH_GAP = 70;  // Farther than this, a dash helps.
 constexpr int DASH_LATER = 40;   // Frames: a ball due later than this leaves time to walk there.
+// The bounces give back all that they take, so a rally that both paddles keep returning never ends. After
+// this many frames without a goal the bot lets a ball by, and the serve that follows starts afresh.
+constexpr int LONGEST_RALLY = 40 * 60;
+constexpr double MISS_BY = 90;
 
 // Folds a height into the court, as the ball's bounces off the top and the bottom do.
 double fold(double y) {
@@ -76,10 +81,15 @@ class PongRules final : public WorldRules {
   }
 
  private:
-  static void steer(const Finale& finale, Controls& controls) {
+  void steer(const Finale& finale, Controls& controls) {
+    const int goals = finale.scoreOne + finale.scoreTwo;
+    if (std::exchange(goals_, goals) != goals) rally_ = 0;
+    const bool letBy = ++rally_ > LONGEST_RALLY;
+
     const PongPaddle& paddle = *finale.paddleOne;
     const std::optional<Arrival> arrival = nextArrival(finale);
-    const double target = arrival ? arrival->y : PongGameState::PADDLE_REST_Y;
+    double target = arrival ? arrival->y : PongGameState::PADDLE_REST_Y;
+    if (arrival && letBy) target += target < PongGameState::PADDLE_REST_Y ? MISS_BY : -MISS_BY;
     const double gap = target - paddle.y;
     if (std::abs(gap) <= AIM_BAND) return;
     if (arrival && std::abs(gap) > DASH_GAP && arrival->frames < DASH_LATER) {
@@ -87,6 +97,9 @@ class PongRules final : public WorldRules {
     }
     controls.hold(gap > 0 ? Action::down : Action::up);
   }
+
+  int goals_ = 0;
+  int rally_ = 0;  // Frames since the last goal.
 };
 
 }  // namespace
