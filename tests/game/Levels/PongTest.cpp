@@ -1,5 +1,8 @@
 #include "engine/display/TextField.h"
 #include "game/GameElements/Clonocells/ClonocelulaMenor.h"
+#include "game/GameElements/Items/Fruit.h"
+#include "game/GameElements/Items/PowerUp.h"
+#include "game/Levels/PongWorld/Level_008.h"
 #include "game/Levels/PongWorld/Level_010.h"
 #include "game/Main.h"
 #include "game/Sandbox.h"
@@ -113,6 +116,43 @@ TEST_F(PongTest, TheHardDifficultiesAddTheirCellsAndWaves) {
     EXPECT_EQ(court().cantCels, expected.cantCels) << expected.level;
     EXPECT_EQ(court().cantCamadas, expected.cantCamadas) << expected.level;
   }
+}
+
+struct LaterWave {
+  int level;
+  Difficulty difficulty;
+  int wave;  // Of those after the first, from 0.
+  int quota;
+};
+
+// The level is played by clearing its cells as they come, and the dialogue by tapping.
+TEST_F(PongTest, TheLaterWavesHaveTheirQuotasOnEachDifficulty) {
+  for (const LaterWave& expected :
+       {LaterWave{1, Difficulty::easy, 1, 2}, LaterWave{1, Difficulty::normal, 1, 4},
+        LaterWave{2, Difficulty::hardcore, 1, 4}, LaterWave{3, Difficulty::easy, 0, 6},
+        LaterWave{3, Difficulty::hardcore, 0, 10}, LaterWave{6, Difficulty::normal, 0, 4},
+        LaterWave{8, Difficulty::normal, 2, 4}, LaterWave{9, Difficulty::easy, 2, 12}}) {
+    data().difficulty = expected.difficulty;
+    session.level(World::Pong, expected.level);
+    session.until([&] {
+      if (court().chatAwaitsTap()) session.push(PadControl::START);
+      court().forEachCell([](Clonocelula& cell) { cell.kill = true; });
+      return court().nCamada == expected.wave + 1 && court().nCels > 0;
+    });
+    EXPECT_EQ(court().cantCels, expected.quota) << expected.level << " " << toText(expected.difficulty);
+  }
+}
+
+TEST_F(PongTest, TheSpittersLevelNeverDropsABombAndSometimesAFruit) {
+  data().unlockPowerUp(PowerUpId::bomb);
+  enter(8);
+  auto& level = session.screen<Levels::PongWorld::Level_008>();
+  for (int drop = 0; drop < 200; ++drop) {
+    level.createPowerUp({240, 100}, Drop::any);
+    level.powerUpPool.forEach([](const PowerUp& item) { EXPECT_NE(item.id, Drop::bomb); });
+  }
+  EXPECT_GT(level.fruitPool.liveCount(), 10);
+  EXPECT_GT(level.powerUpPool.liveCount(), 0);
 }
 
 TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsFirstBounce) {
