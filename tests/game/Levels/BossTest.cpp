@@ -121,6 +121,42 @@ TEST_F(BossTest, TheGiantsRayWarnsForASecondThenSweepsTowardsTheHeroAndStopsShor
   EXPECT_EQ(core().currentLevelData.getHealth(0), 2);
 }
 
+// The lengths of the rays' clips are what make this hold.
+TEST_F(BossTest, AHeroWhoRunsAsARayWarnsAlwaysHasASideThatKeepsHimWhole) {
+  using enum platform::PadControl;
+  const auto wholeAfterRunning = [&](platform::PadControl way) {
+    core().forEachCell([](Clonocelula& cell) { cell.kill = true; });
+    core().currentLevelData.setHealth(0, 3);
+    session.press(way);
+    session.until([&] { return !core().clonoRayMoving && !core().clonoRayQuiet; });
+    session.release(way);
+    return core().currentLevelData.getHealth(0) == 3;
+  };
+  for (const double from : {240.0, 250.0, 320.0, 380.0, 470.0}) {
+    std::vector<bool> whole;
+    for (const auto way : {DPAD_LEFT, DPAD_RIGHT}) {
+      begin();
+      await([&] { return giant().actionState == Giant::trembling; });
+      core().hero().x = from;
+      await([&] { return static_cast<bool>(core().clonoRayMoving); });
+      whole.push_back(wholeAfterRunning(way));
+    }
+    EXPECT_THAT(whole, Contains(true)) << "from " << from << " under the giant's sweep";
+  }
+  for (const double from : {20.0, 240.0, 460.0}) {
+    std::vector<bool> whole;
+    for (const auto way : {DPAD_LEFT, DPAD_RIGHT}) {
+      begin();
+      reachPendulum();
+      await([&] { return pendulum().actionState == Pendulum::raying; });
+      pendulum().x = core().hero().x = from;
+      pendulum().velocity = {};
+      whole.push_back(wholeAfterRunning(way));
+    }
+    EXPECT_THAT(whole, Contains(true)) << "from " << from << " under the pendulum's ray";
+  }
+}
+
 TEST_F(BossTest, AGateThatIsShotDownSpitsNothingAndComesBackWhole) {
   begin();
   ClonoCompuerta& gate = *core().compuertaIzq;
