@@ -7,6 +7,7 @@
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Tobrino.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
+#include "game/States/GameStates/WonderBoyGameState.h"
 
 namespace game {
 constexpr auto wordsOf(ClonoMoco::Kind) { return words("escupitajo", "bala_canion", "bala_bomba", "bala_x"); }
@@ -76,6 +77,12 @@ void spawnFire(GameState& level, Fields& fields) {
 
 void spawnEmbers(GameState& level, Fields& fields) { buildingSite(level).createEmbers(columnOf(fields)); }
 
+void spawnAxe(GameState& level, Fields& fields) {
+  auto* island = dynamic_cast<WonderBoyGameState*>(&level);
+  if (!island) throw Error("that belongs to the WonderBoy world");
+  island->createAxe(fields.place({240, 248}), fields.word("direction", Direction::right) == Direction::right);
+}
+
 struct Spawner {
   std::string_view className;
   void (*make)(GameState&, Fields&);
@@ -102,6 +109,7 @@ constexpr Spawner SPAWNERS[] = {
     {"DonkeyKongWoodBarrel", spawnBarrel},
     {"DonkeyKongFire", spawnFire},
     {"DonkeyKongEmbers", spawnEmbers},
+    {"WonderBoyAxe", spawnAxe},
     {"PowerUp", spawnPowerUp},
     {"Fruit", spawnFruit},
 };
