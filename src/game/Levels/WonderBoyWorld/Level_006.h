@@ -22,10 +22,7 @@ class Level_006 final : public WonderBoyGameState {
     schedule(together({lava(left, lavaX), cannon(right, cannonX)}).after(delay + AFTER_ERUPTION));
   }
 
-  void createCels() override {
-    cantCels = 2;
-    pairAfter(SECS_TO_CELLS, 0.2, 0.8);
-  }
+  void createCels() override { pairAfter(SECS_TO_CELLS, 0.2, 0.8); }
 
   void crearNuevaCamada(int /*wave*/) override {
     cantCels = 4;
