@@ -6,7 +6,10 @@
 #include "game/GameElements/Items/Fruit.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Tobrino.h"
+#include "game/Levels/PacmanWorld/Level_010.h"
+#include "game/Levels/SnowBrosWorld/Level_010.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
+#include "game/States/GameStates/PongGameState.h"
 #include "game/States/GameStates/WonderBoyGameState.h"
 
 namespace game {
@@ -83,6 +86,47 @@ void spawnAxe(GameState& level, Fields& fields) {
   island->createAxe(fields.place({240, 248}), fields.word("direction", Direction::right) == Direction::right);
 }
 
+PacmanGameState& maze(GameState& level) {
+  if (auto* neon = dynamic_cast<PacmanGameState*>(&level)) return *neon;
+  throw Error("that belongs to the Pacman world");
+}
+
+// A side pill, or with `super` the finale's pill in the middle.
+void spawnPill(GameState& level, Fields& fields) {
+  PacmanGameState& neon = maze(level);
+  if (fields.flag("super")) return level.add<PacmanPill>(neon).makeLevelX();
+  neon.pillPool.get({.left = fields.word("side", Direction::left) == Direction::left});
+}
+
+// The finale's ghost, brought out at `x` and let loose; with `blue` it has taken fright already.
+void spawnGhost(GameState& level, Fields& fields) {
+  auto* finale = dynamic_cast<Levels::PacmanWorld::Level_010*>(&level);
+  PacmanGhost* ghost = finale ? finale->ghost() : nullptr;
+  if (!ghost) throw Error("only the Pacman finale has a ghost");
+  ghost->x = fields.number("x", ghost->x);
+  ghost->visible = true;
+  ghost->move = true;
+  if (fields.flag("blue")) ghost->activatePill();
+}
+
+void spawnSnow(GameState& level, Fields& fields) {
+  auto* finale = dynamic_cast<Levels::SnowBrosWorld::Level_010*>(&level);
+  if (!finale) throw Error("that belongs to the SnowBros finale");
+  finale->createSnowProjectile(fields.place(MID_AIR),
+                               fields.word("direction", Direction::right) == Direction::right);
+}
+
+// A further ball, heading down towards `direction`. It hurts and pops like the others, but counts no goals.
+void spawnBall(GameState& level, Fields& fields) {
+  auto* court = dynamic_cast<PongGameState*>(&level);
+  if (!court) throw Error("that belongs to the Pong world");
+  const Vec2 at = fields.place(MID_AIR);
+  const bool toTheRight = fields.word("direction", Direction::right) == Direction::right;
+  auto& ball = court->add<PongBall>(*court, court->difficulty, false);
+  ball.setPosition(at);
+  ball.velocity = Vec2{toTheRight ? 1.0 : -1.0, 1} * ball.speed();
+}
+
 struct Spawner {
   std::string_view className;
   void (*make)(GameState&, Fields&);
@@ -110,8 +154,12 @@ constexpr Spawner SPAWNERS[] = {
     {"DonkeyKongFire", spawnFire},
     {"DonkeyKongEmbers", spawnEmbers},
     {"WonderBoyAxe", spawnAxe},
+    {"SnowBrosProjectile", spawnSnow},
+    {"PongBall", spawnBall},
     {"PowerUp", spawnPowerUp},
     {"Fruit", spawnFruit},
+    {"PacmanPill", spawnPill},
+    {"PacmanGhost", spawnGhost},
 };
 
 }  // namespace
