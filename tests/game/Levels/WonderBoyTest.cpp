@@ -163,6 +163,34 @@ TEST_F(WonderBoyTest, TheFairyIsEarnedByPickingInvulnerability) {
   EXPECT_TRUE(data().isAchievementUnlocked("fairy"));
 }
 
+// A wave whose quota were larger than what it makes would hold the level for ever; a smaller one would drop
+// some of what it makes.
+TEST_F(WonderBoyTest, EveryWaveOfTheFirstNineLevelsMakesExactlyItsQuotaOnEachDifficulty) {
+  constexpr std::array WAVES{2, 4, 3, 4, 2, 2, 3, 2, 1};
+  data().charge1Unlocked = true;
+  data().hardcoreModeUnlocked = true;
+  for (const Difficulty difficulty : allOf<Difficulty>()) {
+    data().difficulty = difficulty;
+    for (int number = 1; number <= 9; ++number) {
+      session.level(World::WonderBoy, number);
+      std::vector<std::pair<int, int>> spent;  // What each wave made, and its quota.
+      int wave = 0;
+      std::pair<int, int> last;
+      sweepUntil([&] {
+        if (island().nCamada != wave) spent.push_back(last);
+        wave = island().nCamada;
+        last = {island().nCels, island().cantCels};
+        return island().state != LevelState::normal;
+      });
+      if (number != 9) spent.push_back(last);  // The ending of level 9 is a hold, which its words end.
+      const auto where = fmt::format("level {} on {}", number, toText(difficulty));
+      EXPECT_EQ(std::ssize(spent), WAVES.at(number - 1)) << where;
+      for (const auto& [made, quota] : spent) EXPECT_EQ(made, quota) << where;
+      EXPECT_EQ(island().state, LevelState::win) << where;
+    }
+  }
+}
+
 TEST_F(WonderBoyTest, TheLavaCellOfLevelFourCarriesTheChargeUntilItIsFound) {
   data().hardcoreModeUnlocked = true;
   data().difficulty = Difficulty::hardcore;
