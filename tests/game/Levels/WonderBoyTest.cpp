@@ -142,7 +142,7 @@ TEST_F(WonderBoyTest, AnEruptionLightsTheConeFlashesAndLeavesItGlowingForTheNext
   EXPECT_DOUBLE_EQ(front.alpha, 1);
   EXPECT_EQ(front.texture.name(), "volcan_pre_erupcion");
   std::vector<EruptionPhase> phases;
-  level.eruptionOf().onChanged.add(level, [&](EruptionPhase phase) { phases.push_back(phase); });
+  level.eruption().onChanged.add(level, [&](EruptionPhase phase) { phases.push_back(phase); });
 
   session.until([&] { return !phases.empty(); });
   EXPECT_EQ(front.texture.name(), "volcan_erupcionando");

@@ -36,7 +36,7 @@ class WonderBoyGameState : public GameState {
   virtual void startFight() {}
   virtual void onBoysEnded() {}
 
-  [[nodiscard]] WonderBoyEruption& eruptionOf() const { return *eruption_; }
+  [[nodiscard]] WonderBoyEruption& eruption() const { return *eruption_; }
   [[nodiscard]] const Image& volcanFront() const { return *volcanFront_; }
 
   Pool<WonderBoyAxe, WonderBoyGameState> axePool{*this};
@@ -56,7 +56,7 @@ class WonderBoyGameState : public GameState {
   void lightningAfter(Seconds delay);
   // For a constructor: the intro changes the background from `previous` to `actual`, then runs `changed`.
   void introduceScene(std::string previous, std::string actual, Callback changed);
-  // Puts a built runner into play, with the first one's rules of joining.
+  // Puts a runner built earlier into play, and marks the runners as joined.
   WonderBoy& join(std::unique_ptr<WonderBoy>& runner);
   [[nodiscard]] WonderBoy::Params runnerParams() const;
 
