@@ -123,6 +123,20 @@ TEST_F(WonderBoyTest, AnAxeHarmsHeroesOnlyAfterAThirdOfASecondButCellsAtOnceAndF
   session.until([&] { return island().axePool.liveCount() == 0; });
 }
 
+TEST_F(WonderBoyTest, AFreezeStopsNeitherTheRunnerNorHisAxes) {
+  openIsland(1);
+  island().createCell(CellKind::mayor, {.x = 100, .y = 100});  // Or the freeze would end at once.
+  island().activatePowerUp(PowerUpId::freeze, 0, island().hero().position());
+  island().createAxe({240, 248}, true);
+  const GameObject& axe = island().axePool.liveObject(0);
+  const Vec2 runnerWas = runner().position();
+  const Vec2 axeWas = axe.position();
+  session.frames(10);
+  EXPECT_TRUE(island().celsFreezed);
+  EXPECT_NE(runner().position(), runnerWas);
+  EXPECT_NE(axe.position(), axeWas);
+}
+
 TEST_F(WonderBoyTest, AfterStopRunningHeFinishesHisRunAndStaysAway) {
   openIsland(1);
   session.frames(20);
