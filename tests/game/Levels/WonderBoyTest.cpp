@@ -155,12 +155,14 @@ TEST_F(WonderBoyTest, AnEruptionLightsTheConeFlashesAndLeavesItGlowingForTheNext
   EXPECT_TRUE(front.visible);
   EXPECT_DOUBLE_EQ(front.alpha, 1);
   EXPECT_EQ(front.texture.name(), "volcan_pre_erupcion");
+  EXPECT_TRUE(level.eruption().rumbling());
   std::vector<EruptionPhase> phases;
   level.eruption().onChanged.add(level, [&](EruptionPhase phase) { phases.push_back(phase); });
 
   session.until([&] { return !phases.empty(); });
   EXPECT_EQ(front.texture.name(), "volcan_erupcionando");
   EXPECT_GT(level.whiteFlash->alpha, 0.9);
+  EXPECT_FALSE(level.eruption().rumbling());
   session.until([&] { return phases.size() == 2; });
   session.frames(61);
   EXPECT_DOUBLE_EQ(front.alpha, 0);

@@ -1,6 +1,8 @@
 // Volcano Isle: the bot foresees the arc of every axe, keeps out of the strip behind a runner where fresh
-// axes come down, and waits in the middle while the duel's runners walk in and face each other.
+// axes come down, makes for the middle when the cone rumbles, since its lava cells come down there, and
+// waits in the middle while the duel's runners walk in and face each other.
 #include "drive/bot/WorldRules.h"
+#include "game/GameElements/WorldSpecific/WonderBoy/WonderBoyScenery.h"
 #include "game/Levels/WonderBoyWorld/Level_010.h"
 
 namespace drive {
@@ -37,6 +39,7 @@ class WonderBoyRules final : public WorldRules {
     scene.forEach<WonderBoyAxe>([](const WonderBoyAxe& axe, Thing& thing) { foresee(axe, thing); });
     const auto& island = dynamic_cast<const WonderBoyGameState&>(level);
     if (island.boyCreated) mindTheTrail(*island.wonderBoy, scene);
+    if (island.eruption().rumbling()) scene.home = Constants::STAGE_WIDTH_HALF;
     if (const auto* finale = dynamic_cast<const Finale*>(&level)) {
       if (finale->boyCreated) mindTheTrail(*finale->adventureBoy, scene);
       if (!finale->fightStarted()) scene.home = Constants::STAGE_WIDTH_HALF;

@@ -18,6 +18,8 @@ class WonderBoyEruption final : public GameObject {
 
   void start();
   void update(Seconds timeDelta) override { anim_.update(timeDelta); }
+  // From the start until the top blows.
+  [[nodiscard]] bool rumbling() const { return visible && anim_.currentAnimation() == "eruption_start"; }
 
   // When the blast has played out, and when the smoke has.
   Signal<EruptionPhase> onChanged;
