@@ -51,7 +51,7 @@ class SandboxTest : public testing::Test {
 
   // Opens the level, and leaves it initialised but not yet playing.
   SandboxLevel& open(const SandboxOptions& options = {}) {
-    QuickStart::loadLevelAssets(options.world);
+    QuickStart::loadLevelAssets(options.world, options.players);
     Main::open<SandboxLevel>(options.world, options.players, options.plan, options.arena);
     session.frames(1);
     return level();

@@ -2,6 +2,7 @@
 
 #include "drive/Session.h"
 #include "game/General/GameData.h"
+#include "game/States/NavigationStates/MenuState.h"
 #include "game/States/QuickStart.h"
 
 namespace drive {
@@ -23,18 +24,50 @@ constexpr PopUp POP_UPS[] = {
     {"PopUpCOINSWATCHVIDEO", {"container_dailygift", "btn_accept"}},
 };
 
-}  // namespace
+// The pages of the computer version, on a menu that is built with them.
+struct DesktopPage {
+  std::string_view name;
+  void (*show)(game::MenuState&);
+};
 
-bool openMenuPopUp(Session& session, std::string_view name) {
-  const auto* popUp = std::ranges::find(POP_UPS, name, &PopUp::name);
-  if (popUp == std::end(POP_UPS)) return false;
+constexpr DesktopPage DESKTOP_PAGES[] = {
+    {"PopUpSETTINGS", [](game::MenuState& menu) { menu.showPopUpSettings(); }},
+    {"PopUpCONTROLS",
+     [](game::MenuState& menu) {
+       menu.showPopUpSettings();
+       menu.showPopUpControls();
+     }},
+    {"PopUpRESOLUTION",
+     [](game::MenuState& menu) {
+       menu.showPopUpSettings();
+       menu.showPopUpResolution();
+     }},
+    {"PopUpMODE", [](game::MenuState& menu) { menu.showPopUpMode(); }},
+};
 
+void openMenu(Session& session, bool showUpdate, bool withDesktopPages) {
   game::QuickStart::startUp();
   auto& data = game::GameData::getInstance();
   data.levelSelectionUnlocked.hold(true);
   data.dateLastGift.hold({});
-  data.showPopUpUpdate_3_6 = name == "PopUpUPDATE";
-  session.open(game::ScreenId::MenuState);
+  data.showPopUpUpdate_3_6 = showUpdate;
+  session.open(game::ScreenId::MenuState, {.desktop = {.built = withDesktopPages}});
+}
+
+}  // namespace
+
+bool openMenuPopUp(Session& session, std::string_view name) {
+  if (const auto* page = std::ranges::find(DESKTOP_PAGES, name, &DesktopPage::name);
+      page != std::end(DESKTOP_PAGES)) {
+    openMenu(session, false, true);
+    session.frames(FRAMES_TO_SETTLE);
+    page->show(session.screen<game::MenuState>());
+    return true;
+  }
+  const auto* popUp = std::ranges::find(POP_UPS, name, &PopUp::name);
+  if (popUp == std::end(POP_UPS)) return false;
+
+  openMenu(session, name == "PopUpUPDATE", false);
   for (const std::string_view button : popUp->taps) {
     session.frames(FRAMES_TO_SETTLE);
     if (!button.empty()) session.tapButton(button);

@@ -22,6 +22,14 @@ void openByName(Session& session, Arguments& words) {
   if (!openLevelPopUp(session, name) && !openMenuPopUp(session, name)) throw Error("not a screen: " + name);
 }
 
+// `survival coop` is played by two heroes.
+void startSurvival(Session& session, Arguments& words) {
+  if (words.size() == 0) return session.survival();
+  if (const std::string how = words.word(); how != "coop")
+    throw Error("survival takes only coop, not " + how);
+  session.survival(true);
+}
+
 void startLevel(Session& session, Arguments& words) {
   const auto world = words.oneOf<game::World>("world");
   session.level(world, words.count());
@@ -53,7 +61,7 @@ constexpr Command COMMANDS[] = {
     {"until", [](Session& session, Arguments& words) { session.until(words.word()); }},
     {"open", openByName},
     {"level", startLevel},
-    {"survival", [](Session& session, Arguments&) { session.survival(); }},
+    {"survival", startSurvival},
     {"tap", [](Session& session, Arguments& words) { session.tap(words.point()); }},
     {"down", touchWith<&Session::down>},
     {"move", touchWith<&Session::move>},

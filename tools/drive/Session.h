@@ -47,7 +47,7 @@ class Session : engine::Owner {
   // Each loads what it needs, and returns with the screen initialised but not yet updated.
   void open(game::ScreenId id, const game::ScreenArgs& args = {});
   void level(game::World world, int number);
-  void survival() { open(game::ScreenId::SurvivalGameState); }
+  void survival(bool coop = false) { open(game::ScreenId::SurvivalGameState, {.coop = coop}); }
 
   // Hands the controls of this level and the next ones to the bot, or takes them back.
   void bot(BotMode mode);

@@ -14,9 +14,9 @@ void loadNow(const AssetSet& set) {
   GameData::getInstance().assets.loadQueueNow();
 }
 
-AssetSet assetsOf(ScreenId id) {
+AssetSet assetsOf(ScreenId id, const ScreenArgs& args) {
   if (id == ScreenId::SlideState) return comicSet();
-  return id == ScreenId::SurvivalGameState ? gameSet(World::Survival) : menuSet();
+  return id == ScreenId::SurvivalGameState ? gameSet(World::Survival, args.coop ? 2 : 1) : menuSet();
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void startUp() {
 
 void open(ScreenId id, const ScreenArgs& args) {
   startUp();
-  loadNow(assetsOf(id));
+  loadNow(assetsOf(id, args));
   openScreen(id, args);
 }
 
@@ -46,10 +46,10 @@ void startLevel(World world, int level) {
 
 void loadMenuAssets() { loadNow(menuSet()); }
 
-void loadLevelAssets(World world) {
+void loadLevelAssets(World world, int players) {
   // The saved data tells which pyjama to load.
   startUp();
-  loadNow(gameSet(world));
+  loadNow(gameSet(world, players));
 }
 
 }  // namespace game::QuickStart

@@ -14,6 +14,6 @@ void startLevel(World world, int level);
 
 // Each starts up and loads the atlases only, for a screen that the caller makes.
 void loadMenuAssets();
-void loadLevelAssets(World world);
+void loadLevelAssets(World world, int players = 1);
 
 }  // namespace game::QuickStart

@@ -35,7 +35,7 @@ std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args) {
 
     case ScreenId::AchievementsState: return make_unique<AchievementsState>(args.backClass);
     case ScreenId::CreditsState: return make_unique<CreditsState>(args.backClass);
-    case ScreenId::MenuState: return make_unique<MenuState>(args.backClass);
+    case ScreenId::MenuState: return make_unique<MenuState>(args.backClass, args.desktop);
     case ScreenId::UniverseState: return make_unique<UniverseState>(args.backClass, args.animateWorldAnyway);
     case ScreenId::WorldState: return make_unique<WorldState>(args.backClass, args.selectedLevel);
 

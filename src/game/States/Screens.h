@@ -50,12 +50,21 @@ constexpr auto wordsOf(ScreenId) {
 // The screen to which a menu goes back, if any.
 using BackClass = std::optional<ScreenId>;
 
+// The option pages of the computer version of the main menu. The phone's menu builds none of them.
+struct DesktopPages {
+  bool built = false;
+  bool settings = false;    // Opens the options page at once,
+  bool resolution = false;  // and the resolution chooser over it.
+  int row = 0;              // The row of the options page that is selected.
+};
+
 // Each screen takes the ones that concern it.
 struct ScreenArgs {
   BackClass backClass;
   bool animateWorldAnyway = false;  // UniverseState
   int selectedLevel = -1;           // WorldState; -1 is the last one unlocked.
   bool coop = false;                // SurvivalGameState
+  DesktopPages desktop;             // MenuState
 };
 
 std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args = {});

@@ -45,11 +45,14 @@ TEST_F(Atlases, EachFolderGoesWhereTheGameLooksForIt) {
     write(fs::path(folder) / "a.svg", DOT);
   }
   write("common/pyjamas/elf.svg", R"(<skin id="elf"/>)");
+  write("common/pyjamas/classic_dede.svg", R"(<skin id="classic_dede"/>)");
   std::vector<testing::Matcher<Outputs::value_type>> files;
   for (const std::string name :
        {"data_mobile/textures/x2/tobrino_spritesheet_menu",
         "data_mobile/textures/x2/world_specific/tobrino_spritesheet_Pong",
-        "data_mobile/textures/x2/elf/tobrino_spritesheet_tobrino", "embedded/tobrino_spritesheet_loading"}) {
+        "data_mobile/textures/x2/elf/tobrino_spritesheet_tobrino",
+        "data_mobile/textures/x2/classic_dede/tobrino_spritesheet_tobrino",
+        "data_mobile/textures/x2/tobrino_spritesheet_dede", "embedded/tobrino_spritesheet_loading"}) {
     files.insert(files.end(), {Key(name + ".png"), Key(name + ".xml")});
   }
   EXPECT_THAT(bakeAll(), testing::UnorderedElementsAreArray(files));

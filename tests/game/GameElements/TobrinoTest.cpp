@@ -34,7 +34,7 @@ TEST_F(TobrinoTest, HeWalksDashesAndStopsByFriction) {
   EXPECT_NEAR(hero().x - from, -11 * 275 / 40.0, 0.01);
 }
 
-TEST_F(TobrinoTest, DISABLED_FiveLapsInOneDirectionEarnTheMazesAchievement) {
+TEST_F(TobrinoTest, FiveLapsInOneDirectionEarnTheMazesAchievement) {
   start({.world = World::Pacman, .arena = {.toroidealX = true}});
   const auto leave = [&](double x) {
     hero().x = x;
@@ -115,6 +115,16 @@ TEST_F(TobrinoTest, ACellHurtsHimUnlessHeIsInvulnerableAndThenItDies) {
   EXPECT_EQ(framesUntil([&] { return !hero().invulnerabilityOn(); }), 241 - 20);
 }
 
+// The loss is judged inside the killing hit, so that hit must already count against the feat.
+TEST_F(TobrinoTest, TheKillingHitCountsForTheAchievementsOfTheLoss) {
+  for (const bool byCell : {true, false}) {
+    start().currentLevelData.setHealth(0, 0);
+    ASSERT_TRUE(hero().hurtJ(byCell));
+    ASSERT_EQ(level().state, LevelState::lose);
+    EXPECT_EQ(data().isAchievementUnlocked("anti_special_Tetris"), !byCell) << byCell;
+  }
+}
+
 TEST_F(TobrinoTest, ATrapHoldsHimButLetsHimTurnAndShoot) {
   start();
   hero().activateClonoTrap();
@@ -144,6 +154,36 @@ TEST_F(TobrinoTest, EveryGunKillsACellAndItsShotsGoBackToTheirPools) {
     level().forEachObject(
         [&](GameObject& object) { EXPECT_FALSE(object.is<Projectile>()) << toText(gun.weapon); });
   }
+}
+
+TEST_F(TobrinoTest, InCoOpAFallenHeroRisesOnceHisPartnerHasStoodByHimForFourSeconds) {
+  start({.players = 2});
+  ASSERT_EQ(level().tobrinos.size(), 2);
+  EXPECT_NEAR(hero(1).x - hero(0).x, 72, 1);
+  level().currentLevelData.setHealth(1, -1);
+  EXPECT_EQ(hero(1).state, HeroState::dead);
+  EXPECT_EQ(level().state, LevelState::normal) << "his partner plays on";
+  session.until([&] { return hero(1).isBeingRevived(); });
+
+  // The partner walks until he stands by the fallen hero, or has left him.
+  const auto walk = [&](PadControl way, bool by) {
+    session.press(way);
+    const int frames = framesUntil([&] { return hero(1).otherTobrinoIsOver == by; });
+    session.release(way);
+    return frames;
+  };
+  walk(PadControl::DPAD_RIGHT, true);
+  session.frames(120);
+  walk(PadControl::DPAD_LEFT, false);
+  session.frames(300);
+  EXPECT_TRUE(hero(1).isBeingRevived()) << "what he had gained has ebbed away";
+
+  walk(PadControl::DPAD_RIGHT, true);
+  EXPECT_EQ(framesUntil([&] { return hero(1).state != HeroState::dead; }), 241);
+  EXPECT_EQ(hero(1).state, HeroState::reviving);
+  EXPECT_EQ(level().currentLevelData.getHealth(1), 1);
+  session.until([&] { return hero(1).state == HeroState::normal; });
+  EXPECT_FALSE(hero(1).isBeingRevived());
 }
 
 }  // namespace

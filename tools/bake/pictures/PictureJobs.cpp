@@ -12,6 +12,8 @@ namespace {
 const std::string TEXTURES = DATA_FOLDER + "textures/x2/";
 const fs::path PYJAMAS = "common/pyjamas";
 const fs::path WORLDS = "world_specific";
+// The hero's partner in co-op wears his own pyjamas, and his sheet has a name of its own.
+const std::string PARTNER_PYJAMA = "classic_dede";
 
 /// The sources of each atlas, by its folder below `art`.
 std::map<fs::path, std::vector<fs::path>> atlasFolders(const fs::path& art) {
@@ -32,8 +34,11 @@ struct AtlasRecipe {
   std::vector<const SourceFile*> sources;
   const Node* skin = nullptr;
   std::string destination;
+  std::string sheet;  ///< By default the folder's name.
 
-  std::string name() const { return "tobrino_spritesheet_" + folder.filename().string(); }
+  std::string name() const {
+    return "tobrino_spritesheet_" + (sheet.empty() ? folder.filename().string() : sheet);
+  }
 
   std::string key() const {
     const std::string path = destination + name();
@@ -87,6 +92,11 @@ std::vector<Job> pictureJobs(const fs::path& assets, const Cache& cache) {
       recipe.skin = &loadPyjama(*library, art, pyjama.stem());
       recipe.destination = TEXTURES + pyjama.stem().string() + '/';
       add(recipe);
+      if (pyjama.stem() != PARTNER_PYJAMA) continue;
+      AtlasRecipe partner = recipe;
+      partner.destination = TEXTURES;
+      partner.sheet = "dede";
+      add(partner);
     }
   }
   return jobs;

@@ -29,12 +29,13 @@ AssetSet menuSet() { return {atlas("menu"), atlas("powerups"), atlas("pyjamas")}
 
 AssetSet comicSet() { return {atlas("slides")}; }
 
-AssetSet gameSet(World world) {
+AssetSet gameSet(World world, int players) {
   constexpr std::string_view WORLDS = "world_specific";
   AssetSet set{atlas("game"), atlas("game2"), atlas("game3"),
                atlas("tobrino", toText(GameData::getInstance().currentPyjama.get())),
                atlas(toText(world), WORLDS)};
   if (const auto second = secondSheetOf(world)) set.push_back(atlas(fmt::format("{}2", *second), WORLDS));
+  if (players > 1) set.push_back(atlas("dede"));
   return set;
 }
 

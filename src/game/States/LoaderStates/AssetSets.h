@@ -16,8 +16,9 @@ std::filesystem::path audioFolder();
 
 AssetSet menuSet();
 AssetSet comicSet();
-// The actors, the hero in the current pyjama, and the sheets of a world or of Survival.
-AssetSet gameSet(World world);
+// The actors, the hero in the current pyjama, and the sheets of a world or of Survival; with two players,
+// the partner's sheet too.
+AssetSet gameSet(World world, int players = 1);
 
 // Empties GameData::assets and queues the set, so that one family of atlases is held at a time.
 void replaceQueuedAssets(const AssetSet& set);

@@ -63,7 +63,7 @@ class LoaderSurvivalGameState final : public LoaderState {
   explicit LoaderSurvivalGameState(bool coop = false) : coop_(coop) {}
 
  private:
-  [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(World::Survival); }
+  [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(World::Survival, coop_ ? 2 : 1); }
   void goToState() override { openScreen(ScreenId::SurvivalGameState, {.coop = coop_}); }
 
   bool coop_;

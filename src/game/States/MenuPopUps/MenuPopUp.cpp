@@ -21,7 +21,7 @@ MenuPopUp::MenuPopUp(Kind kind, Guard guard)
   });
 }
 
-void MenuPopUp::open() {
+void MenuPopUp::open(Seconds time) {
   playSound("pop_up");
   // The whole stage, since the screen's metrics are cut to whole units and may leave a sliver.
   const Rect screen = Main::getInstance().stage.visibleArea();
@@ -31,7 +31,7 @@ void MenuPopUp::open() {
 
   MenuKit::center(box, Main::SCREEN_CENTER, 0.5);
   box.alpha = 0;
-  globalJuggler().tween(box, 1s, Ease::easeOutElastic).to(box.scaleX, 1).to(box.scaleY, 1).to(box.alpha, 1);
+  globalJuggler().tween(box, time, Ease::easeOutElastic).to(box.scaleX, 1).to(box.scaleY, 1).to(box.alpha, 1);
   addChild(backdrop_);
   addChild(box);
 

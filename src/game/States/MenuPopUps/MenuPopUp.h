@@ -24,7 +24,7 @@ class MenuPopUp : public Sprite {
   MenuPopUp(Kind kind, Guard guard);
 
   // Only while hidden. The box is centred on what it holds by then.
-  void open();
+  void open(Seconds time = 1s);
 
   Sprite box;
 

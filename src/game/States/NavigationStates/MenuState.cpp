@@ -9,6 +9,7 @@
 #include "game/States/MenuPopUps/PopUpALERT.h"
 #include "game/States/MenuPopUps/PopUpCOINSWATCHVIDEO.h"
 #include "game/States/MenuPopUps/PopUpDIFFICULTY.h"
+#include "game/States/MenuPopUps/PopUpMODE.h"
 #include "game/States/MenuPopUps/PopUpUPDATE.h"
 #include "game/States/MenuPopUps/PopUpWONCOINS.h"
 #include "game/States/NavigationStates/Menu/ButtonCoinGift.h"
@@ -41,10 +42,14 @@ void MenuState::updateLang() {
 void MenuState::pressEnterWithKeyboard() {
   if (!touchable()) return;
   if (popUpSalir_->showing()) return popUpSalir_->pressEnterWithKeyboard();
+  if (popUpResetData->showing()) return popUpResetData->pressEnterWithKeyboard();
+  if (keyToDesktopPage(PageKey::enter)) return;
   if (popUpUpdate_->showing()) return popUpUpdate_->acceptTriggered();
   if (watchVideoPopUp_->showing()) return watchVideoPopUp_->acceptTriggered();
   if (popUpWonCoins_->showing()) return popUpWonCoins_->acceptTriggered();
   if (popUpSurvival_->showing()) return popUpSurvival_->hide();
+  if (popUpMode && popUpMode->showing()) return popUpMode->pressEnterWithKeyboard();
+  if (popUpModeSurv && popUpModeSurv->showing()) return popUpModeSurv->pressEnterWithKeyboard();
   if (popUpDifficulty_->showing()) return popUpDifficulty_->pressEnterWithKeyboard();
   if (!isCovered()) storyMobileTriggered();
 }
@@ -72,10 +77,13 @@ void MenuState::showPopUpSalir() { popUpSalir_->show("popup_close_game", true); 
 
 void MenuState::storyMobileTriggered() {
   CoreMobileManager::getInstance().scheduleAllNotifications();
+  gameOptionSelected_ = 0;
+  if (popUpMode) return showPopUpMode();
   showPopUpDifficulty();
 }
 
 void MenuState::difficultySelected() {
+  if (gameOptionSelected_ == 1) return startSurvivalWorld(gameModeSelected_ != 0);
   if (GameData::getInstance().levelSelectionUnlocked) return goToLevelSelection();
   goToFirstSlides();
 }
@@ -87,8 +95,10 @@ void MenuState::goToLevelSelection() {
 
 void MenuState::survivalMobileTriggered() {
   CoreMobileManager::getInstance().scheduleAllNotifications();
-  if (GameData::getInstance().survivalModeUnlocked) return startSurvivalWorld(false);
-  showPopUpSurvival(false);
+  if (!GameData::getInstance().survivalModeUnlocked) return showPopUpSurvival(false);
+  gameOptionSelected_ = 1;
+  if (popUpModeSurv) return showPopUpModeSurv();
+  startSurvivalWorld(false);
 }
 
 void MenuState::startSurvivalWorld(bool coop) {
@@ -101,11 +111,6 @@ void MenuState::startSurvivalWorld(bool coop) {
 void MenuState::rankingTriggered() {
   if (!GameData::getInstance().survivalModeUnlocked) return showPopUpSurvival(false);
   GGamesManager::getInstance().showLeaderboard(Constants::LEADERBOARD_TIME);
-}
-
-void MenuState::restartMenu() {
-  GameData::getInstance().saveSteamCloudData();
-  openScreen(id, {.backClass = id});
 }
 
 void MenuState::coinGiftTouched(const Touch& touch) {

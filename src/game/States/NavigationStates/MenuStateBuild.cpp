@@ -131,6 +131,7 @@ void MenuState::createPopUps(Sprite& root) {
   popUpUpdate_ = &root.add<PopUpUPDATE>();
   if (std::exchange(GameData::getInstance().showPopUpUpdate_3_6, false)) popUpUpdate_->show();
 
+  if (desktop_.built) createDesktopPopUps(root);
   popUpResetData = &root.add<PopUpALERT>();
   popUpResetData->onAccept.add(*this, [this] {
     GameData::getInstance().clearDataFromMenu();
@@ -139,6 +140,9 @@ void MenuState::createPopUps(Sprite& root) {
 
   popUpSalir_ = &root.add<PopUpALERT>();
   popUpSalir_->onAccept.add(*this, Main::exitApp);
+
+  if (desktop_.settings || desktop_.resolution) showPopUpSettings();
+  if (desktop_.resolution) showPopUpResolution();
 }
 
 void MenuState::updateRelativeObjects() {

@@ -29,7 +29,7 @@ TEST_F(HUDTest, HeartsEmptyFromTheRightAndTheLastOneWobbles) {
   EXPECT_THAT(pictures("heart_"), ElementsAre("heart_idle", "heart_idle", "heart_fx_out", "heart_fx_out"));
 }
 
-TEST_F(HUDTest, DISABLED_AHurtFlashesTheEdgesOnlyWithHighGraphics) {
+TEST_F(HUDTest, AHurtFlashesTheEdgesOnlyWithHighGraphics) {
   start({.players = 2});
   data().graphicsHigh = false;
   hud().setHealth(0, 0, true);

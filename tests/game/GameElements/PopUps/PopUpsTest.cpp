@@ -69,7 +69,7 @@ TEST_F(PopUpsTest, ThePauseCardChangesAndSavesTheSettings) {
   EXPECT_EQ(data().soundVolume + data().musicVolume, 0);
 }
 
-TEST_F(PopUpsTest, DISABLED_OnlyThePlayerWhoPausedResumes) {
+TEST_F(PopUpsTest, OnlyThePlayerWhoPausedResumes) {
   start({.players = 2}).pause(1s, 1);
   level().pressEnterWithKeyboard(0, true);
   EXPECT_TRUE(level().gamePaused);
