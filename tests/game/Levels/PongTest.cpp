@@ -195,6 +195,49 @@ TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.up(0);
 }
 
+TEST_F(PongTest, InTheFinaleADashTakesTheHerosPaddleSixtyUnitsOnceASecond) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  PongPaddle& paddle = *finale().paddleOne;
+  session.frames(30);
+  paddle.y = 100;
+  session.push(PadControl::R1);
+  session.frames(12);
+  EXPECT_DOUBLE_EQ(paddle.y, 160);
+  EXPECT_EQ(paddle.currentAnimation(), "tobrino_paleta_dash_down");
+  session.push(PadControl::L1);
+  session.frames(12);
+  EXPECT_DOUBLE_EQ(paddle.y, 160) << "too soon after the last";
+  session.frames(10);
+  session.push(PadControl::L1);
+  session.frames(12);
+  EXPECT_DOUBLE_EQ(paddle.y, 100);
+}
+
+TEST_F(PongTest, TheCellsPaddleFollowsTheBallThatComesFarthestAndElseDriftsToTheMiddle) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  for (int goal = 0; goal < 5; ++goal) score(*finale().ball, PongBall::LEFT_SIDE);
+  PongBall& main = *finale().ball;
+  PongBall& extra = *finale().extraBalls.at(0);
+  PongPaddle& paddle = *finale().paddleTwo;
+  const auto place = [](PongBall& ball, Vec2 at, double headingX) {
+    ball.setPosition(at);
+    ball.velocity = {headingX * ball.speed(), ball.speed()};
+  };
+  place(main, {200, 150}, -1);
+  place(extra, {300, 60}, 1);
+  paddle.y = 151;
+  session.frames(1);
+  EXPECT_LT(paddle.y, 151) << "after the farther ball, which comes its way";
+
+  place(main, {200, 150}, -1);
+  place(extra, {300, 60}, -1);
+  paddle.y = 200;
+  session.frames(1);
+  EXPECT_DOUBLE_EQ(paddle.y, 199.75) << "both go away, so it drifts back";
+}
+
 TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourteenth) {
   data().difficulty = Difficulty::easy;
   session.level(World::Pong, 10);
