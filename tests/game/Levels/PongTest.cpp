@@ -99,6 +99,21 @@ TEST_F(PongTest, TheBallSplitsTheCellsThatItCrossesAndFliesOn) {
   EXPECT_EQ(ball.velocity.x, ball.speed());
 }
 
+TEST_F(PongTest, TheHerosPaddleTakesDedesLookInHisPyjamas) {
+  for (const auto& [pyjama, look] :
+       {std::pair{Pyjama::classic, PaddleKind::tobrino}, std::pair{Pyjama::classic_dede, PaddleKind::dede},
+        std::pair{Pyjama::dragonball1_dede, PaddleKind::dede},
+        std::pair{Pyjama::cuphead1_dede, PaddleKind::dede},
+        std::pair{Pyjama::cuphead1, PaddleKind::tobrino}}) {
+    data().currentPyjama = pyjama;
+    enter(2);
+    court().paddleOne->colorize(PaddleKind::tobrino);
+    EXPECT_EQ(court().paddleOne->kind(), look) << toText(pyjama);
+    session.frames(20);
+    EXPECT_EQ(court().paddleOne->currentAnimation(), fmt::format("{}_paleta_idle", look));
+  }
+}
+
 struct Quota {
   int level;
   Difficulty difficulty;
