@@ -189,6 +189,36 @@ TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsFirstBounce) {
   EXPECT_FALSE(finale().paddleOneAutomated);
 }
 
+struct Tuning {
+  Difficulty difficulty;
+  double paddleVel;
+  int scorePerGoal;
+  double ballSpeed;
+};
+
+TEST_F(PongTest, TheFinalesMatchIsTunedByDifficulty) {
+  for (const Tuning& expected :
+       {Tuning{Difficulty::easy, 4.95, 1000, 131.5}, Tuning{Difficulty::normal, 6.55, 2500, 154},
+        Tuning{Difficulty::hardcore, 6.8, 5000, 161.5}}) {
+    data().difficulty = expected.difficulty;
+    session.level(World::Pong, 10);
+    playFinaleUntil([&] { return finale().matchStarted; });
+    EXPECT_DOUBLE_EQ(finale().paddleVel, expected.paddleVel);
+    EXPECT_EQ(finale().scorePerGoal(), expected.scorePerGoal);
+    EXPECT_DOUBLE_EQ(finale().ball->speed(), expected.ballSpeed);
+  }
+}
+
+TEST_F(PongTest, AfterALostFinaleTheHeroRunsWithoutAWordAndTheMatchStartsAtOnce) {
+  data().updateLastLevelAndWorld(10, World::Pong, true);
+  session.level(World::Pong, 10);
+  session.until([&] { return finale().clonocelulaMenorPool.liveCount() == 1; });
+  EXPECT_EQ(framesUntil([&] { return finale().hero().velocity.x != 0; }), 111);
+  session.until([&] { return finale().matchStarted; });
+  EXPECT_FALSE(finale().chatAwaitsTap());
+  EXPECT_EQ(finale().hero().state, HeroState::transformed);
+}
+
 TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.level(World::Pong, 10);
   playFinaleUntil([&] { return finale().matchStarted; });
