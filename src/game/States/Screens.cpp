@@ -28,8 +28,8 @@ std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args) {
   switch (id) {
     case ScreenId::CorvelState: return make_unique<CorvelState>();
     case ScreenId::LoaderFirstState: return make_unique<LoaderFirstState>();
-    case ScreenId::SplashState: return make_unique<SplashState>();
-    case ScreenId::SlideState: return make_unique<SlideState>();
+    case ScreenId::SplashState: return make_unique<SplashState>(args.video);
+    case ScreenId::SlideState: return make_unique<SlideState>(args.video);
     case ScreenId::LoaderMenuState: return make_unique<LoaderMenuState>();
     case ScreenId::LoaderUniverseState: return make_unique<LoaderUniverseState>();
     case ScreenId::LoaderPowerUpsState: return make_unique<LoaderPowerUpsState>(args.backClass);
