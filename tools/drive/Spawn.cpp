@@ -6,7 +6,10 @@
 #include "game/GameElements/Items/Fruit.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Tobrino.h"
+#include "game/Levels/PacmanWorld/Level_010.h"
+#include "game/Levels/SnowBrosWorld/Level_010.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
+#include "game/States/GameStates/PongGameState.h"
 
 namespace game {
 constexpr auto wordsOf(ClonoMoco::Kind) { return words("escupitajo", "bala_canion", "bala_bomba", "bala_x"); }
@@ -76,6 +79,47 @@ void spawnFire(GameState& level, Fields& fields) {
 
 void spawnEmbers(GameState& level, Fields& fields) { buildingSite(level).createEmbers(columnOf(fields)); }
 
+PacmanGameState& maze(GameState& level) {
+  if (auto* neon = dynamic_cast<PacmanGameState*>(&level)) return *neon;
+  throw Error("that belongs to the Pacman world");
+}
+
+// A side pill, or with `super` the finale's pill in the middle.
+void spawnPill(GameState& level, Fields& fields) {
+  PacmanGameState& neon = maze(level);
+  if (fields.flag("super")) return level.add<PacmanPill>(neon).makeLevelX();
+  neon.pillPool.get({.left = fields.word("side", Direction::left) == Direction::left});
+}
+
+// The finale's ghost, brought out at `x` and let loose; with `blue` it has taken fright already.
+void spawnGhost(GameState& level, Fields& fields) {
+  auto* finale = dynamic_cast<Levels::PacmanWorld::Level_010*>(&level);
+  PacmanGhost* ghost = finale ? finale->ghost() : nullptr;
+  if (!ghost) throw Error("only the Pacman finale has a ghost");
+  ghost->x = fields.number("x", ghost->x);
+  ghost->visible = true;
+  ghost->move = true;
+  if (fields.flag("blue")) ghost->activatePill();
+}
+
+void spawnSnow(GameState& level, Fields& fields) {
+  auto* finale = dynamic_cast<Levels::SnowBrosWorld::Level_010*>(&level);
+  if (!finale) throw Error("that belongs to the SnowBros finale");
+  finale->createSnowProjectile(fields.place(MID_AIR),
+                               fields.word("direction", Direction::right) == Direction::right);
+}
+
+// A further ball, heading down towards `direction`. It hurts and pops like the others, but counts no goals.
+void spawnBall(GameState& level, Fields& fields) {
+  auto* court = dynamic_cast<PongGameState*>(&level);
+  if (!court) throw Error("that belongs to the Pong world");
+  const Vec2 at = fields.place(MID_AIR);
+  const bool toTheRight = fields.word("direction", Direction::right) == Direction::right;
+  auto& ball = court->add<PongBall>(*court, court->difficulty, false);
+  ball.setPosition(at);
+  ball.velocity = Vec2{toTheRight ? 1.0 : -1.0, 1} * ball.speed();
+}
+
 struct Spawner {
   std::string_view className;
   void (*make)(GameState&, Fields&);
@@ -102,8 +146,12 @@ constexpr Spawner SPAWNERS[] = {
     {"DonkeyKongWoodBarrel", spawnBarrel},
     {"DonkeyKongFire", spawnFire},
     {"DonkeyKongEmbers", spawnEmbers},
+    {"SnowBrosProjectile", spawnSnow},
+    {"PongBall", spawnBall},
     {"PowerUp", spawnPowerUp},
     {"Fruit", spawnFruit},
+    {"PacmanPill", spawnPill},
+    {"PacmanGhost", spawnGhost},
 };
 
 }  // namespace

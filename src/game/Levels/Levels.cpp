@@ -14,13 +14,13 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::WonderBoy: break;
 
-    case World::Pacman: break;
+    case World::Pacman: return Levels::createPacman(level);
 
-    case World::SnowBros: break;
+    case World::SnowBros: return Levels::createSnowBros(level);
 
     case World::KunfuMaster: return Levels::createKunfuMaster(level);
 
-    case World::Pong: break;
+    case World::Pong: return Levels::createPong(level);
 
     case World::DonkeyKong: return Levels::createDonkeyKong(level);
 

@@ -1,6 +1,9 @@
+#include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/Items/ClonoTrap.h"
 #include "game/GameElements/Items/Fruit.h"
 #include "game/GameElements/Items/PowerUp.h"
+#include "game/GameElements/PopUps/PopUpEND.h"
+#include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 #include "game/Sandbox.h"
 
 namespace game {
@@ -25,6 +28,19 @@ TEST_F(ItemTest, AnItemRestsOnTheFloorForEightSecondsAndASpecialOneForEver) {
 
   ASSERT_EQ(level().powerUpPool.liveCount(), 1);
   EXPECT_NEAR(level().powerUpPool.liveObject(0).y, 274 - 9, 1);
+}
+
+// Its card needs touches, which the HUD no longer takes once the level is won.
+TEST_F(ItemTest, ASpecialItemTouchedJustBeforeAScriptedWinIsNeverOpened) {
+  start().createSpecialItem(hero().position(), Drop::charge1Unlocked);
+  session.frames(3);
+  level().setAsWinning();
+  session.frames(60);
+  EXPECT_FALSE(static_cast<bool>(level().hud->popUpUnlocked));
+  EXPECT_FALSE(level().gameParalyzed);
+
+  level().win();
+  session.until([&] { return level().popUpEnd->showing; }, 600);
 }
 
 TEST_F(ItemTest, WhereTheArenaWrapsAnItemComesRoundOnceWithAShortLife) {

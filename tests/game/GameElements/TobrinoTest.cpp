@@ -34,7 +34,7 @@ TEST_F(TobrinoTest, HeWalksDashesAndStopsByFriction) {
   EXPECT_NEAR(hero().x - from, -11 * 275 / 40.0, 0.01);
 }
 
-TEST_F(TobrinoTest, DISABLED_FiveLapsInOneDirectionEarnTheMazesAchievement) {
+TEST_F(TobrinoTest, FiveLapsInOneDirectionEarnTheMazesAchievement) {
   start({.world = World::Pacman, .arena = {.toroidealX = true}});
   const auto leave = [&](double x) {
     hero().x = x;
@@ -113,6 +113,16 @@ TEST_F(TobrinoTest, ACellHurtsHimUnlessHeIsInvulnerableAndThenItDies) {
   EXPECT_EQ(hearts(), 3);
   EXPECT_EQ(level().cellsKilledWhileInvulnerable, 1);
   EXPECT_EQ(framesUntil([&] { return !hero().invulnerabilityOn(); }), 241 - 20);
+}
+
+// The loss is judged inside the killing hit, so that hit must already count against the feat.
+TEST_F(TobrinoTest, TheKillingHitCountsForTheAchievementsOfTheLoss) {
+  for (const bool byCell : {true, false}) {
+    start().currentLevelData.setHealth(0, 0);
+    ASSERT_TRUE(hero().hurtJ(byCell));
+    ASSERT_EQ(level().state, LevelState::lose);
+    EXPECT_EQ(data().isAchievementUnlocked("anti_special_Tetris"), !byCell) << byCell;
+  }
 }
 
 TEST_F(TobrinoTest, ATrapHoldsHimButLetsHimTurnAndShoot) {

@@ -1,4 +1,5 @@
 #include "drive/Session.h"
+#include "engine/core/Missing.h"
 #include "game/General/CoinManager.h"
 #include "game/General/GameData.h"
 #include "game/General/Lang.h"
@@ -301,6 +302,16 @@ TEST_F(ChineseTabletTest, LanguagesStartAtTheDevicesAndCycleWithTheirFonts) {
   Lang::getInstance().advanceLang(true);
   EXPECT_EQ(Lang::getInstance().currentLang(), Language::zh);
   EXPECT_THROW(Traduction::getTrad("no_such_key"), std::runtime_error);
+}
+
+TEST_F(GameDataTest, OutsideTheTestsAMissingTextIsLoggedAndShownAsItsKey) {
+  engine::setMissingPolicy(engine::MissingPolicy::logOnce);
+  testing::internal::CaptureStderr();
+  const std::string shown = Traduction::getTrad("no_such_key");
+  const std::string logged = testing::internal::GetCapturedStderr();
+  engine::setMissingPolicy(engine::MissingPolicy::fail);
+  EXPECT_EQ(shown, "no_such_key");
+  EXPECT_THAT(logged, testing::HasSubstr("missing text \"no_such_key\""));
 }
 
 }  // namespace

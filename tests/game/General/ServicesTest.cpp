@@ -99,6 +99,18 @@ TEST_F(ServicesTest, APlayerWhoLostTheSavedDataGetsCoinsAndProgressBack) {
   EXPECT_TRUE(data().hardcoreModeUnlocked);
 }
 
+TEST_F(ServicesTest, APlayerPastTheTutorialGetsNothingBackOnSignIn) {
+  data().increaseCoins(700);
+  data().unlockAchievement("Tetris_win");
+  data().clearSharedObject();
+  data().store().set("levelSelectionUnlocked", true);
+  launch();
+  ASSERT_TRUE(games().checkSignedIn());
+  EXPECT_EQ(data().coins(), 0);
+  EXPECT_EQ(data().totalStars(), 0);
+  EXPECT_FALSE(data().isAchievementUnlocked("Tetris_win"));
+}
+
 TEST_F(ServicesTest, ABoardThatIsBehindDoesNotTakeCoinsAway) {
   data().increaseCoins(100);
   launch();

@@ -1,7 +1,12 @@
+#include <map>
+#include <optional>
+#include <set>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/WorldSpecific/Electronic/ElectronicArrow.h"
 #include "game/Levels/ElectronicWorld/Level_001.h"
+#include "game/Levels/TutorialPlay.h"
 #include "game/Sandbox.h"
 
 namespace game {
@@ -46,6 +51,42 @@ TEST_F(TutorialTest, TouchingWhereTheArrowPointsPassesEveryLessonInEitherLayoutA
       ASSERT_NE(tutorial().lesson(), lesson) << "layout " << layout << ", size " << size;
     }
   }
+}
+
+void expectTheRewardsAfterARestart(drive::Session& session) {
+  session.restart();
+  QuickStart::startUp();
+  auto& data = GameData::getInstance();
+  EXPECT_EQ(data.getLevelStars(World::Electronic, 1), 3);
+  EXPECT_TRUE(data.levelSelectionUnlocked);
+  EXPECT_TRUE(data.isPowerUpUnlocked(PowerUpId::wpMini));
+}
+
+TEST_F(TutorialTest, IsWonByTouchAlone) {
+  session.level(World::Electronic, 1);
+  playThrough(session, touchHands(session));
+  expectTheRewardsAfterARestart(session);
+}
+
+TEST_F(TutorialTest, IsWonByThePadAlone) {
+  std::set<PadControl> held;
+  const auto button = [&](PadControl control, bool on) {
+    if (on == held.contains(control)) return;
+    on ? session.press(control) : session.release(control);
+    on ? void(held.insert(control)) : void(held.erase(control));
+  };
+  const Hands pad{.walk =
+                      [&](int way) {
+                        button(PadControl::DPAD_LEFT, way < 0);
+                        button(PadControl::DPAD_RIGHT, way > 0);
+                      },
+                  .shoot = [&](bool on) { button(PadControl::BUTTON_BOTTOM, on); },
+                  .dash = [&](bool on) { button(PadControl::BUTTON_RIGHT, on); },
+                  .answer = [&] { session.push(PadControl::BUTTON_BOTTOM); },
+                  .goOn = [&] { session.push(PadControl::BUTTON_BOTTOM); }};
+  session.level(World::Electronic, 1);
+  playThrough(session, pad);
+  expectTheRewardsAfterARestart(session);
 }
 
 TEST_F(TutorialTest, ItIsWonWithoutLosingAHeartAndItsRewardsSurviveARestart) {

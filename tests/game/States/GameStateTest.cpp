@@ -1,4 +1,7 @@
+#include <map>
+
 #include "engine/display/Image.h"
+#include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
@@ -51,6 +54,13 @@ TEST_F(GameStateTest, EachClockStopsUnderItsOwnConditions) {
       {"interlude", [&] { level().counter = -2; }, true, true},
       {"pause", [&] { level().pause(); }, false, false},
       {"paralysis", [&] { level().paralyze(); }, false, false},
+      {"pause lifted over a paralysis",
+       [&] {
+         level().paralyze();
+         level().pause();
+         level().unpause();
+       },
+       false, false},
       {"freeze",
        [&] {
          level().createCell(CellKind::mayor, {.x = 50, .y = 100});
@@ -104,6 +114,30 @@ TEST_F(GameStateTest, TheSecondChanceComesOnceAndOnlyAfterTwentyFiveSeconds) {
 
   killHero();
   session.until([&] { return level().popUpEnd->showing; }, 300);
+}
+
+TEST_F(GameStateTest, ADeclinedSecondChanceEndsTheLevelWithoutTheUsualWaits) {
+  start().currentLevelData.secondsSurvived = 26;
+  killHero();
+  session.until([&] { return level().gamePaused; });
+  session.takeSounds();
+  level().refuseSecondChance();
+
+  session.frames(1);
+  EXPECT_THAT(session.takeSounds(), testing::Contains("tobrino_lose"));
+  EXPECT_FALSE(level().popUpEndAdded);
+  session.frames(1);
+  EXPECT_TRUE(level().popUpEndAdded);
+}
+
+// The loss is judged inside the killing hit, which must already count against the feat.
+TEST_F(GameStateTest, TheKillingHitCountsForTheFeatsOfALoss) {
+  for (const bool byCell : {true, false}) {  // In this order, since an achievement stays.
+    start();
+    killHero(byCell);
+    EXPECT_EQ(level().state, LevelState::lose);
+    EXPECT_EQ(data().isAchievementUnlocked("anti_special_Tetris"), !byCell) << byCell;
+  }
 }
 
 TEST_F(GameStateTest, ADialogueThatEndsWhileTheHeroLiesDeadDoesNotCostHimHisControls) {
@@ -167,6 +201,76 @@ TEST_F(GameStateTest, DrawnPowerUpsAreNeverUselessOrRepeated) {
   using enum Drop;
   EXPECT_THAT(dropped, testing::UnorderedElementsAre(wpParabolic, wpContinued, invulnerability, wpFire, bomb,
                                                      wpMulti, wpMurder, wpChainer, wpHoming));
+}
+
+TEST_F(GameStateTest, TheRecordCapsTheHeartsAndTellsOfADeathBeforeStoringIt) {
+  CurrentLevelData& record = CurrentLevelData::getInstance();
+  record.init(World::Tetris, 3, 1, 0);
+  std::vector<int> heartsWhenTold;
+  const Owner listener;
+  record.onDead.add(listener, [&](int player) { heartsWhenTold.push_back(record.getHealth(player)); });
+
+  record.setHealth(0, -5);
+  record.setHealth(0, -1);
+  EXPECT_THAT(heartsWhenTold, ElementsAre(0, -1));
+  EXPECT_EQ(record.getHealth(0), -1);
+
+  record.setHealth(0, 3);
+  EXPECT_FALSE(data().isAchievementUnlocked("power_energy"));
+  record.setHealth(0, 7);
+  EXPECT_EQ(record.getHealth(0), 4);
+  EXPECT_TRUE(data().isAchievementUnlocked("power_energy"));
+}
+
+TEST_F(GameStateTest, ASeekerTurnsToTheNearestCellInSightWithinItsReach) {
+  start();
+  for (const CellKind kind : {CellKind::mayor, CellKind::media, CellKind::menor})
+    level().createCell(kind, {.y = 100});
+  session.frames(1);
+  std::map<CellKind, Clonocelula*> cells;
+  level().forEachCell([&](Clonocelula& cell) { cells[cell.traits.kind] = &cell; });
+  // The small one is as near as the big one, but of a pool that is searched first; the medium one is nearer,
+  // but not yet in sight.
+  cells[CellKind::mayor]->setPosition({340, 50});
+  cells[CellKind::menor]->setPosition({140, 50});
+  cells[CellKind::media]->setPosition({240, -4});
+
+  const Vec2 from{240, 50};
+  const auto tie = level().getAngleToNearestCell(from, 100, -1);
+  ASSERT_TRUE(tie);
+  EXPECT_EQ(tie->actualCell, cells[CellKind::menor]->cellN());
+  EXPECT_NEAR(tie->direction, PI, 1e-9);
+  const auto other = level().getAngleToNearestCell(from, 100, cells[CellKind::menor]->cellN());
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->actualCell, cells[CellKind::mayor]->cellN());
+  EXPECT_NEAR(other->direction, 0, 1e-9);
+  EXPECT_FALSE(level().getAngleToNearestCell(from, 99.9, -1));
+}
+
+TEST_F(GameStateTest, FireIsHeardOnceInAFifthOfASecondOfPlay) {
+  start();
+  session.takeSounds();
+  const auto fireSounds = [&] {
+    return std::ranges::count_if(session.takeSounds(),
+                                 [](const std::string& id) { return id.starts_with("weapon_fire_"); });
+  };
+  for (int shot = 0; shot < 10; ++shot) {
+    level().createProjectile({.from = {240, 200}, .weapon = Weapon::fire});
+    session.frames(1);
+  }
+  EXPECT_EQ(fireSounds(), 1);
+  session.frames(3);
+  level().createProjectile({.from = {240, 200}, .weapon = Weapon::fire});
+  EXPECT_EQ(fireSounds(), 1);
+}
+
+TEST_F(GameStateTest, ABombAmongTwentyCellsEarnsItsAchievementEvenIfSomeShrugItOff) {
+  for (const auto& [cells, earned] : {std::pair{19, false}, {20, true}}) {
+    start();
+    for (int i = 0; i < cells; ++i) level().createCell(CellKind::mayor, {.y = 100});
+    level().activatePowerUp(PowerUpId::bomb, 0, {});  // Cells take no hit before their first frame.
+    EXPECT_EQ(data().isAchievementUnlocked("power_bomb"), earned) << cells;
+  }
 }
 
 TEST_F(GameStateTest, AStreakMultipliesTheScoreAndOutlastsItsWindowOnlyWhileItsCounterFades) {

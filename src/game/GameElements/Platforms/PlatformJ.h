@@ -8,8 +8,9 @@ namespace game {
 
 class PlatformJ : public PhysicsObject {
  protected:
-  PlatformJ(State& level, std::string role, Vec2 center, Vec2 size, const Filter& filter)
-      : PhysicsObject(level, std::move(role), Constants::PLATFORM_Z,
+  PlatformJ(State& level, std::string role, Vec2 center, Vec2 size, const Filter& filter,
+            int layer = Constants::PLATFORM_Z)
+      : PhysicsObject(level, std::move(role), layer,
                       {.type = BodyType::Static, .width = size.x, .height = size.y, .filter = filter}) {
     setPosition(center);
   }

@@ -144,6 +144,7 @@ void Tobrino::updateInvulnerability() {
 void Tobrino::deactivateInvulnerability() {
   if (!invulnerabilityOn()) return;
   contInvulnerable_.reset();
+  infiniteInvulnerability_ = false;  // Or no invulnerability could start again.
   sounds().stopSound("fx_invulnerability");
   views_.anim.alpha = 1;
   views_.showInvulnerable(false);

@@ -51,9 +51,9 @@ void GameState::createProjectile(const ShotRequest& shot) {
         projectileParabolicPool.get({.at = shot.from, .playerN = playerN, .right = !shot.facingLeft});
       }
       break;
-    case Weapon::murder: projectileMurderPool.get({.at = shot.from}); break;
-    case Weapon::homing: projectileHomingPool.get({.at = shot.from}); break;
-    case Weapon::chainer: projectileChainerPool.get({.at = shot.from}); break;
+    case Weapon::murder: projectileMurderPool.get({.at = shot.from, .playerN = playerN}); break;
+    case Weapon::homing: projectileHomingPool.get({.at = shot.from, .playerN = playerN}); break;
+    case Weapon::chainer: projectileChainerPool.get({.at = shot.from, .playerN = playerN}); break;
   }
   playSound("weapon_parabolic");
 }

@@ -1,0 +1,3 @@
+// The leak checker asks for this when the tests are sanitized. Fontconfig, through which librsvg draws the
+// labels of a preview, keeps its caches for the life of the process and never hands them back.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
