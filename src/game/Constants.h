@@ -248,6 +248,7 @@ inline constexpr auto FONT_TEXT = "font_text";
 inline constexpr auto FONT_HUD = "font_text";
 inline constexpr auto FONT_TITLE = "font_title";
 inline constexpr auto FONT_LOCK = "lock_font";
+inline constexpr auto FONT_PONG = "font_pong";  // The digits of the paddle match.
 inline constexpr auto FONT_ALT = "Verdana";
 inline constexpr double FONT_SIZE_TITLE = 30;
 inline constexpr double FONT_SIZE_SECONDS = 32;

@@ -9,6 +9,7 @@
 #include "game/Levels/PacmanWorld/Level_010.h"
 #include "game/Levels/SnowBrosWorld/Level_010.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
+#include "game/States/GameStates/PongGameState.h"
 
 namespace game {
 constexpr auto wordsOf(ClonoMoco::Kind) { return words("escupitajo", "bala_canion", "bala_bomba", "bala_x"); }
@@ -108,6 +109,17 @@ void spawnSnow(GameState& level, Fields& fields) {
                                fields.word("direction", Direction::right) == Direction::right);
 }
 
+// A further ball, heading down towards `direction`. It hurts and pops like the others, but counts no goals.
+void spawnBall(GameState& level, Fields& fields) {
+  auto* court = dynamic_cast<PongGameState*>(&level);
+  if (!court) throw Error("that belongs to the Pong world");
+  const Vec2 at = fields.place(MID_AIR);
+  const bool toTheRight = fields.word("direction", Direction::right) == Direction::right;
+  auto& ball = court->add<PongBall>(*court, court->difficulty, false);
+  ball.setPosition(at);
+  ball.velocity = Vec2{toTheRight ? 1.0 : -1.0, 1} * ball.speed();
+}
+
 struct Spawner {
   std::string_view className;
   void (*make)(GameState&, Fields&);
@@ -135,6 +147,7 @@ constexpr Spawner SPAWNERS[] = {
     {"DonkeyKongFire", spawnFire},
     {"DonkeyKongEmbers", spawnEmbers},
     {"SnowBrosProjectile", spawnSnow},
+    {"PongBall", spawnBall},
     {"PowerUp", spawnPowerUp},
     {"Fruit", spawnFruit},
     {"PacmanPill", spawnPill},

@@ -20,7 +20,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::KunfuMaster: return Levels::createKunfuMaster(level);
 
-    case World::Pong: break;
+    case World::Pong: return Levels::createPong(level);
 
     case World::DonkeyKong: return Levels::createDonkeyKong(level);
 

@@ -17,6 +17,9 @@ constexpr std::array FRUIT_WEIGHTS{30, 30, 30, 30, 30, 25, 25, 25, 25, 25, 15, 1
 // The ink around the letters, as a part of their size.
 constexpr double TITLE_OUTLINE = 0.1;
 constexpr double TEXT_OUTLINE = 0.07;
+// The match digits glow like the lines of the court behind them.
+constexpr double PONG_GLOW = 0.08;
+constexpr Color PONG_PHOSPHOR = 0x2FA8B8;
 
 }  // namespace
 
@@ -40,6 +43,8 @@ void registerFonts() {
   fonts.add(Constants::FONT_TITLE,
             {.face = files.getFont("title"), .fallback = chinese, .outline = TITLE_OUTLINE});
   fonts.add(Constants::FONT_LOCK, {.face = files.getFont("title"), .outline = TITLE_OUTLINE});
+  fonts.add(Constants::FONT_PONG,
+            {.face = files.getFont("title"), .outline = PONG_GLOW, .outlineColor = PONG_PHOSPHOR});
   fonts.add(Constants::FONT_TEXT, {.face = text, .fallback = chinese, .outline = TEXT_OUTLINE});
   // Digits and Latin words keep the game's own look among the Chinese characters.
   fonts.add(Constants::FONT_ALT, {.face = text, .fallback = chinese, .outline = TEXT_OUTLINE});

@@ -211,6 +211,23 @@ TEST_F(PacmanTest, TheGhostComesOutAndAShieldedHeroLosesOnlyTheShieldToItsBite) 
   EXPECT_EQ(finale().currentLevelData.getHealth(0), health) << "the shield took the bite";
 }
 
+TEST_F(PacmanTest, ARetryOfTheFinaleSkipsItsOpeningChatsButKeepsTheirPace) {
+  data().updateLastLevelAndWorld(10, World::Pacman, true);
+  session.level(World::Pacman, 10);
+  session.until([&] { return finale().hero().controlsEnabled; });
+  bool talked = false;
+  const auto step = [&](const std::function<bool()>& done) {
+    return framesUntil([&] {
+      talked = talked || finale().chatAwaitsTap();
+      return done();
+    });
+  };
+  EXPECT_NEAR(step([&] { return !finale().ghostEyes().moving(); }), frames(156), 1);
+  EXPECT_EQ(step([&] { return finale().ghost()->visible; }), frames(48));
+  EXPECT_EQ(step([&] { return finale().ghost()->move; }), frames(45));
+  EXPECT_FALSE(talked);
+}
+
 TEST_F(PacmanTest, TheSuperPillTurnsTheGhostBlueAndACatchEndsTheLevel) {
   data().difficulty = Difficulty::hardcore;
   session.level(World::Pacman, 10);
@@ -238,6 +255,23 @@ TEST_F(PacmanTest, TheSuperPillTurnsTheGhostBlueAndACatchEndsTheLevel) {
   EXPECT_TRUE(finale().ghostEyes().moving());
   session.until([&] { return finale().popUpEndAdded; });
   EXPECT_TRUE(data().isAchievementUnlocked("Pacman_win"));
+}
+
+TEST_F(PacmanTest, TheDriverLaysPillsAndLetsTheFinalesGhostLoose) {
+  openMaze();
+  takePill(false);
+  drive::spawn(maze(), "PacmanPill side=right");
+  EXPECT_EQ(pills().size(), 2U);
+  drive::spawn(maze(), "PacmanPill super=1");
+  EXPECT_EQ(std::ranges::count_if(pills(), &PacmanPill::levelX), 1);
+  EXPECT_THROW(drive::spawn(maze(), "PacmanGhost x=100"), std::exception);
+
+  data().difficulty = Difficulty::hardcore;
+  session.level(World::Pacman, 10);
+  session.frames(1);
+  drive::spawn(finale(), "PacmanGhost x=100 blue=1");
+  EXPECT_EQ(finale().ghost()->x, 100);
+  EXPECT_TRUE(finale().ghost()->azulado());
 }
 
 }  // namespace

@@ -309,6 +309,14 @@ TEST_F(SnowBrosTest, TheSistersRoundTakesThemToEachSpotAndTheyThrowAtTheirPace) 
   }
 }
 
+TEST_F(SnowBrosTest, WithoutItsFirstWordsTheFinalesWaveFollowsTheSistersByTwoSeconds) {
+  data().difficulty = Difficulty::hardcore;
+  session.level(World::SnowBros, 10);
+  session.until([&] { return finale().sister1() != nullptr; });
+  EXPECT_EQ(framesUntil([&] { return finale().sister1()->move; }), 120);
+  EXPECT_EQ(finale().sister1()->state(), Mode::idle) << "landed and waiting";
+}
+
 TEST_F(SnowBrosTest, TenBurstsAtMostAndAShotIsGoneBelowTheFloorOrOnACell) {
   session.level(World::SnowBros, 10);
   session.until([&] { return finale().inPlay() && finale().sister1(); });

@@ -6,6 +6,7 @@
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/WorldSpecific/Electronic/ElectronicArrow.h"
 #include "game/Levels/ElectronicWorld/Level_001.h"
+#include "game/Levels/TutorialPlay.h"
 #include "game/Sandbox.h"
 
 namespace game {
@@ -52,47 +53,6 @@ TEST_F(TutorialTest, TouchingWhereTheArrowPointsPassesEveryLessonInEitherLayoutA
   }
 }
 
-// One way of playing: the touch controls alone, or the pad alone.
-struct Hands {
-  std::function<void(int)> walk;  // -1 left, 1 right, 0 stand; held until told otherwise.
-  std::function<void(bool)> shoot;
-  std::function<void(bool)> dash;
-  std::function<void()> answer;  // Moves a dialogue or the celebration on.
-  std::function<void()> goOn;    // The end card's next button.
-};
-
-// A player who does what each lesson asks, then stands under the lowest cell and fires at it.
-void playThrough(drive::Session& session, const Hands& hands) {
-  session.level(World::Electronic, 1);
-  auto& tutorial = session.screen<Tutorial>();
-  int frame = 0;
-  session.until([&] {
-    const bool drum = ++frame % 8 < 4;
-    if (tutorial.popUpEndAdded) return true;
-    if (tutorial.chatAwaitsTap()) {
-      hands.walk(0), hands.shoot(false), hands.dash(false);
-      hands.answer();
-      return false;
-    }
-    const Lesson lesson = tutorial.lesson();
-    double target = tutorial.hero().x;
-    tutorial.forEachCell([&, lowest = -1000.0](const Clonocelula& cell) mutable {
-      if (!cell.isDead() && cell.y > lowest) lowest = cell.y, target = cell.x;
-    });
-    const double gap = target - tutorial.hero().x;
-    hands.walk(lesson == Lesson::walkLeft    ? -1
-               : lesson == Lesson::walkRight ? 1
-               : std::abs(gap) < 6           ? 0
-                                             : (gap > 0 ? 1 : -1));
-    hands.shoot(lesson != Lesson::dash && drum);
-    hands.dash(lesson == Lesson::dash && drum);
-    return false;
-  });
-  session.until([&] { return hands.answer(), tutorial.popUpEnd->showing; });
-  hands.goOn();
-  session.until("LoaderUniverseState");
-}
-
 void expectTheRewardsAfterARestart(drive::Session& session) {
   session.restart();
   QuickStart::startUp();
@@ -103,24 +63,8 @@ void expectTheRewardsAfterARestart(drive::Session& session) {
 }
 
 TEST_F(TutorialTest, IsWonByTouchAlone) {
-  // Each finger keeps to one control of layout 1 at full size, and is put down or lifted.
-  std::map<int, double> down;
-  const auto finger = [&](int id, std::optional<double> x) {
-    const auto was = down.find(id);
-    if (was != down.end() && x == was->second) return;
-    if (was != down.end()) session.up(id), down.erase(was);
-    if (x) session.down(id, {*x * 1280 / 480, 650}), down[id] = *x;
-  };
-  const Hands touch{
-      .walk = [&](int way) { finger(0, way == 0 ? std::nullopt : std::optional(way < 0 ? 46 : 141)); },
-      .shoot = [&](bool on) { finger(1, on ? std::optional(434) : std::nullopt); },
-      .dash = [&](bool on) { finger(2, on ? std::optional(339) : std::nullopt); },
-      .answer =
-          [&] {
-            session.tap({640, 300});
-          },
-      .goOn = [&] { session.tapButton("btn_play"); }};
-  playThrough(session, touch);
+  session.level(World::Electronic, 1);
+  playThrough(session, touchHands(session));
   expectTheRewardsAfterARestart(session);
 }
 
@@ -140,6 +84,7 @@ TEST_F(TutorialTest, IsWonByThePadAlone) {
                   .dash = [&](bool on) { button(PadControl::BUTTON_RIGHT, on); },
                   .answer = [&] { session.push(PadControl::BUTTON_BOTTOM); },
                   .goOn = [&] { session.push(PadControl::BUTTON_BOTTOM); }};
+  session.level(World::Electronic, 1);
   playThrough(session, pad);
   expectTheRewardsAfterARestart(session);
 }

@@ -56,8 +56,9 @@ void Level_010::createCels() {
   createInfiniteShake();
 }
 
+// Each shake starts the next as it ends, until the end of the level.
 void Level_010::createInfiniteShake() {
-  actualInfiniteTween_ = &shakeCam(1s, ENDLESS_SHAKE, {.onComplete = [this] { createInfiniteShake(); }});
+  if (endlessShake_) shakeCam(1s, ENDLESS_SHAKE, {.onComplete = [this] { createInfiniteShake(); }});
 }
 
 void Level_010::createFirstChat() {
@@ -143,8 +144,7 @@ void Level_010::ghostDisappeared() {
 }
 
 void Level_010::showEndPopUp() {
-  if (actualInfiniteTween_) actualInfiniteTween_->cancel();
-  actualInfiniteTween_ = nullptr;
+  endlessShake_ = false;  // And the base stops the one that runs.
   PacmanGameState::showEndPopUp();
 }
 

@@ -44,7 +44,7 @@ class Level_010 final : public PacmanGameState {
 
   PacmanGhost* ghost_ = nullptr;
   PacmanPill* superPill_ = nullptr;
-  Tween* actualInfiniteTween_ = nullptr;
+  bool endlessShake_ = true;
 };
 
 }  // namespace game::Levels::PacmanWorld

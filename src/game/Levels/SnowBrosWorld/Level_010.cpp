@@ -25,8 +25,6 @@ Level_010::Level_010()
   introduceBg("bg1", "bgEnd");
 }
 
-void Level_010::initialize() { SnowBrosGameState::initialize(); }
-
 void Level_010::createCell(CellKind kind, const CellRequest& request) {
   CellRequest bare = request;
   bare.nevada = true;

@@ -12,7 +12,6 @@ class Level_010 final : public SnowBrosGameState {
 
   Level_010();
 
-  void initialize() override;
   // Every cell of the finale is bare; only the sisters' snow packs them.
   void createCell(CellKind kind, const CellRequest& request = {}) override;
 

@@ -1,0 +1,233 @@
+#include "engine/display/TextField.h"
+#include "game/GameElements/Clonocells/ClonocelulaMenor.h"
+#include "game/GameElements/Items/Fruit.h"
+#include "game/GameElements/Items/PowerUp.h"
+#include "game/Levels/PongWorld/Level_008.h"
+#include "game/Levels/PongWorld/Level_010.h"
+#include "game/Main.h"
+#include "game/Sandbox.h"
+
+namespace game {
+namespace {
+
+using Finale = Levels::PongWorld::Level_010;
+
+struct PongTest : SandboxTest {
+  PongGameState& court() { return session.screen<PongGameState>(); }
+  Finale& finale() { return session.screen<Finale>(); }
+
+  // A level whose waves are refused, once its ball is in play.
+  void enter(int number) {
+    session.level(World::Pong, number);
+    session.until([&] { return court().ballCreated; });
+    court().clonoJuggler.purge();
+    court().cantCels = 1000;
+    court().forEachCell([](Clonocelula& cell) { cell.kill = true; });
+    session.frames(1);
+  }
+
+  // The ball leaves by that side: in the next frame, or in the one after if it is put back into the court.
+  void score(PongBall& ball, int side) {
+    const int goals = court().scoreOne + court().scoreTwo;
+    session.until([&] {
+      if (court().scoreOne + court().scoreTwo > goals) return true;
+      ball.x = side == PongBall::LEFT_SIDE ? 475 : 5;
+      return false;
+    });
+  }
+
+  // Plays the finale's opening, taps through its dialogue, until `done`.
+  void playFinaleUntil(const std::function<bool()>& done) {
+    session.until([&] {
+      if (finale().chatAwaitsTap()) session.push(PadControl::START);
+      return done();
+    });
+  }
+};
+
+int headingOf(const PongBall& ball) {
+  const Vec2 v = ball.velocity;
+  if (v.x > 0) return v.y > 0 ? 0 : 2;
+  return v.y < 0 ? 1 : 3;
+}
+
+TEST_F(PongTest, AGoalCountsForTheSideOppositeAndServesTheNextDiagonalFromTheMiddle) {
+  enter(2);
+  PongBall& ball = *court().ball;
+  EXPECT_EQ(std::abs(ball.velocity.x), 64 + 7.5 * court().difficulty);
+  for (int goal = 1; goal <= 4; ++goal) {
+    const int before = headingOf(ball);
+    const int side = goal % 2 == 0 ? PongBall::LEFT_SIDE : PongBall::RIGHT_SIDE;
+    score(ball, side);
+    EXPECT_EQ(headingOf(ball), (before + 1) % 4);
+    EXPECT_NEAR(ball.x, 240, 4);
+    EXPECT_GE(ball.y, 28);
+    EXPECT_LE(ball.y, 160);
+  }
+  EXPECT_EQ(court().scoreOne, 2);
+  EXPECT_EQ(court().scoreTwo, 2);
+  EXPECT_EQ(court().currentLevelData.getScore(0), 0);
+  EXPECT_TRUE(court().worldFeatHolds()) << "the match is tied";
+}
+
+TEST_F(PongTest, AHeldUpMovesTheLeftPaddleWhichNeverLeavesTheCourt) {
+  enter(3);
+  PongPaddle& paddle = *court().paddleOne;
+  session.press(PadControl::DPAD_UP);
+  session.frames(2);
+  const double before = paddle.y;
+  session.frames(1);
+  EXPECT_DOUBLE_EQ(before - paddle.y, 2.5);
+  session.frames(200);
+  EXPECT_EQ(paddle.y, PongPaddle::TOP);
+  session.release(PadControl::DPAD_UP);
+  session.press(PadControl::DPAD_DOWN);
+  session.frames(200);
+  EXPECT_EQ(paddle.y, PongPaddle::BOTTOM);
+}
+
+TEST_F(PongTest, TheBallSplitsTheCellsThatItCrossesAndFliesOn) {
+  enter(2);
+  PongBall& ball = *court().ball;
+  ball.setPosition({200, 150});
+  ball.velocity = {ball.speed(), 0};
+  court().createCell(CellKind::media, {.startingDirection = Direction::left, .x = 240, .y = 150});
+  EXPECT_LT(framesUntil([&] { return court().clonocelulaMenorPool.liveCount() == 2; }), 60);
+  session.frames(30);
+  EXPECT_EQ(court().clonocelulaMediaPool.liveCount(), 0);
+  EXPECT_EQ(court().ball, &ball) << "on its way";
+  EXPECT_EQ(ball.velocity.x, ball.speed());
+}
+
+struct Quota {
+  int level;
+  Difficulty difficulty;
+  int cantCels;
+  int cantCamadas;
+};
+
+TEST_F(PongTest, TheHardDifficultiesAddTheirCellsAndWaves) {
+  for (const Quota& expected : {Quota{1, Difficulty::easy, 4, 2}, Quota{2, Difficulty::easy, 10, 1},
+                                Quota{2, Difficulty::normal, 12, 2}, Quota{5, Difficulty::hardcore, 40, 2},
+                                Quota{7, Difficulty::normal, 22, 0}, Quota{8, Difficulty::easy, 1, 2},
+                                Quota{8, Difficulty::normal, 1, 3}}) {
+    data().difficulty = expected.difficulty;
+    session.level(World::Pong, expected.level);
+    EXPECT_EQ(court().cantCels, expected.cantCels) << expected.level;
+    EXPECT_EQ(court().cantCamadas, expected.cantCamadas) << expected.level;
+  }
+}
+
+struct LaterWave {
+  int level;
+  Difficulty difficulty;
+  int wave;  // Of those after the first, from 0.
+  int quota;
+};
+
+// The level is played by clearing its cells as they come, and the dialogue by tapping.
+TEST_F(PongTest, TheLaterWavesHaveTheirQuotasOnEachDifficulty) {
+  for (const LaterWave& expected :
+       {LaterWave{1, Difficulty::easy, 1, 2}, LaterWave{1, Difficulty::normal, 1, 4},
+        LaterWave{2, Difficulty::hardcore, 1, 4}, LaterWave{3, Difficulty::easy, 0, 6},
+        LaterWave{3, Difficulty::hardcore, 0, 10}, LaterWave{6, Difficulty::normal, 0, 4},
+        LaterWave{8, Difficulty::normal, 2, 4}, LaterWave{9, Difficulty::easy, 2, 12}}) {
+    data().difficulty = expected.difficulty;
+    session.level(World::Pong, expected.level);
+    session.until([&] {
+      if (court().chatAwaitsTap()) session.push(PadControl::START);
+      court().forEachCell([](Clonocelula& cell) { cell.kill = true; });
+      return court().nCamada == expected.wave + 1 && court().nCels > 0;
+    });
+    EXPECT_EQ(court().cantCels, expected.quota) << expected.level << " " << toText(expected.difficulty);
+  }
+}
+
+TEST_F(PongTest, TheSpittersLevelNeverDropsABombAndSometimesAFruit) {
+  data().unlockPowerUp(PowerUpId::bomb);
+  enter(8);
+  auto& level = session.screen<Levels::PongWorld::Level_008>();
+  for (int drop = 0; drop < 200; ++drop) {
+    level.createPowerUp({240, 100}, Drop::any);
+    level.powerUpPool.forEach([](const PowerUp& item) { EXPECT_NE(item.id, Drop::bomb); });
+  }
+  EXPECT_GT(level.fruitPool.liveCount(), 10);
+  EXPECT_GT(level.powerUpPool.liveCount(), 0);
+}
+
+TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsFirstBounce) {
+  session.level(World::Pong, 10);
+  Vec2 last;
+  session.until([&] {
+    finale().clonocelulaMenorPool.forEach([&](const Clonocelula& cell) { last = cell.position(); });
+    return finale().paddleTwo->kind() == PaddleKind::clono;
+  });
+  EXPECT_NEAR(last.x, 449, 8);
+  EXPECT_NEAR(last.y, 164, 12);
+  session.frames(12);
+  EXPECT_EQ(finale().clonocelulaMenorPool.liveCount(), 0);
+  EXPECT_FALSE(finale().ballCreated) << "the match waits for the hero";
+
+  playFinaleUntil([&] { return finale().matchStarted; });
+  EXPECT_EQ(finale().hero().state, HeroState::transformed);
+  EXPECT_EQ(finale().paddleOne->kind(), PaddleKind::tobrino);
+  EXPECT_FALSE(finale().paddleOneAutomated);
+}
+
+TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  const auto pixelOf = [&](Vec2 onStage) { return session.app().stage.toWindow(onStage); };
+  session.down(0, pixelOf({30, 200}));
+  session.frames(1);
+  session.move(0, pixelOf({30, 80}));
+  session.frames(120);
+  EXPECT_TRUE(finale().paddleOneBeingDragged);
+  EXPECT_NEAR(finale().paddleOne->y, 80, 1);
+  session.up(0);
+  session.frames(10);
+  EXPECT_FALSE(finale().paddleOneBeingDragged);
+  EXPECT_NEAR(finale().paddleOne->y, 80, 1) << "it stays where it was left";
+
+  session.down(0, pixelOf({300, 250}));
+  session.frames(30);
+  EXPECT_FALSE(finale().paddleOneBeingDragged) << "only the left quarter drags it";
+  session.up(0);
+}
+
+TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourteenth) {
+  data().difficulty = Difficulty::easy;
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  for (int goal = 1; goal <= 19; ++goal) {
+    score(*finale().ball, goal % 3 == 0 ? PongBall::RIGHT_SIDE : PongBall::LEFT_SIDE);
+    const std::size_t extra = goal >= 14 ? 2 : goal >= 5 ? 1 : 0;
+    EXPECT_EQ(finale().extraBalls.size(), extra) << goal;
+  }
+  EXPECT_EQ(finale().currentLevelData.getScore(0), finale().scoreOne * 1000);
+  while (finale().matchStarted) score(*finale().ball, PongBall::LEFT_SIDE);
+  EXPECT_EQ(finale().scoreOne, Finale::POINTS_TO_WIN);
+  EXPECT_EQ(finale().currentLevelData.getScore(0), 20'000);
+  EXPECT_EQ(finale().state, LevelState::win);
+  EXPECT_EQ(finale().ball, nullptr);
+
+  playFinaleUntil([&] { return finale().popUpEndAdded; });
+  EXPECT_TRUE(data().isPowerUpUnlocked(PowerUpId::bomb));
+  EXPECT_TRUE(data().isAchievementUnlocked("Pong_win"));
+  EXPECT_FALSE(data().isAchievementUnlocked("Pong_2"));
+}
+
+TEST_F(PongTest, TheFinaleLostAtTwentyGoalsOffersNoRevive) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  session.frames(30 * 60);  // Long enough for a revive to be offered.
+  while (finale().matchStarted) score(*finale().ball, PongBall::RIGHT_SIDE);
+  EXPECT_EQ(finale().state, LevelState::normal) << "until the last words";
+  playFinaleUntil([&] { return finale().popUpEndAdded; });
+  EXPECT_EQ(finale().state, LevelState::lose);
+  EXPECT_FALSE(finale().offersSecondChance());
+  EXPECT_FALSE(data().isAchievementUnlocked("anti_special_Pong"));
+}
+
+}  // namespace
+}  // namespace game
