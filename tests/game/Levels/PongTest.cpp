@@ -99,6 +99,21 @@ TEST_F(PongTest, TheBallSplitsTheCellsThatItCrossesAndFliesOn) {
   EXPECT_EQ(ball.velocity.x, ball.speed());
 }
 
+TEST_F(PongTest, TheHerosPaddleTakesDedesLookInHisPyjamas) {
+  for (const auto& [pyjama, look] :
+       {std::pair{Pyjama::classic, PaddleKind::tobrino}, std::pair{Pyjama::classic_dede, PaddleKind::dede},
+        std::pair{Pyjama::dragonball1_dede, PaddleKind::dede},
+        std::pair{Pyjama::cuphead1_dede, PaddleKind::dede},
+        std::pair{Pyjama::cuphead1, PaddleKind::tobrino}}) {
+    data().currentPyjama = pyjama;
+    enter(2);
+    court().paddleOne->colorize(PaddleKind::tobrino);
+    EXPECT_EQ(court().paddleOne->kind(), look) << toText(pyjama);
+    session.frames(20);
+    EXPECT_EQ(court().paddleOne->currentAnimation(), fmt::format("{}_paleta_idle", look));
+  }
+}
+
 struct Quota {
   int level;
   Difficulty difficulty;
@@ -174,6 +189,36 @@ TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsFirstBounce) {
   EXPECT_FALSE(finale().paddleOneAutomated);
 }
 
+struct Tuning {
+  Difficulty difficulty;
+  double paddleVel;
+  int scorePerGoal;
+  double ballSpeed;
+};
+
+TEST_F(PongTest, TheFinalesMatchIsTunedByDifficulty) {
+  for (const Tuning& expected :
+       {Tuning{Difficulty::easy, 4.95, 1000, 131.5}, Tuning{Difficulty::normal, 6.55, 2500, 154},
+        Tuning{Difficulty::hardcore, 6.8, 5000, 161.5}}) {
+    data().difficulty = expected.difficulty;
+    session.level(World::Pong, 10);
+    playFinaleUntil([&] { return finale().matchStarted; });
+    EXPECT_DOUBLE_EQ(finale().paddleVel, expected.paddleVel);
+    EXPECT_EQ(finale().scorePerGoal(), expected.scorePerGoal);
+    EXPECT_DOUBLE_EQ(finale().ball->speed(), expected.ballSpeed);
+  }
+}
+
+TEST_F(PongTest, AfterALostFinaleTheHeroRunsWithoutAWordAndTheMatchStartsAtOnce) {
+  data().updateLastLevelAndWorld(10, World::Pong, true);
+  session.level(World::Pong, 10);
+  session.until([&] { return finale().clonocelulaMenorPool.liveCount() == 1; });
+  EXPECT_EQ(framesUntil([&] { return finale().hero().velocity.x != 0; }), 111);
+  session.until([&] { return finale().matchStarted; });
+  EXPECT_FALSE(finale().chatAwaitsTap());
+  EXPECT_EQ(finale().hero().state, HeroState::transformed);
+}
+
 TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.level(World::Pong, 10);
   playFinaleUntil([&] { return finale().matchStarted; });
@@ -193,6 +238,49 @@ TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.frames(30);
   EXPECT_FALSE(finale().paddleOneBeingDragged) << "only the left quarter drags it";
   session.up(0);
+}
+
+TEST_F(PongTest, InTheFinaleADashTakesTheHerosPaddleSixtyUnitsOnceASecond) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  PongPaddle& paddle = *finale().paddleOne;
+  session.frames(30);
+  paddle.y = 100;
+  session.push(PadControl::R1);
+  session.frames(12);
+  EXPECT_DOUBLE_EQ(paddle.y, 160);
+  EXPECT_EQ(paddle.currentAnimation(), "tobrino_paleta_dash_down");
+  session.push(PadControl::L1);
+  session.frames(12);
+  EXPECT_DOUBLE_EQ(paddle.y, 160) << "too soon after the last";
+  session.frames(10);
+  session.push(PadControl::L1);
+  session.frames(12);
+  EXPECT_DOUBLE_EQ(paddle.y, 100);
+}
+
+TEST_F(PongTest, TheCellsPaddleFollowsTheBallThatComesFarthestAndElseDriftsToTheMiddle) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  for (int goal = 0; goal < 5; ++goal) score(*finale().ball, PongBall::LEFT_SIDE);
+  PongBall& main = *finale().ball;
+  PongBall& extra = *finale().extraBalls.at(0);
+  PongPaddle& paddle = *finale().paddleTwo;
+  const auto place = [](PongBall& ball, Vec2 at, double headingX) {
+    ball.setPosition(at);
+    ball.velocity = {headingX * ball.speed(), ball.speed()};
+  };
+  place(main, {200, 150}, -1);
+  place(extra, {300, 60}, 1);
+  paddle.y = 151;
+  session.frames(1);
+  EXPECT_LT(paddle.y, 151) << "after the farther ball, which comes its way";
+
+  place(main, {200, 150}, -1);
+  place(extra, {300, 60}, -1);
+  paddle.y = 200;
+  session.frames(1);
+  EXPECT_DOUBLE_EQ(paddle.y, 199.75) << "both go away, so it drifts back";
 }
 
 TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourteenth) {
