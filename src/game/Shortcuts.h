@@ -28,6 +28,8 @@ void playSound(std::string_view id);
 
 // A picture of any loaded atlas.
 Texture texture(std::string_view name);
+// A clip to be played as a film, or nothing if no loaded atlas has it.
+Texture film(std::string_view name);
 // A loaded atlas by the end of its name: "game2", "tobrino", "Tetris".
 TextureAtlas atlas(std::string_view sheet);
 

@@ -16,9 +16,15 @@
 namespace drive {
 namespace {
 
+// `open SplashState video` and `open SlideState video` play their films.
 void openByName(Session& session, Arguments& words) {
   const std::string name = words.word();
-  if (const auto screen = game::fromText<game::ScreenId>(name)) return session.open(*screen);
+  if (const auto screen = game::fromText<game::ScreenId>(name)) {
+    if (words.size() == 0) return session.open(*screen);
+    if (const std::string how = words.word(); how != "video")
+      throw Error("a screen opens only with video, not " + how);
+    return session.open(*screen, {.video = true});
+  }
   if (!openLevelPopUp(session, name) && !openMenuPopUp(session, name)) throw Error("not a screen: " + name);
 }
 

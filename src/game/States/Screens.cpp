@@ -3,14 +3,18 @@
 #include "game/Main.h"
 #include "game/States/CorvelState.h"
 #include "game/States/GameStates/SurvivalGameState.h"
+#include "game/States/HighscoreState.h"
 #include "game/States/LoaderStates/LoaderFirstState.h"
 #include "game/States/LoaderStates/Loaders.h"
 #include "game/States/NavigationStates/AchievementsState.h"
 #include "game/States/NavigationStates/CoinsState.h"
 #include "game/States/NavigationStates/CreditsState.h"
+#include "game/States/NavigationStates/LeaderboardsState.h"
 #include "game/States/NavigationStates/MenuState.h"
 #include "game/States/NavigationStates/PowerUpsState.h"
+#include "game/States/NavigationStates/PowerUpsStatePC.h"
 #include "game/States/NavigationStates/PyjamasState.h"
+#include "game/States/NavigationStates/PyjamasStatePC.h"
 #include "game/States/NavigationStates/UniverseState.h"
 #include "game/States/NavigationStates/WorldState.h"
 #include "game/States/SlideState.h"
@@ -24,8 +28,8 @@ std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args) {
   switch (id) {
     case ScreenId::CorvelState: return make_unique<CorvelState>();
     case ScreenId::LoaderFirstState: return make_unique<LoaderFirstState>();
-    case ScreenId::SplashState: return make_unique<SplashState>();
-    case ScreenId::SlideState: return make_unique<SlideState>();
+    case ScreenId::SplashState: return make_unique<SplashState>(args.video);
+    case ScreenId::SlideState: return make_unique<SlideState>(args.video);
     case ScreenId::LoaderMenuState: return make_unique<LoaderMenuState>();
     case ScreenId::LoaderUniverseState: return make_unique<LoaderUniverseState>();
     case ScreenId::LoaderPowerUpsState: return make_unique<LoaderPowerUpsState>(args.backClass);
@@ -43,10 +47,10 @@ std::unique_ptr<State> createScreen(ScreenId id, const ScreenArgs& args) {
     case ScreenId::PyjamasState: return make_unique<PyjamasState>(args.backClass);
     case ScreenId::CoinsState: return make_unique<CoinsState>(args.backClass);
 
-    case ScreenId::PowerUpsStatePC: break;
-    case ScreenId::PyjamasStatePC: break;
-    case ScreenId::LeaderboardsState: break;
-    case ScreenId::HighscoreState: break;
+    case ScreenId::PowerUpsStatePC: return make_unique<PowerUpsStatePC>(args.backClass);
+    case ScreenId::PyjamasStatePC: return make_unique<PyjamasStatePC>(args.backClass);
+    case ScreenId::LeaderboardsState: return make_unique<LeaderboardsState>(args.backClass);
+    case ScreenId::HighscoreState: return make_unique<HighscoreState>();
 
     case ScreenId::SurvivalGameState: return make_unique<SurvivalGameState>(args.coop);
   }

@@ -64,6 +64,7 @@ struct ScreenArgs {
   bool animateWorldAnyway = false;  // UniverseState
   int selectedLevel = -1;           // WorldState; -1 is the last one unlocked.
   bool coop = false;                // SurvivalGameState
+  bool video = false;               // SplashState and SlideState: a film in place of the pictures.
   DesktopPages desktop;             // MenuState
 };
 

@@ -202,6 +202,25 @@ TEST_F(DonkeyKongTest, TheFinaleEndsOnlyAfterTwelvePairsHoweverFastTheyAreCleare
   session.until([&] { return site().popUpEndAdded; });
 }
 
+TEST_F(DonkeyKongTest, ARetryOfTheFinaleSkipsTheOpeningWordsButNotTheClosingOnes) {
+  session.level(World::DonkeyKong, 10);
+  session.frames(1);
+  site().lose(true);
+
+  awaitGorilla();
+  session.until([&] {
+    EXPECT_FALSE(site().chatAwaitsTap());
+    return !beats.empty() && beats.back() == punch1;
+  });
+  session.until([&] {
+    site().currentLevelData.setHealth(0, 3);
+    site().destroyAllCels();
+    return site().chatAwaitsTap();
+  });
+  EXPECT_EQ(site().state, LevelState::win);
+  EXPECT_EQ(std::ranges::count(beats, punch3), 12);
+}
+
 TEST_F(DonkeyKongTest, ALossBeforeTheGorillasFirstMoveKeepsHimStill) {
   data().difficulty = Difficulty::hardcore;
   awaitGorilla();

@@ -50,7 +50,8 @@ void StoreCarousel::update() {
   for (int index = 0; const auto& [item, holder] : pages_) {
     const double distance = std::abs(container_.scrollPosition() - index * shape_.pageWidth());
     item->setScale(std::max(1 - distance / VANISHING_DISTANCE, shape_.minimumScale));
-    holder->touchable = index++ == centred;
+    holder->touchable = !shape_.onlyCentreTouchable || index == centred;
+    ++index;
   }
   if (std::exchange(actualPowerUp_, centred) != centred) onPageChanged.dispatch();
 }

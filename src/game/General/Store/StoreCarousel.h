@@ -13,6 +13,7 @@ struct CarouselShape {
   double itemWidth = 0;
   double layoutGap = -120;
   double minimumScale = 0.6;
+  bool onlyCentreTouchable = true;  // The galleries' cards hold no buttons, and every one takes taps.
 
   [[nodiscard]] double pageWidth() const { return itemWidth + layoutGap; }
 };

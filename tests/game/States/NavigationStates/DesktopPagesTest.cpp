@@ -238,6 +238,18 @@ TEST_P(DesktopLayoutTest, EveryPageFitsInEveryLanguage) {
   }
 }
 
+TEST_P(DesktopLayoutTest, EveryScreenFitsInEveryLanguage) {
+  data().saveArcadeScore("ZED", 4000, 99999);
+  for (const Language language : allOf<Language>()) {
+    data().setCurrentLang(toText(language));
+    for (const ScreenId id : {ScreenId::PowerUpsStatePC, ScreenId::PyjamasStatePC,
+                              ScreenId::LeaderboardsState, ScreenId::HighscoreState}) {
+      open(id, {.backClass = ScreenId::MenuState});
+      expectTextsFitTheirBoxes();
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DesktopLayoutTest,
                          Values(platform::ScreenSize{1024, 768}, platform::ScreenSize{1280, 720}));
 
