@@ -24,7 +24,7 @@ int main(int argc, char** argv) try {
   commandLine.set_version_flag("--version", "Tobrino " TOBRINO_VERSION);
   CLI11_PARSE(commandLine, argc, argv);
 
-  const auto assets = platform::Platform::appFolder() / "data_mobile";
+  const auto assets = platform::Platform::dataFolder();
   if (!std::filesystem::is_directory(assets))
     throw platform::StartupError("the game's files are missing: " + assets.string());
 

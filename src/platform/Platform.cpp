@@ -22,6 +22,13 @@ std::filesystem::path Platform::appFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path Platform::dataFolder() {
+  const std::filesystem::path beside = appFolder() / "data_mobile";
+  const std::filesystem::path installed = appFolder().parent_path() / "share/tobrino/data_mobile";
+  return !std::filesystem::is_directory(beside) && std::filesystem::is_directory(installed) ? installed
+                                                                                            : beside;
+}
+
 bool Platform::openLink(std::string_view address) {
   // The system's opener would as gladly run a file or take an option.
   const bool web = address.starts_with("https://") || address.starts_with("http://");

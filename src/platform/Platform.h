@@ -34,8 +34,11 @@ class Platform {
   [[nodiscard]] virtual Date now() const = 0;
   [[nodiscard]] virtual AudioDevice& audio() = 0;
   [[nodiscard]] virtual SaveFolder& saveFolder() = 0;
-  // The folder of the program, in which `data_mobile` lies.
+  // The folder of the program.
   [[nodiscard]] static std::filesystem::path appFolder();
+  // The game's files: `data_mobile` beside the program, as built, or else in the share folder of its
+  // installation. The first when neither exists.
+  [[nodiscard]] static std::filesystem::path dataFolder();
 
   // The next event, waiting at most `patience` for one.
   virtual std::optional<Event> nextEvent(std::chrono::milliseconds patience) = 0;

@@ -30,7 +30,7 @@ GameData::GameData()
       Unlocks(*this, *this),
       Wallet(saveFile()),
       ArcadeScores(saveFile()),
-      appDir(platform::Platform::appFolder() / "data_mobile"),
+      appDir(platform::Platform::dataFolder()),
       loadingAnimations(Constants::CANT_LOADING_ANIMS_MOBILE),
       loadingTips(Constants::CANT_LOADING_TIPS),
       askedForGGSignIn(*this, "askedForGGSignIn", false, {.reset = Reset::inMemory}),

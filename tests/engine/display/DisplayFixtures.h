@@ -38,7 +38,7 @@ inline TextureAtlas squaresAtlas() {
 // Registers "text" and "title", the latter with a red outline.
 inline void addBakedFonts(FontBook& fonts) {
   AssetManager assets;
-  assets.enqueue(platform::Platform::appFolder() / "data_mobile/fonts");
+  assets.enqueue(platform::Platform::dataFolder() / "fonts");
   assets.loadQueueNow();
   fonts.add("text", {.face = assets.getFont("text"), .fallback = assets.getFont("chinese")});
   fonts.add("title", {.face = assets.getFont("title"), .outline = 0.1, .outlineColor = 0xFF0000});

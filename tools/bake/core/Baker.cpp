@@ -65,7 +65,7 @@ Outputs unpack(std::string packed) {
 }
 
 void removeStaleFiles(const fs::path& output, const Manifest& manifest) {
-  for (const std::string& folder : {DATA_FOLDER, EMBEDDED_FOLDER}) {
+  for (const std::string& folder : {DATA_FOLDER, EMBEDDED_FOLDER, ICON_FOLDER}) {
     for (const fs::path& file : listFiles(output / folder)) {
       if (!manifest.contains(file.lexically_relative(output))) fs::remove(file);
     }

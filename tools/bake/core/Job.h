@@ -11,6 +11,8 @@ namespace bake {
 inline const std::string DATA_FOLDER = "data_mobile/";
 /// The folder whose files are compiled into the program.
 inline const std::string EMBEDDED_FOLDER = "embedded/";
+/// The program's icon, laid out as a desktop's icon theme wants it.
+inline const std::string ICON_FOLDER = "icon/";
 
 /// The bytes of each file, by a path that starts with one of the two folders above.
 using Outputs = std::map<std::string, std::string>;

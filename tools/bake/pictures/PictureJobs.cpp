@@ -12,6 +12,9 @@ namespace {
 const std::string TEXTURES = DATA_FOLDER + "textures/x2/";
 const fs::path PYJAMAS = "common/pyjamas";
 const fs::path WORLDS = "world_specific";
+const fs::path ICON = "icon";
+// The sizes that desktops ask for most, in pixels.
+constexpr int ICON_SIZES[] = {32, 48, 64, 128, 256};
 // The hero's partner in co-op wears his own pyjamas, and his sheet has a name of its own.
 const std::string PARTNER_PYJAMA = "classic_dede";
 
@@ -23,7 +26,7 @@ std::map<fs::path, std::vector<fs::path>> atlasFolders(const fs::path& art) {
     fs::path folder = *relative.begin();
     if (folder == WORLDS) folder /= *std::next(relative.begin());
     if (folder == relative) throw Error(file, "lies in no atlas's folder");
-    if (folder != "common") folders[folder].push_back(file);
+    if (folder != "common" && folder != ICON) folders[folder].push_back(file);
   }
   return folders;
 }
@@ -61,6 +64,38 @@ struct AtlasRecipe {
   }
 };
 
+/// Desktops want straight alpha, where the game wants it premultiplied.
+Image unpremultiplied(Image image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      Pixel& pixel = image.at(x, y);
+      if (pixel.alpha == 0) continue;
+      const auto straight = [&pixel](std::uint8_t& channel) {
+        channel = (channel * 255 + pixel.alpha / 2) / pixel.alpha;
+      };
+      straight(pixel.red);
+      straight(pixel.green);
+      straight(pixel.blue);
+    }
+  }
+  return image;
+}
+
+/// Each picture of a file in `icon/` as a scalable drawing, and at each of the ICON_SIZES.
+Outputs bakeIcons(const SourceFile& source) {
+  Outputs outputs;
+  for (const Drawing& drawing : drawingsOf(source)) {
+    if (drawing.isClip) throw Error(source.path, drawing.name + ": an icon is a picture, not a clip");
+    const std::string document = drawing.documents().front();
+    outputs[fmt::format("{}scalable/apps/{}.svg", ICON_FOLDER, drawing.name)] = document;
+    for (const int size : ICON_SIZES) {
+      const Image image = unpremultiplied(Image::fromSvg(document, size, size));
+      outputs[fmt::format("{}{}x{}/apps/{}.png", ICON_FOLDER, size, size, drawing.name)] = image.png();
+    }
+  }
+  return outputs;
+}
+
 std::string destinationOf(const fs::path& folder) {
   if (folder == "loading" || folder == "startup") return EMBEDDED_FOLDER;
   return folder.parent_path() == WORLDS ? TEXTURES + WORLDS.string() + '/' : TEXTURES;
@@ -81,6 +116,12 @@ std::vector<Job> pictureJobs(const fs::path& assets, const Cache& cache) {
   const auto add = [&](const AtlasRecipe& recipe) {
     jobs.push_back({recipe.key(), [recipe, cache] { return recipe.bake(cache); }});
   };
+  for (const auto& file : listFiles(art / ICON, ".svg")) {
+    const SourceFile& source = library->load(file);
+    std::vector<std::string_view> parts = {ICON_FOLDER};
+    for (const SourceFile* part : source.closure) parts.push_back(part->contentDigest);
+    jobs.push_back({digest(parts), [library, icon = &source] { return bakeIcons(*icon); }});
+  }
   for (const auto& [folder, files] : atlasFolders(art)) {
     AtlasRecipe recipe{.library = library, .folder = art / folder, .destination = destinationOf(folder)};
     for (const auto& file : files) recipe.sources.push_back(&library->load(file));
