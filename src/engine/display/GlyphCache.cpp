@@ -22,7 +22,8 @@ const GlyphCache::Glyph& GlyphCache::get(const std::shared_ptr<const platform::T
   if (isNew) {
     const platform::GlyphBitmap raster = face->rasterise(character, pixelSize, outline);
     entry->second = {pack(raster.bitmap), face};
-    entry->second.glyph.offset = Vec2(raster.left - GUTTER, raster.top - GUTTER);
+    entry->second.glyph.offset =
+        Vec2{static_cast<double>(raster.left - GUTTER), static_cast<double>(raster.top - GUTTER)};
   }
   return entry->second.glyph;
 }
@@ -64,7 +65,8 @@ GlyphCache::Glyph GlyphCache::pack(const platform::Bitmap& bitmap) {
   shelfHeight_ = std::max(shelfHeight_, height);
 
   pages_.back()->write(x, y, bitmap);
-  return {pages_.back().get(), Rect(x - GUTTER, y - GUTTER, width, height)};
+  return {pages_.back().get(), Rect{static_cast<double>(x - GUTTER), static_cast<double>(y - GUTTER),
+                                    static_cast<double>(width), static_cast<double>(height)}};
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ constexpr double MAX_LINEAR_DENSITY = 1.8;
 constexpr double MIN_ALPHA = 0.5 / 255;
 
 platform::Rgba premultiplied(Color color, double alpha) {
-  const auto channel = [alpha](int value) { return static_cast<std::uint8_t>(value * alpha + 0.5); };
+  const auto channel = [alpha](int value) { return static_cast<std::uint8_t>(std::lround(value * alpha)); };
   return {channel(redOf(color)), channel(greenOf(color)), channel(blueOf(color)), channel(255)};
 }
 
@@ -54,7 +54,7 @@ void Renderer::dropUnusedAtlases() {
 }
 
 void Renderer::beginFrame(int width, int height, Color background) {
-  window_ = Rect(0, 0, width, height);
+  window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
   dropUnusedAtlases();
   glyphs_.trim();
   batcher_.begin(width, height, premultiplied(background, 1));

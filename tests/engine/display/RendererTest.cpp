@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/display/AnimationSequence.h"
@@ -37,7 +38,9 @@ struct Drawing : testing::Test {
     std::optional<Rect> area;
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
-        if (pixel(x, y) == color) area = unionOf(area.value_or(Rect(x, y, 1, 1)), Rect(x, y, 1, 1));
+        if (pixel(x, y) != color) continue;
+        const Rect dot{static_cast<double>(x), static_cast<double>(y), 1, 1};
+        area = unionOf(area.value_or(dot), dot);
       }
     }
     return area.value_or(Rect{});

@@ -137,7 +137,7 @@ TEST_F(TetrisTest, APieceThatLandsOnTheHeroAgainAndAgainStillBlinksOut) {
 TEST_F(TetrisTest, AShotBreaksAColouredPieceAndIsStoppedByARetroOne) {
   EmptySquare& square = openSquare();
   const auto shootAtAPiece = [&] {
-    const Ref<TetrisPiece> piece = drop({.x = 60, .y = 100});
+    Ref<TetrisPiece> piece = drop({.x = 60, .y = 100});
     square.createProjectile({.from = {piece->x, 220}});
     session.frames(12);
     return piece;

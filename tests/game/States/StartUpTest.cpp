@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "engine/assets/AssetError.h"

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/sdl/MixerAudio.h"

@@ -104,16 +104,16 @@ std::string Expander::draw(const Node& node, const Scope& scope) {
         scope.flattened.value_or("") + instance.attributes.get("transform") + instance.pose.transform();
     if (scope.flattened) instance.scope.flattened = isGroup ? transform : "";
     // What is hidden is expanded all the same, so that its mistakes show and its tracks find their targets.
-    const std::string inside = content(instance);
+    std::string inside = content(instance);
     if (!instance.pose.visible() || (isGroup && inside.empty())) return {};
     if (isGroup && scope.flattened) return inside;
 
     resolveReferences(instance);
     if (!transform.empty()) instance.attributes.set("transform", transform);
     if (instance.pose.opacity < 1) instance.attributes.set("opacity", numberText(instance.pose.opacity));
-    const std::string markup = isGroup && instance.attributes.empty()
-                                   ? inside
-                                   : element(isGroup ? "g" : instance.node->tag, instance.attributes, inside);
+    std::string markup = isGroup && instance.attributes.empty()
+                             ? inside
+                             : element(isGroup ? "g" : instance.node->tag, instance.attributes, inside);
     const std::string tint = instance.pose.tintPrimitive();
     if (tint.empty()) return markup;
     return element("g", {{{"filter", "url(" + addResource("filter", TINT_FILTER, tint) + ")"}}}, markup);

@@ -70,10 +70,11 @@ void GameState::introduceWith(Lines lines) {
 
 void GameState::introduceBg(std::string previous, std::string actual, Seconds duration) {
   scriptIntro();
-  atIntroFrame(Constants::TIME_TO_BG_CHANGE, [=, this] {
-    changeToBg(
-        previous, actual, [this] { createFirstClonocells(); }, OnClock::global, duration);
-  });
+  atIntroFrame(Constants::TIME_TO_BG_CHANGE,
+               [this, previous = std::move(previous), actual = std::move(actual), duration] {
+                 changeToBg(
+                     previous, actual, [this] { createFirstClonocells(); }, OnClock::global, duration);
+               });
 }
 
 void GameState::advanceIntro() {

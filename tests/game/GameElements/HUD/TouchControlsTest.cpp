@@ -14,7 +14,7 @@ struct TouchControlsTest : OverlayTest {
 
   std::vector<Action> heldByTouchAt(Vec2 inArena) {
     session.down(0, pixelOf(inArena));
-    const std::vector<Action> on = held();
+    std::vector<Action> on = held();
     session.up(0);
     session.frames(3);
     return on;
