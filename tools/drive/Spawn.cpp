@@ -10,6 +10,7 @@
 #include "game/Levels/SnowBrosWorld/Level_010.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
 #include "game/States/GameStates/PongGameState.h"
+#include "game/States/GameStates/WonderBoyGameState.h"
 
 namespace game {
 constexpr auto wordsOf(ClonoMoco::Kind) { return words("escupitajo", "bala_canion", "bala_bomba", "bala_x"); }
@@ -79,6 +80,12 @@ void spawnFire(GameState& level, Fields& fields) {
 
 void spawnEmbers(GameState& level, Fields& fields) { buildingSite(level).createEmbers(columnOf(fields)); }
 
+void spawnAxe(GameState& level, Fields& fields) {
+  auto* island = dynamic_cast<WonderBoyGameState*>(&level);
+  if (!island) throw Error("that belongs to the WonderBoy world");
+  island->createAxe(fields.place({240, 248}), fields.word("direction", Direction::right) == Direction::right);
+}
+
 PacmanGameState& maze(GameState& level) {
   if (auto* neon = dynamic_cast<PacmanGameState*>(&level)) return *neon;
   throw Error("that belongs to the Pacman world");
@@ -146,6 +153,7 @@ constexpr Spawner SPAWNERS[] = {
     {"DonkeyKongWoodBarrel", spawnBarrel},
     {"DonkeyKongFire", spawnFire},
     {"DonkeyKongEmbers", spawnEmbers},
+    {"WonderBoyAxe", spawnAxe},
     {"SnowBrosProjectile", spawnSnow},
     {"PongBall", spawnBall},
     {"PowerUp", spawnPowerUp},

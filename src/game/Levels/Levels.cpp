@@ -12,7 +12,7 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
 
     case World::Arkanoid: return Levels::createArkanoid(level);
 
-    case World::WonderBoy: break;
+    case World::WonderBoy: return Levels::createWonderBoy(level);
 
     case World::Pacman: return Levels::createPacman(level);
 

@@ -8,6 +8,7 @@
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/Projectiles/Projectile.h"
+#include "game/GameElements/WorldSpecific/Tetris/TetrisFirework.h"
 #include "game/Levels/BossWorld/Level_001.h"
 #include "game/Sandbox.h"
 #include "game/Shortcuts.h"
@@ -120,6 +121,42 @@ TEST_F(BossTest, TheGiantsRayWarnsForASecondThenSweepsTowardsTheHeroAndStopsShor
   EXPECT_EQ(core().currentLevelData.getHealth(0), 2);
 }
 
+// The lengths of the rays' clips are what make this hold.
+TEST_F(BossTest, AHeroWhoRunsAsARayWarnsAlwaysHasASideThatKeepsHimWhole) {
+  using enum platform::PadControl;
+  const auto wholeAfterRunning = [&](platform::PadControl way) {
+    core().forEachCell([](Clonocelula& cell) { cell.kill = true; });
+    core().currentLevelData.setHealth(0, 3);
+    session.press(way);
+    session.until([&] { return !core().clonoRayMoving && !core().clonoRayQuiet; });
+    session.release(way);
+    return core().currentLevelData.getHealth(0) == 3;
+  };
+  for (const double from : {240.0, 250.0, 320.0, 380.0, 470.0}) {
+    std::vector<bool> whole;
+    for (const auto way : {DPAD_LEFT, DPAD_RIGHT}) {
+      begin();
+      await([&] { return giant().actionState == Giant::trembling; });
+      core().hero().x = from;
+      await([&] { return static_cast<bool>(core().clonoRayMoving); });
+      whole.push_back(wholeAfterRunning(way));
+    }
+    EXPECT_THAT(whole, Contains(true)) << "from " << from << " under the giant's sweep";
+  }
+  for (const double from : {20.0, 240.0, 460.0}) {
+    std::vector<bool> whole;
+    for (const auto way : {DPAD_LEFT, DPAD_RIGHT}) {
+      begin();
+      reachPendulum();
+      await([&] { return pendulum().actionState == Pendulum::raying; });
+      pendulum().x = core().hero().x = from;
+      pendulum().velocity = {};
+      whole.push_back(wholeAfterRunning(way));
+    }
+    EXPECT_THAT(whole, Contains(true)) << "from " << from << " under the pendulum's ray";
+  }
+}
+
 TEST_F(BossTest, AGateThatIsShotDownSpitsNothingAndComesBackWhole) {
   begin();
   ClonoCompuerta& gate = *core().compuertaIzq;
@@ -182,12 +219,18 @@ TEST_F(BossTest, ARefusedEscortStillUsesUpItsRank) {
 }
 
 TEST_F(BossTest, ABossLosesNoLifeOnceTheHeroHasDied) {
-  begin();
+  begin(Difficulty::hardcore);  // Where nobody talks, and nothing would wait for a tap.
   await([&] { return giant().exposed(); });
   giant().lives = 1;
   core().currentLevelData.setHealth(0, -1);
-  stops(giant());
+  session.frames(1);
+  ASSERT_EQ(core().state, LevelState::lose);
+  EXPECT_TRUE(stops(giant()));
   EXPECT_EQ(giant().lives, 1);
+  session.until([&] { return core().popUpEnd->visible; });
+  session.frames(600);
+  EXPECT_EQ(core().state, LevelState::lose);
+  EXPECT_FALSE(core().clonoBossPendulum);
 }
 
 TEST_F(BossTest, CellsStandStillBetweenTwoBossesAndAFreezeOutlastsTheInterlude) {
@@ -260,6 +303,61 @@ TEST_F(BossTest, ARestartInTheMiddleOfAnyDeathLeavesNothingRunning) {
       session.takeSounds();
       session.frames(120);
       EXPECT_THAT(session.takeSounds(), testing::Each(testing::Not(testing::StartsWith("boss"))));
+    }
+  }
+}
+
+TEST_F(BossTest, APauseATripAwayOrARestartInAnyPhaseLeavesAFightThatCanBeFinished) {
+  const auto fireworks = [&] {
+    bool found = false;
+    core().forEachObject([&](GameObject& object) { found = found || object.is<TetrisFirework>(); });
+    return found;
+  };
+  const std::vector<std::pair<std::string, std::function<bool()>>> phases{
+      {"intro", [] { return true; }},
+      {"giant", [&] { return core().clonoBossGiant && giant().exposed(); }},
+      {"giant's death", [&] { return core().clonoBossGiant && giant().dead(); }},
+      {"pendulum", [&] { return core().clonoBossPendulum && pendulum().exposed(); }},
+      {"pendulum's death", [&] { return core().clonoBossPendulum && pendulum().dead(); }},
+      {"ball", [&] { return core().clonoBossBall && ball().exposed(); }},
+      {"ball's death", [&] { return core().clonoBossBall && ball().dead(); }},
+      {"Dede", [&] { return core().state == LevelState::win && !core().clonoBossBall; }},
+      {"fireworks", fireworks},
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> upsets{
+      {"pause",
+       [&] {
+         core().pause();
+         session.frames(200);
+         core().unpause();
+       }},
+      {"trip away",
+       [&] {
+         session.background();
+         session.frames(200);
+         session.foreground();
+         core().unpause();
+       }},
+      {"restart", [&] { session.level(World::Boss, 1); }},
+  };
+  // Puts out every eye as soon as it opens.
+  const auto hurry = [&](const std::function<bool()>& done) {
+    await([&] {
+      if (done()) return true;
+      core().forEachObject([](GameObject& object) {
+        if (auto* boss = object.as<ClonoBoss>(); boss && boss->exposed()) boss->lastimar(boss->lives);
+      });
+      return false;
+    });
+  };
+  for (const auto& [phase, reached] : phases) {
+    for (const auto& [upset, upsetting] : upsets) {
+      session.level(World::Boss, 1);
+      hurry(reached);
+      await([left = 60]() mutable { return --left < 0; });
+      upsetting();
+      hurry([&] { return core().popUpEnd->visible; });
+      EXPECT_EQ(core().state, LevelState::win) << upset << " during the " << phase;
     }
   }
 }

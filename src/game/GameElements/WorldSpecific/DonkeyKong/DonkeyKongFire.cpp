@@ -15,28 +15,14 @@ constexpr int HARMLESS_TIME = frames(10);
 constexpr double MAX_VEL_X = 5;
 constexpr double MIN_VEL_Y = 7;
 constexpr double MAX_VEL_Y = 12;
-constexpr double GRAVITY = 0.6;
 constexpr double SWING_SPEED = 0.02 * PI;
 constexpr double SWING_LIMIT = 0.15 * PI;
 constexpr double BLINK_INTERVAL = 2;
 
 }  // namespace
 
-Vec2 DonkeyKongFire::Flight::advance() {
-  const Vec2 move{perFrame(velX), -perFrame(velY)};
-  velY -= perFrame(GRAVITY);
-  return move;
-}
-
 DonkeyKongFire::DonkeyKongFire(GameState& level)
-    : WorldEnemy(
-          level, "axe", Constants::PLATFORM_HEAD_Z,
-          {.type = BodyType::Kinematic,
-           .width = SIZE,
-           .height = SIZE,
-           .filter = {.sensorGroup = Category::Axe, .sensorMask = Category::BadGuys | Category::GoodGuys},
-           .sensor = true}),
-      anim_("DonkeyKong", "fire") {
+    : WorldEnemy(level, "axe", Constants::PLATFORM_HEAD_Z, thrownBody(SIZE)), anim_("DonkeyKong", "fire") {
   anim_.pivotY = anim_.height() * FLAME_HEART;
   anim_.scaleX = -FLAME_SCALE;
   anim_.scaleY = FLAME_SCALE;

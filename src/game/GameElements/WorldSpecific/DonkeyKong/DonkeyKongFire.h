@@ -3,6 +3,7 @@
 
 #include "game/GameElements/ActorAnimation.h"
 #include "game/GameElements/WorldSpecific/BlinkOut.h"
+#include "game/GameElements/WorldSpecific/ThrownArc.h"
 #include "game/GameElements/WorldSpecific/WorldEnemy.h"
 
 namespace game {
@@ -14,14 +15,7 @@ class DonkeyKongFire final : public WorldEnemy {
     bool toTheRight = false;
   };
 
-  // In units a frame, at 30 a second.
-  struct Flight {
-    double velX = 0;
-    double velY = 0;  // Upwards.
-
-    // The move of one step.
-    Vec2 advance();
-  };
+  using Flight = ThrownArc;
 
   static constexpr double GROUND_Y = 272;
 
