@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
+#include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Tobrino.h"
 #include "game/General/GameData.h"
 #include "game/States/GameState.h"
@@ -68,6 +69,20 @@ class SandboxTest : public testing::Test {
     const int before = session.app().frame();
     session.until(done);
     return session.app().frame() - before;
+  }
+
+  // Plays the running level on to its win, with a hero who cannot be hurt, every chat answered and each cell
+  // taken away as it comes. Returns how many came.
+  int cellsUntilWon() {
+    GameState& running = session.screen<GameState>();
+    int cells = 0;
+    session.until([&] {
+      if (running.chatAwaitsTap()) session.push(PadControl::START);
+      running.hero().activateInvulnerability(true);
+      running.forEachCell([&](Clonocelula& cell) { cells += !std::exchange(cell.kill, true); });
+      return running.state == LevelState::win;
+    });
+    return cells;
   }
 
   [[nodiscard]] SandboxLevel& level() const { return session.screen<SandboxLevel>(); }

@@ -65,6 +65,19 @@ TEST_F(JugglerTest, ACallbackMayPurgeTheClockAndScheduleAgain) {
   EXPECT_EQ(heard, "012");
 }
 
+TEST_F(JugglerTest, ACallWhoseOwnerDiesInAnEarlierCallOfTheSameStepNeverRuns) {
+  auto doomed = std::make_unique<Owner>();
+  std::string heard;
+  clock.delayCall(owner, 0s, [&] {
+    doomed.reset();
+    heard += "killer";
+  });
+  clock.delayCall(*doomed, 0s, [&] { heard += "doomed"; });
+  clock.tween(*doomed, 1s).onUpdate([&] { heard += "tween"; });
+  run(3);
+  EXPECT_EQ(heard, "killer");
+}
+
 TEST_F(JugglerTest, ATweenStopsTheMomentItsOwnerDies) {
   struct Target : Owner {
     double value = 0;

@@ -169,6 +169,21 @@ TEST_F(ArkanoidTest, TheWallPopsInBeforeAChatButAfterAChangeOfBackground) {
   EXPECT_EQ(bricksShown(), 44);
 }
 
+TEST_F(ArkanoidTest, TheHarderDifficultiesAddAWaveToTheLevelsThatOweOne) {
+  struct Case {
+    int level;
+    Difficulty difficulty;
+    int laterWaves, cells;
+  };
+  for (const Case& c : {Case{3, Difficulty::easy, 1, 24}, Case{3, Difficulty::normal, 2, 26},
+                        Case{4, Difficulty::easy, 2, 9}, Case{4, Difficulty::hardcore, 3, 14}}) {
+    data().difficulty = c.difficulty;
+    session.level(World::Arkanoid, c.level);
+    EXPECT_EQ(cellsUntilWon(), c.cells) << c.level << " " << toText(c.difficulty);
+    EXPECT_EQ(orbit().nCamada, c.laterWaves) << c.level << " " << toText(c.difficulty);
+  }
+}
+
 TEST_F(ArkanoidTest, AShotKnocksAFigureBackAndOnlyTheBeamAndTheFireGoOn) {
   EmptyOrbit& level = openOrbit();
   for (const auto& [weapon, spent] : {std::pair{Weapon::normal, true},

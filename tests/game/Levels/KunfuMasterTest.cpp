@@ -70,6 +70,22 @@ TEST_F(KunfuMasterTest, AJarRainIsAWaveOfRowsWithOneGapEach) {
   EXPECT_NEAR(framesUntil([&] { return dojo().nCamada == 1; }), (27.5 + 4) * 60, 1);
 }
 
+TEST_F(KunfuMasterTest, EachDifficultySendsItsOwnCellsAndARainCountsLikeOne) {
+  struct Case {
+    int level;
+    Difficulty difficulty;
+    int laterWaves, cells;
+  };
+  for (const Case& c : {Case{3, Difficulty::easy, 2, 6}, Case{3, Difficulty::normal, 3, 8},
+                        Case{9, Difficulty::easy, 0, 12}, Case{9, Difficulty::hardcore, 0, 22},
+                        Case{10, Difficulty::easy, 1, 18}, Case{10, Difficulty::normal, 1, 26}}) {
+    data().difficulty = c.difficulty;
+    session.level(World::KunfuMaster, c.level);
+    EXPECT_EQ(cellsUntilWon(), c.cells) << c.level << " " << toText(c.difficulty);
+    EXPECT_EQ(dojo().nCamada, c.laterWaves) << c.level << " " << toText(c.difficulty);
+  }
+}
+
 TEST_F(KunfuMasterTest, TheBigDragonBurnsEachHalfInTurnAndGrowlsSixJarsBetween) {
   session.level(World::KunfuMaster, 10);
   playFinaleUntil([&] { return finale().burningSide().has_value(); });

@@ -48,5 +48,14 @@ TEST_F(SurvivalTest, TheBackgroundChangesSoonerAndSooner) {
   EXPECT_THAT(seconds, testing::ElementsAre(19, 38, 57, 75));
 }
 
+TEST_F(SurvivalTest, TheSheetsHoldABackgroundForEveryCardOfTheWholeDeck) {
+  std::vector<std::string> cards;
+  for (int n = 0; n < 34; ++n) cards.push_back(fmt::format("bg_survival_{}", n));
+  std::vector<std::string> loaded;
+  for (const engine::Texture& picture : data().assets.getTextures("bg_survival_"))
+    loaded.emplace_back(picture.name());
+  EXPECT_THAT(loaded, testing::UnorderedElementsAreArray(cards));
+}
+
 }  // namespace
 }  // namespace game

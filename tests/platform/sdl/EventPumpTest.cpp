@@ -7,8 +7,12 @@
 namespace platform {
 namespace {
 
+using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::VariantWith;
 using enum PadControl;
 using enum TouchEvent::Phase;
 
@@ -53,6 +57,22 @@ TEST_F(EventPumpTest, TheKeyboardIsAPadAndEscapeIsTheBackKey) {
   EXPECT_THAT(key(SDL_KEYDOWN, SDL_SCANCODE_Z, SDLK_y),
               ElementsAre(PadEvent{KEYBOARD_PAD, BUTTON_BOTTOM, true}, KeyEvent{89}));
   EXPECT_THAT(key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), ElementsAre(KeyEvent{27}, BackEvent{}));
+
+  const std::pair<SDL_Scancode, PadControl> controls[] = {
+      {SDL_SCANCODE_UP, DPAD_UP},     {SDL_SCANCODE_RIGHT, DPAD_RIGHT},
+      {SDL_SCANCODE_DOWN, DPAD_DOWN}, {SDL_SCANCODE_SPACE, BUTTON_TOP},
+      {SDL_SCANCODE_X, BUTTON_RIGHT}, {SDL_SCANCODE_A, L1},
+      {SDL_SCANCODE_S, R1},           {SDL_SCANCODE_RETURN, START},
+      {SDL_SCANCODE_KP_ENTER, START},
+  };
+  for (const auto& [place, control] : controls) {
+    const SDL_Keycode symbol = SDL_GetKeyFromScancode(place);
+    EXPECT_THAT(key(SDL_KEYDOWN, place, symbol), Contains(Event(PadEvent{KEYBOARD_PAD, control, true})))
+        << SDL_GetScancodeName(place);
+    EXPECT_THAT(key(SDL_KEYUP, place, symbol), ElementsAre(PadEvent{KEYBOARD_PAD, control, false}))
+        << SDL_GetScancodeName(place);
+  }
+  EXPECT_THAT(key(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_q), Not(Contains(VariantWith<PadEvent>(_))));
 }
 
 TEST_F(EventPumpTest, FingersKeepTheirIdsAndTheMouseIsOneMore) {

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Pool.h"
+#include "engine/scene/State.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Screen;
+
+// Logs its updates. A short-lived one kills itself in its first update and sends out the next.
+struct Spark : GameObject {
+  struct Params {
+    int number = 0;
+    bool shortLived = false;
+  };
+
+  explicit Spark(Screen& host);
+  void initialize(const Params& params);
+  void update(Seconds) override;
+
+  Screen& screen;
+  Params params;
+};
+
+struct Screen : State {
+  Screen() : sparks(*this) {}
+
+  Signal<> ping;
+  std::vector<std::string> log;
+  int built = 0;
+  Pool<Spark, Screen> sparks;
+};
+
+Spark::Spark(Screen& host) : GameObject("spark", 3), screen(host) { ++screen.built; }
+
+void Spark::initialize(const Params& given) {
+  params = given;
+  screen.ping.add(*this, [this] { screen.log.push_back(fmt::format("ping {}", params.number)); });
+}
+
+void Spark::update(Seconds) {
+  if (params.shortLived) {
+    kill = true;
+    screen.sparks.get({.number = params.number + 10});
+  }
+  screen.log.push_back(fmt::format("update {}, live {}", params.number, screen.sparks.liveCount()));
+}
+
+TEST(Scene, APoolBuildsOnlyWhenNoneIsFreeAndTakesBackWhatIsKilledAtTheEndOfTheFrame) {
+  Screen screen;
+  Spark& first = screen.sparks.get({.number = 1, .shortLived = true});
+  screen.update(STEP);
+  // The killed spark counts until the end of the frame, and the new one is first updated in the next.
+  EXPECT_THAT(screen.log, ElementsAre("update 1, live 2"));
+  EXPECT_EQ(screen.sparks.liveCount(), 1);
+  EXPECT_EQ(screen.built, 2);
+
+  Spark& again = screen.sparks.get({.number = 2});
+  EXPECT_EQ(&again, &first);
+  EXPECT_EQ(screen.built, 2);
+  screen.log.clear();
+  screen.ping.dispatch();
+  screen.update(STEP);
+  // What the spark listened to in its former use is forgotten.
+  EXPECT_THAT(screen.log, ElementsAre("ping 11", "ping 2", "update 11, live 2", "update 2, live 2"));
+}
+
+TEST(Scene, LayersStackByNumberAndTheZoomedCameraCentresItsFocus) {
+  Screen screen;
+  screen.camera = {.viewport = {0, 0, 480, 360}, .focus = {100, 50}, .zoom = 2};
+  GameObject& front = screen.add<GameObject>("front", 5);
+  GameObject& back = screen.add<GameObject>("back", 1);
+  GameObject& hud = screen.add<GameObject>("hud", 3);
+  front.setPosition({100, 50});
+  back.setPosition({110, 50});
+  hud.setPosition({100, 0});
+  hud.parallaxY = 0;
+  screen.updateViews();
+
+  EXPECT_THAT(screen.view().children(), ElementsAre(&screen.layer(1), &screen.layer(3), &screen.layer(5)));
+  EXPECT_EQ(screen.camera.visibleWorld(), (Rect{-20, -40, 240, 180}));
+  EXPECT_EQ(front.view.localToGlobal({}), (Vec2{240, 180}));
+  EXPECT_EQ(back.view.localToGlobal({}), (Vec2{260, 180}));
+  EXPECT_EQ(hud.view.localToGlobal({}), (Vec2{240, 0}));
+}
+
+}  // namespace
+}  // namespace engine
