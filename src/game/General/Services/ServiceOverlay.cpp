@@ -26,6 +26,8 @@ constexpr Seconds NOTICE_FADE = 0.3s;
 constexpr double NOTICE_LEFT = 6;
 constexpr double NOTICE_TOP = 74;
 constexpr double NOTICE_SLIDE = 30;
+constexpr Vec2 MEDAL_AT{15, 13};
+constexpr double MEDAL_SIZE = 26;
 
 Quad& addBox(Sprite& parent, const Rect& area, Color color) {
   auto& box = parent.add<Quad>(area.width, area.height, color);
@@ -123,13 +125,19 @@ void ServiceOverlay::announceAchievement(const std::string& id) {
   notice_.discardChildren();
   notice_.alpha = 1;
   notice_.setPosition(Main::SCREEN_LEFT + NOTICE_LEFT - NOTICE_SLIDE, Main::SCREEN_TOP + NOTICE_TOP);
-  auto& ticket =
-      notice_.add<Image>(embeddedAtlas("tobrino_spritesheet_startup").getTexture("notice_achievement"));
-  ticket.setPosition(-2, -2);
+  const TextureAtlas atlas = embeddedAtlas("tobrino_spritesheet_startup");
+  notice_.add<Image>(atlas.getTexture("notice_achievement")).setPosition(-2, -2);
+  const std::string_view ownId = settings_.achievementKnownAs(id).value();
+  const AssetManager& assets = GameData::getInstance().assets;
+  const std::string icon = fmt::format("ach_{}", ownId);
+  auto& medal = notice_.add<Image>(assets.hasTexture(icon) ? assets.getTexture(icon)
+                                                           : atlas.getTexture("notice_medal"));
+  if (assets.hasTexture(icon)) medal.setScale(MEDAL_SIZE / medal.width());
+  medal.alignPivot();
+  medal.setPosition(MEDAL_AT);
   addText(notice_, {TEXTS.x, TEXTS.y, TEXTS.width, 7}, getTrad("service_achievement"),
           {.size = 6, .color = NOTICE_LABEL, .hAlign = HAlign::left});
-  addText(notice_, {TEXTS.x, TEXTS.y + 8, TEXTS.width, 12},
-          achievementTitle(settings_.achievementKnownAs(id).value()),
+  addText(notice_, {TEXTS.x, TEXTS.y + 8, TEXTS.width, 12}, achievementTitle(ownId),
           {.font = Main::fontTitle, .size = 11, .color = PAGE_COLOR, .hAlign = HAlign::left});
   clock_.tween(notice_, NOTICE_FADE, Ease::easeOut).to(notice_.x, notice_.x + NOTICE_SLIDE);
   clock_.tween(notice_, NOTICE_FADE).to(notice_.alpha, 0).delay(NOTICE_TIME).onComplete([this] {
