@@ -20,6 +20,8 @@ constexpr Color PAGE_COLOR = 0x1B1033;
 constexpr Color CARD_COLOR = 0x352A63;
 constexpr Color DIM_TEXT = 0x9A90C4;
 constexpr Color NOTICE_LABEL = 0x5B46B8;
+constexpr Color NOTICE_CREAM = 0xFFF3D6;
+constexpr double LOCKED_ALPHA = 0.5;
 constexpr Seconds NOTICE_TIME = 3s;
 constexpr Seconds NOTICE_FADE = 0.3s;
 // The notice sits below the hero's portrait and weapon, clear of the score and of a pop-up's card.
@@ -105,6 +107,8 @@ void ServiceOverlay::showLeaderboard(const std::string& board,
 void ServiceOverlay::showAchievements(const std::vector<std::string>& unlocked) {
   constexpr int COLUMNS = 4;
   constexpr Rect FIRST_CELL{8, 50, 116, 16};
+  constexpr double ICON_SIZE = 13;
+  const AssetManager& assets = GameData::getInstance().assets;
   const auto ids = GameData::achievementIds();
   openPage(PAGE_COLOR, fmt::format("{}  {}/{}", getTrad("achievements"), unlocked.size(), ids.size()));
   for (int index = 0; const std::string_view id : ids) {
@@ -112,9 +116,16 @@ void ServiceOverlay::showAchievements(const std::vector<std::string>& unlocked) 
     Rect cell = FIRST_CELL;
     cell.x += cell.width * (index % COLUMNS);
     cell.y += cell.height * (index++ / COLUMNS);
-    addBox(page_, cell.inflated(-1, -1), earned ? Constants::FONT_GREEN : CARD_COLOR);
-    addText(page_, cell.inflated(-4, -1), achievementTitle(id),
-            {.size = 8, .color = earned ? PAGE_COLOR : DIM_TEXT});
+    addBox(page_, cell.inflated(-1, -1), earned ? NOTICE_CREAM : CARD_COLOR);
+    if (const std::string icon = fmt::format("ach_{}", id); assets.hasTexture(icon)) {
+      auto& medal = page_.add<Image>(assets.getTexture(icon));
+      medal.setScale(ICON_SIZE / medal.width());
+      medal.alignPivot();
+      medal.setPosition(cell.x + cell.height / 2 + 1, cell.y + cell.height / 2);
+      if (!earned) medal.alpha = LOCKED_ALPHA;
+    }
+    addText(page_, {cell.x + cell.height, cell.y, cell.width - cell.height - 3, cell.height},
+            achievementTitle(id), {.size = 8, .color = earned ? PAGE_COLOR : DIM_TEXT});
   }
   addCloseButton();
 }
