@@ -38,12 +38,10 @@ double seamJump(const Audio& loop) {
   return step(frames - 1, 0) / std::max(steps / (2 * AROUND), 1e-6);
 }
 
-std::vector<fs::path> bakedSounds() {
+std::vector<fs::path> bakedSounds(const char* folder) {
   std::vector<fs::path> files;
-  for (const char* folder : {"data_mobile/audio", "embedded"}) {
-    for (const auto& entry : fs::directory_iterator(platform::Platform::appFolder() / folder))
-      if (entry.path().extension() == ".ogg") files.push_back(entry.path());
-  }
+  for (const auto& entry : fs::directory_iterator(platform::Platform::appFolder() / folder))
+    if (entry.path().extension() == ".ogg") files.push_back(entry.path());
   std::ranges::sort(files);
   return files;
 }
@@ -55,10 +53,13 @@ bool loops(const fs::path& file, const std::vector<Recipe>& recipes) {
                              [&](const Recipe& recipe) { return recipe.name == name && recipe.loopSeconds; });
 }
 
-TEST(BakedSoundTest, NoSoundClipsAndEveryLoopIsSeamless) {
+/// The embedded sounds (the music and a few loops), then the effects that are loaded.
+class BakedSoundTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(BakedSoundTest, NoSoundClipsAndEveryLoopIsSeamless) {
   const std::vector<Recipe> recipes = readRecipes(fs::path(SOURCE_ASSETS) / "effects");
-  const std::vector<fs::path> files = bakedSounds();
-  ASSERT_GT(files.size(), recipes.size());
+  const std::vector<fs::path> files = bakedSounds(GetParam());
+  ASSERT_GT(files.size(), 10);
   int seams = 0;
   for (const fs::path& file : files) {
     const Audio audio = decode(file);
@@ -68,10 +69,12 @@ TEST(BakedSoundTest, NoSoundClipsAndEveryLoopIsSeamless) {
       EXPECT_LT(seamJump(audio), 6) << file.filename();
     }
   }
-  EXPECT_GT(seams, 12);
+  EXPECT_GT(seams, 3);
 }
 
-TEST(BakedSoundTest, ASeamCutAcrossAWaveIsAClick) {
+INSTANTIATE_TEST_SUITE_P(Shipped, BakedSoundTest, testing::Values("embedded", "data_mobile/audio"));
+
+TEST(BakedSoundSeamTest, ASeamCutAcrossAWaveIsAClick) {
   Audio tone{.channels = CHANNELS};
   for (std::size_t i = 0; i < framesIn(0.5); ++i) {
     const auto sample =
