@@ -128,8 +128,13 @@ TEST_F(CampaignTest, AFreshPlayerEarnsEveryWorldAndBeatsTheBoss) {
     }
   }
   arrive("MenuState");
-  EXPECT_TRUE(data().isAchievementUnlocked("complete_game"));
-  EXPECT_TRUE(data().isAchievementUnlocked("complete_tutorial"));
+  for (const std::string_view feat :
+       {"complete_tutorial", "complete_game", "unlock_survival", "unlock_charge_1", "unlock_charge_2"}) {
+    EXPECT_TRUE(data().isAchievementUnlocked(feat)) << feat;
+  }
+  for (const World world : ARCADE_WORLDS) {
+    EXPECT_TRUE(data().isAchievementUnlocked(fmt::format("{}_win", world))) << toText(world);
+  }
   EXPECT_TRUE(data().hardcoreModeUnlocked);
   for (const auto& [world, count] : replays) RecordProperty(std::string(toText(world)) + "_replays", count);
   RecordProperty("stars", totalStars());
