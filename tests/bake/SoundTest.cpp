@@ -115,7 +115,7 @@ TEST_F(SoundTest, ABrokenSourceIsNamedWithItsReason) {
       {"a{1;2} -20\n  0 0 .1 hit sine {1;2;3}", "a.sfx:2: expected 2 choices"},
   };
   for (const auto& [recipe, reason] : recipes) {
-    EXPECT_THAT([&] { effect(recipe); }, ThrowsMessage<Error>(HasSubstr(reason)));
+    EXPECT_THAT(([this, &recipe = recipe] { effect(recipe); }), ThrowsMessage<Error>(HasSubstr(reason)));
   }
   const std::pair<std::string, std::string_view> tunes[] = {
       {tune("cege|ceg|c4|", "C4|C3|C4|"), "a.abc: Warning in line-char 10"},
@@ -124,7 +124,7 @@ TEST_F(SoundTest, ABrokenSourceIsNamedWithItsReason) {
       {"Hum it.", "a.abc: "},
   };
   for (const auto& [abc, reason] : tunes) {
-    EXPECT_THAT([&] { music(abc); }, ThrowsMessage<Error>(HasSubstr(reason)));
+    EXPECT_THAT(([this, &abc = abc] { music(abc); }), ThrowsMessage<Error>(HasSubstr(reason)));
   }
 }
 

@@ -78,6 +78,8 @@ std::vector<GLushort> quadIndices() {
 void feed(Attribute attribute, int components, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
+                        // GL takes the offset into the bound buffer in the place of a pointer.
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr)
                         reinterpret_cast<const void*>(offset));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/services/LocalNotifications.h"
 
+#include <fmt/format.h>
+
 #include "platform/Platform.h"
 #include "platform/services/Answers.h"
 

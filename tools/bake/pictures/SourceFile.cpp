@@ -134,8 +134,8 @@ void SourceFile::readStyles(const Node& node) {
 }
 
 const Node* SourceFile::find(Index SourceFile::*index, std::string_view id) const {
-  for (const SourceFile* file : closure | std::views::reverse) {
-    if (const auto found = (file->*index).find(id); found != (file->*index).end()) return found->second;
+  for (auto file = closure.rbegin(); file != closure.rend(); ++file) {
+    if (const auto found = ((*file)->*index).find(id); found != ((*file)->*index).end()) return found->second;
   }
   return nullptr;
 }
