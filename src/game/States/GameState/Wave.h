@@ -18,6 +18,16 @@ inline constexpr Direction right = Direction::right;
 
 // One counted creation: a cell, or a rain of drops.
 struct Spawn {
+ private:
+  // Ahead of its callers, which clang cannot otherwise evaluate in a constant.
+  template <class T>
+  [[nodiscard]] constexpr Spawn with(T Spawn::*field, T value) const {
+    Spawn changed = *this;
+    changed.*field = value;
+    return changed;
+  }
+
+ public:
   std::optional<CellKind> kind;  // None for a rain.
   Direction direction = Direction::random;
   std::optional<double> fraction;  // Of the playable width, from its left edge; none for anywhere.
@@ -36,14 +46,6 @@ struct Spawn {
   [[nodiscard]] constexpr Spawn trapper() const { return ranked(Rank::trapper); }
   // Left out on easy.
   [[nodiscard]] constexpr Spawn onHard() const { return with(&Spawn::hardOnly, true); }
-
- private:
-  template <class T>
-  [[nodiscard]] constexpr Spawn with(T Spawn::*field, T value) const {
-    Spawn changed = *this;
-    changed.*field = value;
-    return changed;
-  }
 };
 
 // Spawns in the order in which they are scheduled. Waves nest, so that a timing is said once for a group:
