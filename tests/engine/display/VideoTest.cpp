@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/display/DisplayFixtures.h"
 #include "engine/display/Video.h"
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/General/CoinManager.h"
 #include "game/General/NameTables.h"
 #include "game/General/Utils.h"

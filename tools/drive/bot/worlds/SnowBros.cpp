@@ -9,8 +9,6 @@
 namespace drive {
 namespace {
 
-constexpr double SNOW_STOP = 47;  // How far he slides from full speed.
-
 class SnowBrosRules final : public WorldRules {
  public:
   void read(const game::GameState& level, Scene& scene) override {

@@ -32,7 +32,6 @@ PacmanGhost::PacmanGhost(GameState& level)
                      .height = HEIGHT,
                      .filter = {.sensorGroup = Category::BadGuys, .sensorMask = Category::GoodGuys},
                      .sensor = true}),
-      level_(level),
       anim_("Pacman", "fantasma_verde_run"),
       velNormal_(perFrame(2.5)),
       velFast_(perFrame(4.5)),

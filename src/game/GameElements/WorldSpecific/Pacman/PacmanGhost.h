@@ -64,7 +64,6 @@ class PacmanGhost final : public PhysicsObject {
   void die();
   void bite();
 
-  GameState& level_;
   ActorAnimation anim_;
   std::string currentAnim_;
   bool azulado_ = false;
