@@ -126,8 +126,8 @@ void Scope::wear(const Node& skin) {
 }
 
 const Node* Scope::replacement(std::string_view id) const {
-  for (const Node* skin : skins | std::views::reverse) {
-    for (const Node& part : skin->children) {
+  for (auto skin = skins.rbegin(); skin != skins.rend(); ++skin) {
+    for (const Node& part : (*skin)->children) {
       if (part.hasId(id) && std::ranges::find(replacing, &part) == replacing.end()) return &part;
     }
   }
