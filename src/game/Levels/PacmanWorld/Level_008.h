@@ -16,12 +16,12 @@ class Level_008 final : public PacmanGameState {
 
  private:
   // At the tenths of the width from one to nine, all at once: the two ends on hard only, the first of them
-  // first, and the one at `giftAt` tenths carrying `puString`.
+  // first, and the one at `giftAt` tenths carrying `puString_`.
   [[nodiscard]] Wave line(Spawn model, int giftAt) const {
     Wave wave;
     for (int tenth = 1; tenth <= 9; ++tenth) {
       model.fraction = tenth / 10.0;
-      const Spawn cell = tenth == giftAt ? model.dropping(puString) : model;
+      const Spawn cell = tenth == giftAt ? model.dropping(puString_) : model;
       wave += tenth == 1 || tenth == 9 ? cell.onHard() : cell;
     }
     return wave;
@@ -36,7 +36,7 @@ class Level_008 final : public PacmanGameState {
     }
   }
 
-  const Drop puString = Main::hard ? Drop::random : Drop::any;
+  const Drop puString_ = Main::hard ? Drop::random : Drop::any;
 };
 
 }  // namespace game::Levels::PacmanWorld
