@@ -1,5 +1,7 @@
 #include "game/General/NameTables.h"
 
+#include <algorithm>
+
 #include "game/Constants.h"
 #include "game/General/Traduction.h"
 

@@ -1,5 +1,7 @@
 #include "game/General/Data/PlayCounters.h"
 
+#include <algorithm>
+
 #include "game/Constants.h"
 #include "game/General/Data/Achievements.h"
 

@@ -26,7 +26,7 @@ Tween& GameState::shakeCam(Seconds duration, double intensity, ShakeOptions opti
   return clock(options.clock)
       .tween(shakes_, duration)
       .onUpdate([this, intensity, changingBg = options.changingBg] { shakeStep(intensity, changingBg); })
-      .onComplete([this, options] {
+      .onComplete([this, options = std::move(options)] {
         shakeCount_ = 0;
         if (options.showErrors) errorGlitchs_->release();
         if (options.changingBg) {

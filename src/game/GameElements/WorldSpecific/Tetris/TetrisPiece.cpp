@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr double UNIT = TetrisPiece::UNIT;
 constexpr double CLEARANCE = 0.6;  // Lets a piece slide past one in the next column.
 constexpr int TURNS = 4;
 constexpr int SCORE = 50;
