@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "embedded/Embedded.h"
+#include "engine/input/InputController.h"
 #include "game/GameElements/Items/Fruit.h"
+#include "game/GameElements/Projectiles/Projectile.h"
+#include "game/GameElements/Weapons.h"
 #include "game/General/Data/Achievements.h"
 #include "game/General/EmbeddedFiles.h"
 #include "game/General/NameTables.h"
@@ -119,6 +122,24 @@ TEST_F(AssetCoverageTest, EveryLineOfDialogueHasItsPortraitAndEveryNamedTextExis
   for (const std::string_view id : Achievements::achievementIds()) {
     EXPECT_NE(Achievements::achievementText(id).find('_'), std::string::npos)
         << "a title and a description: " << id;
+  }
+}
+
+// Only co-op shows the second hero's colours, and no run of the levels plays it.
+TEST_F(AssetCoverageTest, TheSecondHeroFiresEveryGunInHisOwnColours) {
+  start({.players = 2});
+  InputController secondPad(session.app().input, 1);
+  for (const WeaponTraits& gun : WEAPONS) {
+    hero(1).changeProjectile(gun.weapon);
+    secondPad.triggerOn(Action::shoot);
+    session.frames(20);
+    int shots = 0;
+    level().forEachObject([&](GameObject& object) {
+      if (const auto* shot = dynamic_cast<const Projectile*>(&object)) shots += shot->id == gun.weapon;
+    });
+    EXPECT_GT(shots, 0) << toText(gun.weapon);
+    secondPad.triggerOff(Action::shoot);
+    session.frames(120);
   }
 }
 
