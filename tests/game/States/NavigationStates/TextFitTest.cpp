@@ -2,6 +2,7 @@
 
 #include "embedded/Embedded.h"
 #include "engine/display/TextField.h"
+#include "game/GameElements/PopUps/Celebration.h"
 #include "game/GameElements/PopUps/ResultCard.h"
 #include "game/General/Traduction.h"
 #include "game/Sandbox.h"
@@ -78,7 +79,7 @@ TEST_F(BubbleTest, EveryLineOfDialogueFitsTheBubbleInEveryLanguage) {
   }
 }
 
-TEST_F(BubbleTest, EveryResultFitsTheEndOfLevelCardInEveryLanguage) {
+TEST_F(BubbleTest, EveryResultAndPrizeFitsTheEndOfLevelCardsInEveryLanguage) {
   const std::vector<std::string> compliments = keysStarting("compliment_");
   ASSERT_EQ(compliments.size(), 20U);
   start();
@@ -90,6 +91,8 @@ TEST_F(BubbleTest, EveryResultFitsTheEndOfLevelCardInEveryLanguage) {
                             {.won = stars > 0, .cantStars = stars, .titleKey = "compliment_" + compliment});
       expectTextsToFit(card);
     }
+    for (const PowerUpId id : POWER_UPS) expectTextsToFit(Celebration(Prize::ofPowerUp(id), 1));
+    expectTextsToFit(Celebration(Prize::named("hardcore"), 1));
   }
 }
 
