@@ -61,8 +61,7 @@ void VolumeBar::onTouched(const Touch& touch) {
   if (touch.phase != TouchPhase::began && touch.phase != TouchPhase::moved) return;
   const Vec2 local = globalToLocal(touch.position);
   for (int step = 0; step <= CANT_BARS; ++step) {
-    const Sprite& holder = *bars_.at(step);
-    if (local.x >= holder.x && local.x < holder.x + holder.width()) barLevel_ = step;
+    if (bars_.at(step)->bounds().contains(local)) barLevel_ = step;
   }
   updateBars();
   updateVolume();

@@ -179,6 +179,17 @@ TEST_F(Physics, APerfectBounceKeepsItsSpeed) {
   EXPECT_NEAR(std::abs(ball.body.velocity().x), 173, 1e-6);
 }
 
+TEST_F(Physics, GravityPullsEachBodyByItsOwnScale) {
+  for (const double scale : {0.0, 0.5, 1.0, -2.0}) {
+    Thing& thing = add(BodyType::Dynamic, {}, {10, 10});
+    thing.body.gravityScale = scale;
+    run(40);
+    EXPECT_NEAR(thing.body.velocity().y, 250 * scale, 1e-9) << scale;
+    EXPECT_EQ(thing.body.velocity().x, 0) << scale;
+    things.pop_back();
+  }
+}
+
 TEST_F(Physics, ATurnedCompoundBodySlidesPastItsNeighbourOnTheGridAndLandsOnce) {
   constexpr double UNIT = 17.77778;
   addFloor();

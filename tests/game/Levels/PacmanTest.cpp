@@ -131,13 +131,18 @@ TEST_F(PacmanTest, TheOtherPillRestartsTheEffectAndEachSideComesBackOnItsOwnCloc
 }
 
 TEST_F(PacmanTest, APillThatFallsDueWhilePlayIsHeldComesBackWhenPlayGoesOn) {
-  openMaze();
+  openMaze().currentLevelData.secondsSurvived = 30;
   takePill(true);
   session.until([&] { return maze().pillAway(true) == frames(480) - 5; });
-  maze().state = LevelState::lose;  // As while a hero lies down and the second chance is on offer.
-  session.frames(frames(60));
+  maze().currentLevelData.setHealth(0, 0);
+  maze().hero().hurtJ(true);
+  ASSERT_EQ(maze().state, LevelState::lose);
+  session.until([&] { return maze().gamePaused; });  // The second chance is on offer.
+  EXPECT_EQ(maze().pillAway(true), frames(480) + 1) << "due before the offer, and waiting";
   EXPECT_EQ(pills().size(), 1U);
-  maze().state = LevelState::normal;
+
+  maze().activateSecondChance();
+  session.until([&] { return maze().inPlay(); });
   session.frames(1);
   EXPECT_EQ(pills().size(), 2U);
 }

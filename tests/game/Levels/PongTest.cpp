@@ -170,15 +170,17 @@ TEST_F(PongTest, TheSpittersLevelNeverDropsABombAndSometimesAFruit) {
   EXPECT_GT(level.powerUpPool.liveCount(), 0);
 }
 
-TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsFirstBounce) {
+// It lands at x 325 and 412. Each rise is 108.75 high, as a bounce takes one whole step of its speed before
+// the pull of the next frame slows it, so the cell meets the paddle's face near the top of its second arc.
+TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsSecondBounce) {
   session.level(World::Pong, 10);
   Vec2 last;
   session.until([&] {
     finale().clonocelulaMenorPool.forEach([&](const Clonocelula& cell) { last = cell.position(); });
     return finale().paddleTwo->kind() == PaddleKind::clono;
   });
-  EXPECT_NEAR(last.x, 449, 8);
-  EXPECT_NEAR(last.y, 164, 12);
+  EXPECT_NEAR(last.x, 449.3, 1.2);
+  EXPECT_NEAR(last.y, 158.9, 1);
   session.frames(12);
   EXPECT_EQ(finale().clonocelulaMenorPool.liveCount(), 0);
   EXPECT_FALSE(finale().ballCreated) << "the match waits for the hero";

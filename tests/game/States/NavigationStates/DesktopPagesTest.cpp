@@ -60,6 +60,28 @@ TEST_F(DesktopPagesTest, TheVolumeBarStepsFromTheSavedVolume) {
   EXPECT_DOUBLE_EQ(data().musicVolume, 0.2);
 }
 
+TEST_F(DesktopPagesTest, DraggingAlongTheVolumeBarFollowsTheFinger) {
+  data().soundVolume = 0.05;
+  openMenu();
+  menu().showPopUpSettings();
+  session.frames(SPRING_FRAMES);
+  VolumeBar& bar = *settings().barSound;
+  const double pitch = bar.getChildAt(2).x - bar.getChildAt(1).x;  // The backing, then the seven bars.
+  const double middle = bar.getChildAt(1).localBounds().center().y;
+  const auto at = [&](Vec2 local) { return session.app().stage.toWindow(bar.localToGlobal(local)); };
+  session.down(0, at({(pitch * 2) + 1, middle}));
+  EXPECT_EQ(bar.barLevel(), 2);
+  session.move(0, at({(pitch * 5) + 1, middle}));
+  EXPECT_EQ(bar.barLevel(), 5);
+  EXPECT_DOUBLE_EQ(data().soundVolume, 0.5);
+  session.move(0, at({-10, middle}));
+  session.move(0, at({(pitch * 3) + 1, -2}));
+  EXPECT_EQ(bar.barLevel(), 5) << "the backing beside and above the bars keeps the step";
+  session.up(0);
+  EXPECT_EQ(bar.barLevel(), 5);
+  EXPECT_EQ(played("menu_select"), 0) << "a touch is silent";
+}
+
 TEST_F(DesktopPagesTest, TheKeysChangeTheEffectsVolumeUntilTheReturnRowIsChosen) {
   data().soundVolume = 0.46;
   openMenu();
