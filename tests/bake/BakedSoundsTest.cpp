@@ -1,12 +1,14 @@
-// The sounds as the build baked them: each is heard, and none is another's copy.
+// The sounds and their recipes: each is heard, and none is a copy of another.
 #include <cmath>
 #include <map>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "bake/core/Files.h"
 #include "bake/core/Parallel.h"
 #include "bake/core/Tool.h"
+#include "bake/sound/Recipe.h"
 #include "bake/sound/Sox.h"
 
 namespace bake {
@@ -43,6 +45,27 @@ TEST(BakedSounds, EverySoundIsHeardAndNoneIsACopyOfAnother) {
     const auto [first, isNew] = heard.emplace(std::hash<std::string_view>{}(bytes), files[i]);
     EXPECT_TRUE(isNew) << files[i].filename() << " sounds the same as " << first->second.filename();
   }
+}
+
+// What a recipe plays, whatever its name and loudness.
+std::string sound(const Recipe& recipe) {
+  std::string played =
+      fmt::format("{} | {}\n", recipe.loopSeconds.value_or(0), fmt::join(recipe.stages, " "));
+  for (const Layer& layer : recipe.layers) {
+    played +=
+        fmt::format("{} {} {} {} {} | {}\n", fmt::join(layer.starts, ","), layer.decibels, layer.seconds,
+                    layer.envelope, fmt::join(layer.source, " "), fmt::join(layer.stages, " "));
+  }
+  return played;
+}
+
+TEST(BakedSounds, NoTwoRecipesPlayTheSameSound) {
+  std::map<std::string, std::string> recipes;
+  for (const Recipe& recipe : readRecipes(fs::path(SOURCE_FOLDER) / "assets/effects")) {
+    const auto [first, isNew] = recipes.emplace(sound(recipe), recipe.name);
+    EXPECT_TRUE(isNew) << recipe.name << " is made as " << first->second << " is";
+  }
+  EXPECT_GT(recipes.size(), 150U);
 }
 
 }  // namespace
