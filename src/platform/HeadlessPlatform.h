@@ -19,6 +19,9 @@ struct HeadlessOptions {
   double dpi = 320;  // With the size above, a phone.
   bool hasServices = true;
   std::filesystem::path dataFolder;  // A temporary one when empty.
+  // When given, every order to the loudspeaker is written there with the clock's time, to be mixed and
+  // measured afterwards; otherwise the machine is silent.
+  std::filesystem::path soundLog;
 };
 
 // Saved files reach the disk at saveFolder().wait(). GL is set up, off screen, by the first beginFrame().
@@ -37,7 +40,7 @@ class HeadlessPlatform final : public Platform {
 
   [[nodiscard]] const DeviceFacts& device() const override { return device_; }
   [[nodiscard]] Date now() const override { return clock; }
-  [[nodiscard]] AudioDevice& audio() override { return audio_; }
+  [[nodiscard]] AudioDevice& audio() override { return *audio_; }
   [[nodiscard]] SaveFolder& saveFolder() override { return saveFolder_; }
   std::optional<Event> nextEvent(std::chrono::milliseconds) override { return std::nullopt; }
   [[nodiscard]] ScreenSize screenSize() const override { return device_.fullScreen; }
@@ -52,7 +55,7 @@ class HeadlessPlatform final : public Platform {
   bool openInBrowser(const std::string& address) override;
 
   DeviceFacts device_;
-  SilentAudio audio_;
+  std::unique_ptr<AudioDevice> audio_;
   TemporaryFolder temporary_;
   SaveFolder saveFolder_;
   std::unique_ptr<Window> window_;

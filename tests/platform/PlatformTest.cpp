@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/HeadlessPlatform.h"
@@ -12,6 +15,24 @@ TEST(PlatformTest, OnlyWebAddressesAreOpened) {
   }
   EXPECT_TRUE(machine.openLink("https://a.example/?b=c"));
   EXPECT_THAT(machine.openedLinks, testing::ElementsAre("https://a.example/?b=c"));
+}
+
+TEST(PlatformTest, TheSoundLogTellsWhenEachVoiceWasToldWhat) {
+  const TemporaryFolder folder;
+  // The marks of an Ogg Vorbis file, at their places, and a sample rate.
+  std::string bytes(64, '\0');
+  bytes.replace(0, 4, "OggS").replace(28, 7, "\x01vorbis").replace(40, 2, "\x44\xAC");
+  {
+    HeadlessPlatform machine({.soundLog = folder.path() / "log"});
+    machine.audio().play(3, SoundClip(std::as_bytes(std::span(bytes))), {.volume = 0.5, .loops = true});
+    machine.clock += std::chrono::milliseconds(1250);
+    machine.audio().setVolume(3, 0.25);
+    machine.audio().setPaused(3, true);
+    machine.audio().stop(3);
+  }
+  std::stringstream log;
+  log << std::ifstream(folder.path() / "log").rdbuf();
+  EXPECT_EQ(log.str(), "0 play 3 64 0.5 loops\n1.25 volume 3 0.25\n1.25 pause 3\n1.25 stop 3\n");
 }
 
 TEST(PlatformTest, ASizeIsTwoPlausibleNumbersAndNothingElse) {

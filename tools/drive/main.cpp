@@ -50,6 +50,9 @@ void addMachineOptions(CLI::App& command, Settings& settings) {
   command.add_flag("!--no-services", settings.machine.hasServices, "A device without the platform services");
   command.add_option("--data-dir", settings.machine.dataFolder, "Folder of the saved data")
       ->type_name("FOLDER");
+  command
+      .add_option("--sound-log", settings.machine.soundLog, "Write what the loudspeaker is told to this file")
+      ->type_name("FILE");
 }
 
 template <class Choice>

@@ -43,8 +43,9 @@ constexpr auto PLAIN_EFFECTS = words(
 // The same, but the last to be cut short when the voices run out.
 constexpr auto PERMANENT_EFFECTS = words(
     "cel_bounce_1", "cel_bounce_2", "cel_bounce_3", "cel_hit", "cel_death_fire", "cel_armor_in",
-    "cel_armor_out", "cel_metal_hit", "cel_trap_expulse", "cel_trap_floor", "cel_trap_activated",
-    "cel_cria_birth", "cel_helmet_destroyed", "cel_bomba_explode", "cel_lluvia_dede_in",
+    "cel_armor_out", "cel_metal_hit", "cel_trap_expulse", "cel_escupidora_expulse", "cel_cruz_expulse",
+    "cel_canion_expulse", "cel_trap_floor", "cel_trap_activated", "cel_cria_birth", "cel_helmet_destroyed",
+    "cel_bomba_explode", "cel_lluvia_dede_in",
     "cel_lluvia_dede_out", "cel_madre_trembling", "powerup_unlocked_pop", "mini_glitch_1", "mini_glitch_2",
     "mini_glitch_3", "mini_glitch_4", "tetris_piece_drop_1", "tetris_piece_drop_2", "tetris_piece_drop_3",
     "tetris_greenpiece_drop_1", "tetris_greenpiece_drop_2", "tetris_greenpiece_drop_3",
@@ -66,9 +67,6 @@ constexpr Effect OTHER_EFFECTS[]{
     {"cel_mayor_divide", {.permanent = true}, "cel_mayor_hit"},
     {"cel_media_divide", {.permanent = true}, "cel_media_hit"},
     {"cel_menor_death", {.permanent = true}, "cel_menor_hit"},
-    {"cel_canion_expulse", {.permanent = true}, "cel_trap_expulse"},
-    {"cel_cruz_expulse", {.permanent = true}, "cel_trap_expulse"},
-    {"cel_escupidora_expulse", {.permanent = true}, "cel_trap_expulse"},
     {"tobrino_lose", {.group = GROUP_BGM_FX}},
     {"tobrino_win", {.group = GROUP_BGM_FX}},
     {"tobrino_shout_death_0", {.group = GROUP_SPECIAL_FX}},

@@ -1,6 +1,8 @@
 #include "game/States/HighscoreState.h"
 
+#include "engine/display/Image.h"
 #include "engine/display/TextField.h"
+#include "game/General/EmbeddedFiles.h"
 #include "game/General/GAnalyticsManager.h"
 #include "game/General/GameData.h"
 #include "game/General/Utils.h"
@@ -27,6 +29,10 @@ constexpr std::array COLUMNS{-110.0, -70.0, 20.0, 110.0};
 void HighscoreState::initialize() {
   Main::getInstance().stage.color = BLACK;
   Sprite& root = layer(0);
+  auto& background = root.add<Image>(embeddedAtlas("tobrino_spritesheet_startup").getTexture("ranking_bg"));
+  if (background.width() < Main::SCREEN_WIDTH) background.setWidth(Main::SCREEN_WIDTH);
+  background.alignPivot(HAlign::center, VAlign::top);
+  background.setPosition(Main::SCREEN_CENTER.x, Main::SCREEN_TOP);
   MenuKit::addText(root, {400, 44}, {Main::SCREEN_CENTER.x, Main::SCREEN_TOP + TITLE_Y},
                    {.font = Main::fontTitle, .size = 38, .color = Constants::FONT_GREEN}, "RANKING");
 

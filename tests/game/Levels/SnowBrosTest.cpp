@@ -115,6 +115,23 @@ TEST_F(SnowBrosTest, AHitBreaksASnowballIntoTheSameCellBareAndImmuneWhereItWas) 
   EXPECT_FALSE(bare.lastimar({.addScore = true})) << "just out of the snow";
 }
 
+TEST_F(SnowBrosTest, ABrokenSnowballsCellKeepsItsDropButACrossComesOutWithAnOrdinaryOne) {
+  const struct {
+    CellKind kind;
+    Drop drop;
+  } cases[] = {{CellKind::cruz, Drop::random}, {CellKind::canion, Drop::any}, {CellKind::mayor, Drop::any}};
+  for (const auto& c : cases) {
+    openYard();
+    Clonocelula& ball = make(c.kind, {.powerUpToCreate = Drop::any});
+    hit(ball);
+    session.until([&] { return ball.kill; });
+    session.frames(1);
+    ASSERT_EQ(cells().size(), 1U);
+    EXPECT_FALSE(cells().front()->nevada());
+    EXPECT_EQ(cells().front()->drop(), c.drop) << static_cast<int>(c.kind);
+  }
+}
+
 TEST_F(SnowBrosTest, ASnowballBrokenOnceTheLevelHasEndedLeavesNoCell) {
   openYard();
   Clonocelula& ball = make(CellKind::mayor, {});

@@ -85,4 +85,27 @@ inline void playThrough(drive::Session& session, const Hands& hands) {
   session.until("LoaderUniverseState");
 }
 
+// A fresh install, from its first frame through the welcome, the choice of normal, the comic and the
+// tutorial, to the loader of the carousel.
+inline void beginAsNewPlayer(drive::Session& session) {
+  constexpr int SETTLING = 70;     // Frames for what a tap leads to to take taps.
+  constexpr int PAGE_FRAMES = 90;  // Of the comic, before the tap that turns it.
+  const engine::Vec2 middle = session.app().stage.toWindow({240, 180});
+  session.until("MenuState");
+  session.frames(100);
+  for (const std::string_view button : {"btn_accept", "btn_play", "screen_difficult_normal_on"}) {
+    session.tapButton(button);
+    session.frames(SETTLING);
+  }
+  session.until("SlideState");
+  session.until([&] {
+    session.frames(PAGE_FRAMES);
+    session.tap(middle);
+    return session.screenName() != "SlideState";
+  });
+  session.until("GameState");
+  session.frames(100);
+  playThrough(session, touchHands(session));
+}
+
 }  // namespace game

@@ -229,14 +229,16 @@ void Clonocelula::reNevar() {
   if (freezed_) look.anim.pause();
 }
 
-// The snow world turns `nevada` around, so the cell that it makes of this request is bare.
+// The snow world turns `nevada` around, so the cell that it makes of this request is bare. It carries the
+// snowball's drop, but a cross comes out with an ordinary one.
 void Clonocelula::breakOutOfSnow() {
   if (!gameState.inPlay()) return dropSpecialItem();
+  const Drop drop = traits.kind == CellKind::cruz ? Drop::random : powerUpToCreate;
   gameState.createCell(traits.kind, {.startingDirection = goingRight_ ? Direction::right : Direction::left,
                                      .x = x - gameState.lateralWidth,
                                      .y = y,
                                      .rank = rank_,
-                                     .powerUpToCreate = powerUpToCreate,
+                                     .powerUpToCreate = drop,
                                      .nevada = true,
                                      .invulnerabilidadPostNieve = true});
 }

@@ -67,6 +67,7 @@ class Clonocelula : public PhysicsObject {
   [[nodiscard]] bool pillOn() const { return pillOn_; }
   [[nodiscard]] bool shrugsOffHits() const { return isGhost() && !pillOn_; }
   [[nodiscard]] bool goingRight() const { return goingRight_; }
+  [[nodiscard]] Drop drop() const { return powerUpToCreate; }  // What it asks for when it dies.
   [[nodiscard]] bool armorOn() const { return gear_.armorOn(); }
   // The hits that it can still survive. Once it is dead, minus the damage that its killer had to spare.
   [[nodiscard]] int lives() const { return lives_; }

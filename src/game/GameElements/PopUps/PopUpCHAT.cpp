@@ -9,7 +9,8 @@
 namespace game {
 namespace {
 
-constexpr Rect TEXT_BOX = boxAround({44, 0}, 320, 60);
+constexpr Rect TEXT_BOX = boxAround({52, 0}, 308, 56);
+constexpr Color INK = 0x1B1033;
 constexpr double DEDE_X = -165;
 constexpr double DEDE_SLIDE = 20;
 constexpr double DEDE_SCALE = 2.0 / 3;
@@ -31,10 +32,10 @@ struct DedePops : Singleton<DedePops> {
 }  // namespace
 
 PopUpCHAT::PopUpCHAT(GameState& level) : level_(level) {
-  addCentred(chatSinDede_, "bg_chat");
-  textField_ =
-      &game::addText(chatSinDede_, TEXT_BOX, {},
-                     {.font = Main::fontText, .size = 9, .hAlign = HAlign::left, .shrinkToFit = true});
+  addCentred(chatSinDede_, "bg_chat_bubble");
+  textField_ = &game::addText(
+      chatSinDede_, TEXT_BOX, {},
+      {.font = Main::fontText, .size = 9, .color = INK, .hAlign = HAlign::left, .shrinkToFit = true});
   addChild(chatSinDede_);
   dede_.setScale(DEDE_SCALE);
   addChild(dede_);

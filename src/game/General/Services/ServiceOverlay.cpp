@@ -1,9 +1,11 @@
 #include "game/General/Services/ServiceOverlay.h"
 
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Video.h"
 #include "game/General/CoinManager.h"
+#include "game/General/EmbeddedFiles.h"
 #include "game/General/GameData.h"
 #include "game/General/Services/ServiceSettings.h"
 #include "game/General/Traduction.h"
@@ -17,8 +19,17 @@ using Traduction::getTrad;
 constexpr Color PAGE_COLOR = 0x1B1033;
 constexpr Color CARD_COLOR = 0x352A63;
 constexpr Color DIM_TEXT = 0x9A90C4;
+constexpr Color NOTICE_LABEL = 0x5B46B8;
+constexpr Color NOTICE_CREAM = 0xFFF3D6;
+constexpr double LOCKED_ALPHA = 0.5;
 constexpr Seconds NOTICE_TIME = 3s;
 constexpr Seconds NOTICE_FADE = 0.3s;
+// The notice sits below the hero's portrait and weapon, clear of the score and of a pop-up's card.
+constexpr double NOTICE_LEFT = 6;
+constexpr double NOTICE_TOP = 74;
+constexpr double NOTICE_SLIDE = 30;
+constexpr Vec2 MEDAL_AT{15, 13};
+constexpr double MEDAL_SIZE = 26;
 
 Quad& addBox(Sprite& parent, const Rect& area, Color color) {
   auto& box = parent.add<Quad>(area.width, area.height, color);
@@ -96,6 +107,8 @@ void ServiceOverlay::showLeaderboard(const std::string& board,
 void ServiceOverlay::showAchievements(const std::vector<std::string>& unlocked) {
   constexpr int COLUMNS = 4;
   constexpr Rect FIRST_CELL{8, 50, 116, 16};
+  constexpr double ICON_SIZE = 13;
+  const AssetManager& assets = GameData::getInstance().assets;
   const auto ids = GameData::achievementIds();
   openPage(PAGE_COLOR, fmt::format("{}  {}/{}", getTrad("achievements"), unlocked.size(), ids.size()));
   for (int index = 0; const std::string_view id : ids) {
@@ -103,24 +116,41 @@ void ServiceOverlay::showAchievements(const std::vector<std::string>& unlocked) 
     Rect cell = FIRST_CELL;
     cell.x += cell.width * (index % COLUMNS);
     cell.y += cell.height * (index++ / COLUMNS);
-    addBox(page_, cell.inflated(-1, -1), earned ? Constants::FONT_GREEN : CARD_COLOR);
-    addText(page_, cell.inflated(-4, -1), achievementTitle(id),
-            {.size = 8, .color = earned ? PAGE_COLOR : DIM_TEXT});
+    addBox(page_, cell.inflated(-1, -1), earned ? NOTICE_CREAM : CARD_COLOR);
+    if (const std::string icon = fmt::format("ach_{}", id); assets.hasTexture(icon)) {
+      auto& medal = page_.add<Image>(assets.getTexture(icon));
+      medal.setScale(ICON_SIZE / medal.width());
+      medal.alignPivot();
+      medal.setPosition(cell.x + cell.height / 2 + 1, cell.y + cell.height / 2);
+      if (!earned) medal.alpha = LOCKED_ALPHA;
+    }
+    addText(page_, {cell.x + cell.height, cell.y, cell.width - cell.height - 3, cell.height},
+            achievementTitle(id), {.size = 8, .color = earned ? PAGE_COLOR : DIM_TEXT});
   }
   addCloseButton();
 }
 
 void ServiceOverlay::announceAchievement(const std::string& id) {
-  const Rect area{160, Main::SCREEN_TOP + 34, 160, 30};
+  constexpr Rect TEXTS{32, 4, 72, 20};
   notice_.dropCallbacks();
   notice_.discardChildren();
   notice_.alpha = 1;
-  addBox(notice_, area.inflated(1, 1), Constants::FONT_GREEN);
-  addBox(notice_, area, PAGE_COLOR);
-  addText(notice_, {area.x, area.y + 3, area.width, 10}, getTrad("service_achievement"),
-          {.size = 7, .color = Constants::FONT_GREEN});
-  addText(notice_, {area.x + 4, area.y + 13, area.width - 8, 14},
-          achievementTitle(settings_.achievementKnownAs(id).value()), {.size = 10});
+  notice_.setPosition(Main::SCREEN_LEFT + NOTICE_LEFT - NOTICE_SLIDE, Main::SCREEN_TOP + NOTICE_TOP);
+  const TextureAtlas atlas = embeddedAtlas("tobrino_spritesheet_startup");
+  notice_.add<Image>(atlas.getTexture("notice_achievement")).setPosition(-2, -2);
+  const std::string_view ownId = settings_.achievementKnownAs(id).value();
+  const AssetManager& assets = GameData::getInstance().assets;
+  const std::string icon = fmt::format("ach_{}", ownId);
+  auto& medal = notice_.add<Image>(assets.hasTexture(icon) ? assets.getTexture(icon)
+                                                           : atlas.getTexture("notice_medal"));
+  if (assets.hasTexture(icon)) medal.setScale(MEDAL_SIZE / medal.width());
+  medal.alignPivot();
+  medal.setPosition(MEDAL_AT);
+  addText(notice_, {TEXTS.x, TEXTS.y, TEXTS.width, 7}, getTrad("service_achievement"),
+          {.size = 6, .color = NOTICE_LABEL, .hAlign = HAlign::left});
+  addText(notice_, {TEXTS.x, TEXTS.y + 8, TEXTS.width, 12}, achievementTitle(ownId),
+          {.font = Main::fontTitle, .size = 11, .color = PAGE_COLOR, .hAlign = HAlign::left});
+  clock_.tween(notice_, NOTICE_FADE, Ease::easeOut).to(notice_.x, notice_.x + NOTICE_SLIDE);
   clock_.tween(notice_, NOTICE_FADE).to(notice_.alpha, 0).delay(NOTICE_TIME).onComplete([this] {
     notice_.discardChildren();
   });

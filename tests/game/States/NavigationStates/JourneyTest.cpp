@@ -83,18 +83,7 @@ class JourneyTest : public testing::Test {
 };
 
 TEST_F(JourneyTest, EveryRoadOfTheMenusIsTakenByTapsAndKept) {
-  arrive("MenuState");
-  tap("btn_accept");  // The welcome.
-  tap("btn_play");
-  tap("screen_difficult_normal_on");
-  session.until("SlideState");
-  session.until([&] {
-    session.frames(90);
-    session.tap(session.app().stage.toWindow(MIDDLE));
-    return session.screenName() != "SlideState";
-  });
-  arrive("GameState");
-  playThrough(session, touchHands(session));
+  beginAsNewPlayer(session);
 
   arrive("UniverseState");
   tapAt(MIDDLE);  // Three stars open the next world.
