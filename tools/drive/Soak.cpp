@@ -54,4 +54,22 @@ void survive(const platform::HeadlessOptions& options, std::uint64_t seed, game:
   }
 }
 
+void changeLevels(const platform::HeadlessOptions& options, std::uint64_t seed, int changes,
+                  std::ostream& lines) {
+  constexpr int FRAMES_IN_EACH = 60;
+  const std::vector<game::World> worlds = playableWorlds();
+  const int round = std::ssize(worlds);
+  Session session(options, seed);
+  for (int change = 1; change <= changes; ++change) {
+    const game::World world = worlds[static_cast<std::size_t>((change - 1) % round)];
+    session.level(world, 1 + ((change - 1) / round) % levelsOf(world));
+    session.frames(FRAMES_IN_EACH);
+    session.app().render();
+    session.machine.endFrame();
+    if (change % round == 0 || change == changes) {
+      lines << Json{{"changes", change}, {"rss_mb", roundedMemory()}} << std::endl;
+    }
+  }
+}
+
 }  // namespace drive

@@ -17,4 +17,8 @@ void runMonkey(const platform::HeadlessOptions& options, std::uint64_t seed, int
 void survive(const platform::HeadlessOptions& options, std::uint64_t seed, game::Difficulty difficulty,
              int minutes, std::ostream& lines);
 
+// Starts and draws levels of every world in turn, and prints the memory after each round of worlds.
+void changeLevels(const platform::HeadlessOptions& options, std::uint64_t seed, int changes,
+                  std::ostream& lines);
+
 }  // namespace drive

@@ -25,6 +25,7 @@ struct Settings {
   int frames = 100'000;
   int drawEvery = 0;
   int minutes = 60;
+  int changes = 100;
 };
 
 // An option whose value is one of a closed set of words.
@@ -92,6 +93,10 @@ void addSubcommands(CLI::App& commandLine, Settings& settings) {
       *commandLine.add_subcommand("survive", "Lets the undying bot play Survival, and watches the memory");
   survive.add_option("--minutes", settings.minutes, "Length of the run")->capture_default_str();
   addWord<game::Difficulty>(survive, "--difficulty", settings.trial.difficulty, "Difficulty");
+
+  CLI::App& levels =
+      *commandLine.add_subcommand("levels", "Changes level again and again, and watches the memory");
+  levels.add_option("--changes", settings.changes, "Levels to start")->capture_default_str();
 }
 
 bool run(const CLI::App& commandLine, Settings& settings) {
@@ -104,6 +109,8 @@ bool run(const CLI::App& commandLine, Settings& settings) {
     bench(settings.machine, settings.cells, std::cout);
   } else if (commandLine.got_subcommand("monkey")) {
     runMonkey(settings.machine, settings.seed, settings.frames, settings.drawEvery, std::cout);
+  } else if (commandLine.got_subcommand("levels")) {
+    changeLevels(settings.machine, settings.seed, settings.changes, std::cout);
   } else if (commandLine.got_subcommand("survive")) {
     survive(settings.machine, settings.seed, settings.trial.difficulty, settings.minutes, std::cout);
   } else {

@@ -34,6 +34,7 @@ struct AtlasSheet {
   std::string image;  // A file name without a folder.
   int width = 0;      // Pixels.
   int height = 0;
+  double density = 0;  // Pixels for one stage unit, as most of the image has them.
   std::map<std::string, Clip, std::less<>> clips;
   std::function<platform::Bitmap()> loadPixels;  // Called by a renderer only. Throws AssetError.
 };

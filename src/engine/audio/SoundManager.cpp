@@ -36,6 +36,12 @@ void SoundManager::addSound(std::string_view id, SoundClip clip, const SoundOpti
                               clamped(options.volume)};
 }
 
+std::vector<std::string_view> SoundManager::ids() const {
+  std::vector<std::string_view> ids;
+  for (const auto& [id, sound] : sounds_) ids.emplace_back(id);
+  return ids;
+}
+
 void SoundManager::playSound(std::string_view id) {
   // The first screens ask for their click before any sound is loaded.
   if (sounds_.empty()) return;

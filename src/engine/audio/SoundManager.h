@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
@@ -45,6 +46,8 @@ class SoundManager {
   // missing when it is played.
   void addSound(std::string_view id, SoundClip clip, const SoundOptions& options = {});
   [[nodiscard]] bool hasSound(std::string_view id) const { return sounds_.contains(id); }
+  // Every id registered, in name order.
+  [[nodiscard]] std::vector<std::string_view> ids() const;
 
   // An effect overlaps itself. A looping sound that is already on just goes on.
   void playSound(std::string_view id);

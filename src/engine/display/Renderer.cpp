@@ -40,9 +40,12 @@ const platform::GpuTexture& Renderer::upload(const std::shared_ptr<const AtlasSh
   }
   dropUnusedAtlases();
   const platform::Bitmap pixels = sheet->loadPixels();
+  // Mipmaps cost a third more memory, and are needed only where linear sampling would skip texels.
+  const auto mipmaps = sheet->density > MAX_LINEAR_DENSITY * pixelsPerUnit_
+                           ? platform::GpuTexture::Mipmaps::yes
+                           : platform::GpuTexture::Mipmaps::no;
   try {
-    atlases_.push_back({sheet.get(), sheet,
-                        std::make_unique<platform::GpuTexture>(pixels, platform::GpuTexture::Mipmaps::yes)});
+    atlases_.push_back({sheet.get(), sheet, std::make_unique<platform::GpuTexture>(pixels, mipmaps)});
   } catch (const std::runtime_error& error) {
     throw AssetError(sheet->image, error.what());
   }
@@ -53,8 +56,9 @@ void Renderer::dropUnusedAtlases() {
   std::erase_if(atlases_, [](const Uploaded& atlas) { return atlas.sheet.expired(); });
 }
 
-void Renderer::beginFrame(int width, int height, Color background) {
+void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color background) {
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  pixelsPerUnit_ = pixelsPerUnit;
   dropUnusedAtlases();
   glyphs_.trim();
   batcher_.begin(width, height, premultiplied(background, 1));

@@ -26,7 +26,8 @@ class Renderer : public Current<Renderer> {
   [[nodiscard]] platform::Bitmap readPixels() const { return batcher_.readPixels(); }
 
   // The rest is for the stage and its objects.
-  void beginFrame(int width, int height, Color background);
+  // `pixelsPerUnit` is the stage's scale on the window: it tells which atlases need mipmaps.
+  void beginFrame(int width, int height, double pixelsPerUnit, Color background);
   void endFrame() { batcher_.end(); }
   void drawRect(const RenderState& state, const Rect& area, Color color);
   void drawTexture(const RenderState& state, const Texture& texture, Color tint, bool smoothing = true);
@@ -58,6 +59,7 @@ class Renderer : public Current<Renderer> {
   GlyphCache glyphs_;
   std::vector<Uploaded> atlases_;
   Rect window_;
+  double pixelsPerUnit_ = 0;  // None before the first frame: every atlas gets mipmaps then.
 };
 
 }  // namespace engine

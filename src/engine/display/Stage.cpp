@@ -38,7 +38,7 @@ RenderState Stage::rootState() const {
 }
 
 void Stage::render(Renderer& renderer) {
-  renderer.beginFrame(windowWidth_, windowHeight_, color);
+  renderer.beginFrame(windowWidth_, windowHeight_, toWindow_.xAxis.length(), color);
   draw(renderer, rootState());
   renderer.endFrame();
 }

@@ -110,6 +110,18 @@ TEST(Atlases, PixelsAreDecodedOnlyFromAWholeImageOfTheStatedSize) {
   EXPECT_THROW(decode(platform::encodePng(platform::Bitmap(2, 4))), AssetError);
 }
 
+// It decides whether the sheet needs mipmaps: a small clip baked finer must not outweigh the rest.
+TEST(Atlases, TheSheetsDensityIsThatOfMostOfItsPixels) {
+  const AtlasSheet sheet = AtlasSheet::parse(R"(<TextureAtlas image="a.png" width="64" height="64">
+    <Picture name="big" width="30" height="30" density="2"><Frame x="0" y="0" w="60" h="60" left="0" top="0"/></Picture>
+    <Clip name="fine" width="1" height="1" density="4">
+      <Frame x="60" y="0" w="4" h="4" left="0" top="0"/><Frame x="0" y="0" w="0" h="0" left="0" top="0"/>
+    </Clip>
+  </TextureAtlas>)",
+                                             "a.xml");
+  EXPECT_NEAR(sheet.density, (3600 * 2 + 16 * 4) / 3616.0, 1e-9);
+}
+
 TEST(Atlases, ADescriptorWithAnythingOutOfPlaceIsRefused) {
   const std::pair<std::string, std::string> DAMAGE[] = {
       {"a.png", "../a.png"},
