@@ -4,7 +4,9 @@
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/Items/PowerUp.h"
+#include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
+#include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 #include "game/Sandbox.h"
 
 namespace game {
@@ -222,6 +224,21 @@ TEST_F(GameStateTest, TheRecordCapsTheHeartsAndTellsOfADeathBeforeStoringIt) {
   EXPECT_TRUE(data().isAchievementUnlocked("power_energy"));
 }
 
+TEST_F(GameStateTest, AStreakEarnsEachComboAchievementAtItsCountAndAHeldStreakNone) {
+  CurrentLevelData& record = CurrentLevelData::getInstance();
+  record.init(World::Tetris, 1, 2, 3);
+  for (int i = 0; i < 200; ++i) record.setCombosCountedToOne();  // As co-op Survival holds it.
+  EXPECT_FALSE(data().isAchievementUnlocked("combo_1"));
+
+  for (const auto& [kills, achievement] :
+       {std::pair{5, "combo_1"}, {20, "combo_2"}, {50, "combo_3"}, {100, "combo_4"}}) {
+    while (record.combosCounted() < kills - 1) record.addOneCombo();
+    EXPECT_FALSE(data().isAchievementUnlocked(achievement)) << kills;
+    record.addOneCombo();
+    EXPECT_TRUE(data().isAchievementUnlocked(achievement)) << kills;
+  }
+}
+
 TEST_F(GameStateTest, ASeekerTurnsToTheNearestCellInSightWithinItsReach) {
   start();
   for (const CellKind kind : {CellKind::mayor, CellKind::media, CellKind::menor})
@@ -284,6 +301,33 @@ TEST_F(GameStateTest, AStreakMultipliesTheScoreAndOutlastsItsWindowOnlyWhileItsC
   }
   EXPECT_EQ(record.getScore(0), 160 + 320 + 480);
   EXPECT_EQ(framesUntil([&] { return record.combosCounted() == 0; }), 109);
+}
+
+// "shoot" never pauses, and a key that can advance a dialogue or close a card does that instead.
+TEST_F(GameStateTest, StartPausesUnlessADialogueWaitsAndShootNeverDoes) {
+  start().pressEnterWithKeyboard(0, false);
+  EXPECT_FALSE(level().gamePaused);
+  level().pressEnterWithKeyboard(0, true);
+  EXPECT_TRUE(level().gamePaused);
+  level().pressEscapeWithKeyboard(2);
+  EXPECT_FALSE(level().gamePaused);
+
+  level().say({"electronic_1_01", "electronic_1_05"});
+  session.until([&] { return level().chatAwaitsTap(); });
+  level().pressEscapeWithKeyboard(2);
+  EXPECT_FALSE(level().gamePaused);
+  EXPECT_FALSE(level().chatAwaitsTap()) << "the next line is on its way";
+
+  start().createSpecialItem(hero().position(), Drop::charge1Unlocked);
+  session.until([&] { return static_cast<bool>(level().hud->popUpUnlocked); }, 120);
+  level().pressEnterWithKeyboard(0, false);
+  EXPECT_FALSE(level().gamePaused);
+  EXPECT_TRUE(level().hud->popUpUnlocked->visible) << "too young to be closed";
+  level().pressEnterWithKeyboard(0, true);
+  EXPECT_TRUE(level().gamePaused);
+  level().unpause();
+  EXPECT_TRUE(level().gameParalyzed) << "until the card is closed";
+  EXPECT_FALSE(Main::getInstance().playing);
 }
 
 TEST_F(GameStateTest, ABackgroundChangeReportsAfterItsShakeOrOnTheGlobalClockAfterTheAftershock) {
