@@ -275,6 +275,7 @@ TEST_F(WonderBoyTest, TheDuelWalksInStandsOffDrawsAndSendsNineCellsOneByOne) {
   EXPECT_NEAR(framesUntil([&] { return second.state == RunnerState::idle; }), 6.6 * 60, 2);
   EXPECT_EQ(first.state, RunnerState::idle);
   EXPECT_EQ(framesUntil([&] { return finale.fightStarted(); }), 2 * 120 + 1);
+  const int draw = session.app().frame();
 
   std::vector<CellKind> kinds;
   const auto count = [&] {
@@ -302,6 +303,8 @@ TEST_F(WonderBoyTest, TheDuelWalksInStandsOffDrawsAndSendsNineCellsOneByOne) {
     return finale.boysEnded();
   });
   EXPECT_EQ(second.state, RunnerState::end);
+  // Fifteen passes, from 10 units a frame down to 1.6, the first from the middle: about 66 s.
+  EXPECT_NEAR(session.app().frame() - draw, 66 * 60, 60);
   sweepUntil([&] { return finale.popUpEndAdded; });
   EXPECT_TRUE(data().isAchievementUnlocked("WonderBoy_win"));
 }
