@@ -216,6 +216,24 @@ TEST_F(PacmanTest, TheGhostComesOutAndAShieldedHeroLosesOnlyTheShieldToItsBite) 
   EXPECT_EQ(finale().currentLevelData.getHealth(0), health) << "the shield took the bite";
 }
 
+TEST_F(PacmanTest, TheGhostBitesBothHeroesThatItTouchesTogether) {
+  Main::cantPlayers = 2;
+  data().difficulty = Difficulty::normal;
+  QuickStart::loadLevelAssets(World::Pacman, 2);
+  Main::startLevel(World::Pacman, 10);
+  session.app().settleState();
+  playUntil([&] { return finale().ghost()->move; });
+  finale().forEachCell([](Clonocelula& cell) { cell.kill = true; });
+  const int health0 = finale().currentLevelData.getHealth(0);
+  const int health1 = finale().currentLevelData.getHealth(1);
+  session.until([&] {
+    for (const int player : {0, 1}) finale().hero(player).x = finale().ghost()->x;
+    return finale().ghost()->eating();
+  });
+  EXPECT_EQ(finale().currentLevelData.getHealth(0), health0 - 1);
+  EXPECT_EQ(finale().currentLevelData.getHealth(1), health1 - 1);
+}
+
 TEST_F(PacmanTest, TheFinalesCellsComeInAnywhereAcrossTheFloor) {
   for (const bool hard : {false, true}) {
     Main::hard = hard;
