@@ -20,6 +20,7 @@ class SandboxLevel final : public GameState {
     if (worldId >= World::Boss) musicName = "music_game_Tetris_1";  // Their own scripts name their music.
   }
 
+  using GameState::canAppearPowerUp;
   using GameState::counter;
   using GameState::puChanceIncrease;
   using GameState::say;

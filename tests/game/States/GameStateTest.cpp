@@ -133,6 +133,21 @@ TEST_F(GameStateTest, ADeclinedSecondChanceEndsTheLevelWithoutTheUsualWaits) {
 }
 
 // The loss is judged inside the killing hit, which must already count against the feat.
+TEST_F(GameStateTest, TheEndCardWaitsLongerAfterAFinaleWhichAloneIsCleared) {
+  for (const auto& [levelNum, wait, cleared] : {std::tuple{1, 30, false}, {10, 120, true}}) {
+    start({.plan = {.levelNum = levelNum, .cantCels = 1000}});
+    bool teleportedOut = false;
+    const Owner listener;
+    hero().onWinComplete.add(listener, [&] { teleportedOut = true; });
+    session.takeSounds();
+    level().win();
+    session.until([&] { return teleportedOut; });
+    EXPECT_EQ(std::ranges::count(session.takeSounds(), "world_cleared"), cleared ? 1 : 0) << levelNum;
+    EXPECT_FALSE(level().popUpEndAdded);
+    EXPECT_EQ(framesUntil([&] { return level().popUpEndAdded; }), wait) << levelNum;
+  }
+}
+
 TEST_F(GameStateTest, TheKillingHitCountsForTheFeatsOfALoss) {
   for (const bool byCell : {true, false}) {  // In this order, since an achievement stays.
     start();
@@ -190,6 +205,31 @@ TEST_F(GameStateTest, TheDropBonusGrowsWithLossesUpToTheWorldsCap) {
   }
 }
 
+TEST_F(GameStateTest, OnceALevelHasEndedOnlyABombStillBursts) {
+  for (const LevelState ended : {LevelState::lose, LevelState::win}) {
+    start().state = ended;
+    const Vec2 at{240, 100};
+    level().createCell(CellKind::mayor);
+    level().createClonocelulasMedias(at);
+    level().createClonoCria({});
+    level().createClonoEscupitajo(at);
+    level().createClonoCruzada(at, 0);
+    level().createClonoBalazo(at);
+    level().createClonoLluvia(100, PI / 2);
+    level().createClonoTrap(at);
+    level().createClonoHielo(100);
+    level().createClonoVolcan(200);
+    session.frames(90);
+    EXPECT_EQ(level().liveCells() + level().clonoMocoPool.liveCount() + level().clonoGotaPool.liveCount() +
+                  level().clonoTrapPool.liveCount() + level().clonoHieloPool.liveCount() +
+                  level().clonoVolcanPool.liveCount(),
+              0);
+
+    level().createClonoExplosion(at);
+    EXPECT_EQ(level().clonoMocoPool.liveCount(), 12);
+  }
+}
+
 TEST_F(GameStateTest, DrawnPowerUpsAreNeverUselessOrRepeated) {
   for (const PowerUpId id : POWER_UPS) data().unlockPowerUp(id);
   start().currentLevelData.setHealth(0, 4);
@@ -203,6 +243,20 @@ TEST_F(GameStateTest, DrawnPowerUpsAreNeverUselessOrRepeated) {
   using enum Drop;
   EXPECT_THAT(dropped, testing::UnorderedElementsAre(wpParabolic, wpContinued, invulnerability, wpFire, bomb,
                                                      wpMulti, wpMurder, wpChainer, wpHoming));
+}
+
+// A drop that names its power-up is neither drawn nor turned down, even with draws forbidden.
+TEST_F(GameStateTest, ANamedPowerUpDropsWhateverTheRulesOfTheDraw) {
+  for (const PowerUpId id : POWER_UPS) data().unlockPowerUp(id);
+  start().canAppearPowerUp = false;
+  hero().changeProjectile(Weapon::mini);
+  for (int i = 0; i < 20; ++i) level().createPowerUp({50, 50});
+  EXPECT_EQ(level().powerUpPool.liveCount(), 0);
+  EXPECT_EQ(level().fruitPool.liveCount(), 20);
+
+  level().createPowerUp({50, 50}, Drop::wpMini);
+  level().createPowerUp({90, 50}, Drop::wpMini);
+  EXPECT_EQ(level().powerUpPool.liveCount(), 2);
 }
 
 TEST_F(GameStateTest, TheRecordCapsTheHeartsAndTellsOfADeathBeforeStoringIt) {
