@@ -25,6 +25,7 @@ class SandboxLevel final : public GameState {
   using GameState::puChanceIncrease;
   using GameState::say;
   using GameState::send;
+  using GameState::sign;
 
   std::vector<int> wavesAsked;
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
+#include "game/GameElements/Fxs/FxSign.h"
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
@@ -88,6 +89,16 @@ TEST_F(GameStateTest, APauseBeforePlayBeginsHoldsUntilItIsLifted) {
 
   level().unpause();
   session.until([&] { return hero().controlsEnabled; }, 300);
+}
+
+TEST_F(GameStateTest, APauseHoldsTheReadyBannerWhereItIs) {
+  open();
+  session.until([&] { return level().sign && level().sign->visible; });
+  level().pause(0s);
+  session.frames(300);
+  EXPECT_TRUE(level().sign->visible);
+  level().unpause();
+  session.until([&] { return !level().sign->visible; }, 300);
 }
 
 TEST_F(GameStateTest, AFreezeLastsItsTimeAndEndsEarlyWhenNoCellIsInSight) {
