@@ -307,6 +307,26 @@ TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourtee
   EXPECT_FALSE(data().isAchievementUnlocked("Pong_2"));
 }
 
+TEST_F(PongTest, InTheFinaleAFreezeHoldsBackTheBigCellsUntilTheThaw) {
+  Main::cantPlayers = 2;  // Alone, no power-up drops in the finale, the freeze among them.
+  QuickStart::loadLevelAssets(World::Pong, 2);
+  Main::startLevel(World::Pong, 10);
+  session.frames(1);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  EXPECT_EQ(finale().nCels, 1) << "the first comes as the match starts";
+
+  const int thaw = session.app().frame() + 10 * 60;
+  session.until([&] {
+    if (!finale().celsFreezed) finale().freezeCels();  // It would end early with no cell in sight.
+    return session.app().frame() == thaw;
+  });
+  EXPECT_EQ(finale().cantCels, 3) << "the next one is due";
+  EXPECT_EQ(finale().nCels, 1) << "and waits";
+  finale().unfreezeCels();
+  session.frames(1);
+  EXPECT_EQ(finale().nCels, 2);
+}
+
 TEST_F(PongTest, TheFinaleLostAtTwentyGoalsOffersNoRevive) {
   session.level(World::Pong, 10);
   playFinaleUntil([&] { return finale().matchStarted; });
