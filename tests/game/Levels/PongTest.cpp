@@ -242,6 +242,23 @@ TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.up(0);
 }
 
+TEST_F(PongTest, InTheFinaleTheHerosPaddleGoesOnWithItsLookWhileItRestsOrMoves) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  PongPaddle& paddle = *finale().paddleOne;
+  paddle.y = 150;
+  session.until([&] { return paddle.currentAnimation() == "tobrino_paleta_idle"; });
+  session.frames(20);
+  EXPECT_EQ(paddle.currentAnimation(), "tobrino_paleta_idle");
+  EXPECT_GT(paddle.currentFrame(), 0) << "asked for on every frame, and not started again";
+
+  session.press(PadControl::DPAD_UP);
+  session.frames(4);
+  EXPECT_EQ(paddle.currentAnimation(), "tobrino_paleta_up");
+  EXPECT_GT(paddle.currentFrame(), 0);
+  session.release(PadControl::DPAD_UP);
+}
+
 TEST_F(PongTest, InTheFinaleADashTakesTheHerosPaddleSixtyUnitsOnceASecond) {
   session.level(World::Pong, 10);
   playFinaleUntil([&] { return finale().matchStarted; });
