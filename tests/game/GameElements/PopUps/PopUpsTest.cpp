@@ -50,6 +50,35 @@ TEST_F(PopUpsTest, ALineWaitsBeforeItTakesATapAndASecondDialogueGoesOnFromTheFir
   EXPECT_TRUE(level().chatText->isRunning());
 }
 
+TEST_F(PopUpsTest, DedesPopsGoOnFromLevelToLevelTrevorsStartAgainInEachAndHardcoreSaysNothing) {
+  const auto popsOf = [&](const std::vector<std::string>& lines) {
+    start();
+    session.takeSounds();
+    level().say(lines);
+    std::vector<std::string> pops;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      session.until([&] { return level().chatAwaitsTap(); });
+      for (const std::string& sound : session.takeSounds()) {
+        if (sound.starts_with("chat_pop")) pops.push_back(sound);
+      }
+      session.push(PadControl::START);
+    }
+    return pops;
+  };
+  EXPECT_THAT(popsOf({"tetris_10_04", "tetris_1_01", "tetris_1_02"}),
+              ElementsAre("chat_pop_trevor_1", "chat_pop_1", "chat_pop_2"));
+  EXPECT_THAT(popsOf({"tetris_10_06", "tetris_1_03", "tetris_10_04", "tetris_1_01"}),
+              ElementsAre("chat_pop_trevor_1", "chat_pop_3", "chat_pop_trevor_2", "chat_pop_1"));
+
+  data().difficulty = Difficulty::hardcore;
+  int finished = 0;
+  start().say({"tetris_1_01"}, [&] { ++finished; });
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(hud().touchable);
+  session.frames(60);
+  EXPECT_THAT(texts(), Not(Contains(getTrad("chat_tetris_1_01"))));
+}
+
 TEST_F(PopUpsTest, ThePauseCardChangesAndSavesTheSettings) {
   data().controlScale = 0;
   start().pause(0s);
