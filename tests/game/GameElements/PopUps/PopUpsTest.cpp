@@ -1,6 +1,7 @@
 #include "engine/display/TextField.h"
 #include "game/GameElements/HUD/OverlayTest.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
+#include "game/GameElements/PopUps/PopUpCard.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 
@@ -96,6 +97,24 @@ TEST_F(PopUpsTest, ThePauseCardChangesAndSavesTheSettings) {
   EXPECT_EQ(data().controlSelected, 2);
   EXPECT_EQ(data().controlScale, 1);
   EXPECT_EQ(data().soundVolume + data().musicVolume, 0);
+}
+
+TEST_F(PopUpsTest, LeavingTheAppShowsThePauseCardAtOnceUnlessADialogueIsUp) {
+  start();
+  session.background();
+  session.foreground();
+  EXPECT_TRUE(level().gamePaused) << "it waits for the player";
+  const std::vector<const PopUpCard*> cards = session.app().stage.findVisible<PopUpCard>();
+  ASSERT_THAT(cards, testing::SizeIs(1));
+  EXPECT_EQ(cards[0]->alpha, 1);
+  EXPECT_EQ(cards[0]->scaleX, 1);
+  session.tapButton("btn_play");
+  EXPECT_FALSE(level().gamePaused);
+
+  level().say({"tetris_1_01"});
+  session.background();
+  session.foreground();
+  EXPECT_FALSE(level().gamePaused);
 }
 
 TEST_F(PopUpsTest, OnlyThePlayerWhoPausedResumes) {
