@@ -1,8 +1,6 @@
 #include "game/States/LoaderStates/LoaderFirstState.h"
 
-#include "engine/display/Image.h"
 #include "engine/display/TextField.h"
-#include "game/General/EmbeddedFiles.h"
 #include "game/General/LoadingBar.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
@@ -21,10 +19,6 @@ void LoaderFirstState::initialize() {
 void LoaderFirstState::addThings() {
   constexpr double HEAD_START = 30;  // The line is never quite empty.
   Sprite& scene = layer(0);
-  auto& backdrop = scene.add<Image>(embeddedAtlas("tobrino_spritesheet_startup").getTexture("disclaimer_bg"));
-  if (backdrop.width() < Main::SCREEN_WIDTH) backdrop.setWidth(Main::SCREEN_WIDTH);
-  backdrop.alignPivot();
-  backdrop.setPosition(Main::SCREEN_CENTER);
   scene.add<Quad>(HEAD_START, LoadingBar::HEIGHT).setPosition(Main::SCREEN_LEFT, Main::SCREEN_TOP);
   loadingBar = &scene.add<LoadingBar>(Main::SCREEN_WIDTH - HEAD_START, WHITE);
   loadingBar->setPosition(Main::SCREEN_LEFT + HEAD_START, Main::SCREEN_TOP);
