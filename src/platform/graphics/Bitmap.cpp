@@ -1,9 +1,12 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include <png.h>
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb/stb_image_resize.h>
 
 namespace platform {
 
@@ -34,6 +37,26 @@ std::vector<std::byte> encodePng(const Bitmap& bitmap) {
   }
   file.resize(size);
   return file;
+}
+
+Bitmap resized(const Bitmap& bitmap, int width, int height) {
+  constexpr int CHANNELS = 4;
+  constexpr int ALPHA = 3;
+  Bitmap result(width, height);
+  // Premultiplied colour is filtered as it is, as the GPU filters it. Mitchell's filter keeps edges crisp.
+  if (!stbir_resize_uint8_generic(&bitmap.pixels.data()->red, bitmap.width, bitmap.height, 0,
+                                  &result.pixels.data()->red, width, height, 0, CHANNELS, ALPHA,
+                                  STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP, STBIR_FILTER_MITCHELL,
+                                  STBIR_COLORSPACE_LINEAR, nullptr)) {
+    throw std::runtime_error("cannot resize a picture");
+  }
+  // The filter's small negative lobes may leave a colour brighter than its alpha allows.
+  for (Rgba& pixel : result.pixels) {
+    pixel.red = std::min(pixel.red, pixel.alpha);
+    pixel.green = std::min(pixel.green, pixel.alpha);
+    pixel.blue = std::min(pixel.blue, pixel.alpha);
+  }
+  return result;
 }
 
 }  // namespace platform
