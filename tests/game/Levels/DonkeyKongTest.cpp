@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongClonoBarrel.h"
 #include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongGorilla.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/Levels/KunfuMasterWorld/Level_010.h"

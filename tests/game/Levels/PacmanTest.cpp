@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/Spawn.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Projectiles/Projectile.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/display/TextField.h"
 #include "game/GameElements/Clonocells/ClonocelulaMenor.h"
 #include "game/GameElements/Items/Fruit.h"

@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Projectiles/Projectile.h"

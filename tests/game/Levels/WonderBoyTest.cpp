@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/ClonoGota.h"
 #include "game/GameElements/Clonocells/ClonoMoco.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"

@@ -1,5 +1,7 @@
 // The whole story, from a fresh install to the Boss's ending, through the screens a player sees: the bot
 // plays the levels and everything else is a tap. Each world opens by the stars that were earned on the way.
+#include <gmock/gmock.h>
+
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "game/Constants.h"

@@ -1,4 +1,6 @@
 // A new player's first days, by taps alone, from a fresh install to a restart that keeps them.
+#include <gmock/gmock.h>
+
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "game/General/AdMobManager.h"
