@@ -64,6 +64,32 @@ class SandboxTest : public testing::Test {
     return level();
   }
 
+  // Opens a world's screen that takes no script, and leaves it initialised but not yet playing.
+  template <class Screen, class... Args>
+  Screen& openScreen(World world, Args&&... args) {
+    QuickStart::loadLevelAssets(world);
+    Main::open<Screen>(std::forward<Args>(args)...);
+    session.frames(1);
+    return session.screen<Screen>();
+  }
+  // The same, then waits until its hero stands ready.
+  template <class Screen, class... Args>
+  Screen& startScreen(World world, Args&&... args) {
+    Screen& screen = openScreen<Screen>(world, std::forward<Args>(args)...);
+    session.until([&] { return screen.hero().controlsEnabled; });
+    return screen;
+  }
+
+  // The running screen's objects of one kind, in the order they were added.
+  template <class T>
+  [[nodiscard]] std::vector<T*> all() const {
+    std::vector<T*> found;
+    session.screen<GameState>().forEachObject([&](GameObject& object) {
+      if (T* match = object.as<T>()) found.push_back(match);
+    });
+    return found;
+  }
+
   // How many frames pass until `done`.
   int framesUntil(const std::function<bool()>& done) {
     const int before = session.app().frame();

@@ -24,25 +24,10 @@ class EmptySite final : public DonkeyKongGameState {
 };
 
 struct DonkeyKongTest : SandboxTest {
-  EmptySite& openSite() {
-    QuickStart::loadLevelAssets(World::DonkeyKong);
-    Main::open<EmptySite>();
-    session.frames(1);
-    session.until([&] { return site().hero().controlsEnabled; });
-    return session.screen<EmptySite>();
-  }
+  EmptySite& openSite() { return startScreen<EmptySite>(World::DonkeyKong); }
 
   [[nodiscard]] DonkeyKongGameState& site() const { return session.screen<DonkeyKongGameState>(); }
   [[nodiscard]] int health() const { return site().currentLevelData.getHealth(0); }
-
-  template <class T>
-  [[nodiscard]] std::vector<T*> all() const {
-    std::vector<T*> found;
-    site().forEachObject([&](GameObject& object) {
-      if (T* match = object.as<T>()) found.push_back(match);
-    });
-    return found;
-  }
 
   // Drops a barrel and runs until it has burst.
   DonkeyKongWoodBarrel& drop(double x, BarrelKind kind) {

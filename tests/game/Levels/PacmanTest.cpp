@@ -18,13 +18,7 @@ class EmptyMaze final : public PacmanGameState {
 };
 
 struct PacmanTest : SandboxTest {
-  EmptyMaze& openMaze() {
-    QuickStart::loadLevelAssets(World::Pacman);
-    Main::open<EmptyMaze>();
-    session.frames(1);
-    session.until([&] { return maze().hero().controlsEnabled; });
-    return session.screen<EmptyMaze>();
-  }
+  EmptyMaze& openMaze() { return startScreen<EmptyMaze>(World::Pacman); }
 
   [[nodiscard]] PacmanGameState& maze() const { return session.screen<PacmanGameState>(); }
   [[nodiscard]] Finale& finale() const { return session.screen<Finale>(); }

@@ -33,13 +33,7 @@ class IceYard final : public SnowBrosGameState {
 };
 
 struct SnowBrosTest : SandboxTest {
-  IceYard& openYard() {
-    QuickStart::loadLevelAssets(World::SnowBros);
-    Main::open<IceYard>();
-    session.frames(1);
-    session.until([&] { return world().hero().controlsEnabled; });
-    return session.screen<IceYard>();
-  }
+  IceYard& openYard() { return startScreen<IceYard>(World::SnowBros); }
 
   [[nodiscard]] SnowBrosGameState& world() const { return session.screen<SnowBrosGameState>(); }
   [[nodiscard]] Finale& finale() const { return session.screen<Finale>(); }

@@ -34,25 +34,10 @@ class EmptySquare final : public TetrisGameState {
 };
 
 struct TetrisTest : SandboxTest {
-  EmptySquare& openSquare() {
-    QuickStart::loadLevelAssets(World::Tetris);
-    Main::open<EmptySquare>();
-    session.frames(1);
-    session.until([&] { return world().hero().controlsEnabled; });
-    return session.screen<EmptySquare>();
-  }
+  EmptySquare& openSquare() { return startScreen<EmptySquare>(World::Tetris); }
 
   [[nodiscard]] TetrisGameState& world() const { return session.screen<TetrisGameState>(); }
   [[nodiscard]] int health() const { return world().currentLevelData.getHealth(0); }
-
-  template <class T>
-  [[nodiscard]] std::vector<T*> all() const {
-    std::vector<T*> found;
-    world().forEachObject([&](GameObject& object) {
-      if (T* match = object.as<T>()) found.push_back(match);
-    });
-    return found;
-  }
 
   Ref<TetrisPiece> drop(TetrisPiece::Params params) {
     params.intelligent = false;

@@ -23,11 +23,9 @@ class EmptyIsland final : public WonderBoyGameState {
 
 struct WonderBoyTest : SandboxTest {
   EmptyIsland& openIsland(int level = 1) {
-    QuickStart::loadLevelAssets(World::WonderBoy);
-    Main::open<EmptyIsland>(level);
-    session.frames(1);
-    session.until([&] { return island().boyCreated; });
-    return session.screen<EmptyIsland>();
+    EmptyIsland& opened = openScreen<EmptyIsland>(World::WonderBoy, level);
+    session.until([&] { return opened.boyCreated; });
+    return opened;
   }
 
   [[nodiscard]] WonderBoyGameState& island() const { return session.screen<WonderBoyGameState>(); }
