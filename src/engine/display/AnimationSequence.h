@@ -35,7 +35,6 @@ class AnimationSequence : public Image, public Animatable {
   void stop();
 
   [[nodiscard]] std::string_view currentAnimation() const { return clip_ ? clip_.name() : missingClip_; }
-  [[nodiscard]] bool looping() const { return loop_; }
   [[nodiscard]] bool isPlaying() const { return !paused_ && !finished_; }
 
   [[nodiscard]] int numFrames() const { return clip_ ? clip_.frameCount() : 1; }
