@@ -99,17 +99,25 @@ class SandboxTest : public testing::Test {
     return session.app().frame() - before;
   }
 
+  // Plays on, tapping through the dialogues, until `done`. `each` runs first at every frame.
+  void playUntil(const std::function<bool()>& done, const std::function<void()>& each = {}) {
+    session.until([&] {
+      if (session.screen<GameState>().chatAwaitsTap()) session.push(PadControl::START);
+      if (each) each();
+      return done();
+    });
+  }
+
   // Plays the running level on to its win, with a hero who cannot be hurt, every chat answered and each cell
   // taken away as it comes. Returns how many came.
   int cellsUntilWon() {
     GameState& running = session.screen<GameState>();
     int cells = 0;
-    session.until([&] {
-      if (running.chatAwaitsTap()) session.push(PadControl::START);
-      running.hero().activateInvulnerability(true);
-      running.forEachCell([&](Clonocelula& cell) { cells += !std::exchange(cell.kill, true); });
-      return running.state == LevelState::win;
-    });
+    playUntil([&] { return running.state == LevelState::win; },
+              [&] {
+                running.hero().activateInvulnerability(true);
+                running.forEachCell([&](Clonocelula& cell) { cells += !std::exchange(cell.kill, true); });
+              });
     return cells;
   }
 

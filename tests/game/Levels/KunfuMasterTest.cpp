@@ -22,10 +22,8 @@ struct KunfuMasterTest : SandboxTest {
   }
 
   void playFinaleUntil(const std::function<bool()>& done, bool clearCells = true) {
-    session.until([&] {
-      if (finale().chatAwaitsTap()) session.push(PadControl::START);
+    playUntil(done, [&] {
       if (clearCells) finale().forEachCell([](Clonocelula& cell) { cell.kill = true; });
-      return done();
     });
   }
 };

@@ -49,15 +49,6 @@ struct PacmanTest : SandboxTest {
     maze().forEachCell([&](Clonocelula& cell) { made = &cell; });
     return *made;
   }
-
-  // Plays on, tapping through the dialogues, until `done`.
-  void playUntil(const std::function<bool()>& done, const std::function<void()>& each = {}) {
-    session.until([&] {
-      if (maze().chatAwaitsTap()) session.push(PadControl::START);
-      if (each) each();
-      return done();
-    });
-  }
 };
 
 TEST_F(PacmanTest, BothPillsLieAtTheSidesFromTheFirstPlayFrameOrOnceTheIntroIsOver) {

@@ -33,13 +33,11 @@ struct WonderBoyTest : SandboxTest {
 
   // Plays a level with its cells and their drops swept away, so that its waves follow one another.
   void sweepUntil(const std::function<bool()>& done) {
-    session.until([&] {
-      if (island().chatAwaitsTap()) session.push(PadControl::START);
+    playUntil(done, [&] {
       island().forEachCell([](Clonocelula& cell) { cell.kill = true; });
       island().clonoGotaPool.forEach([](GameObject& drop) { drop.kill = true; });
       island().clonoMocoPool.forEach([](GameObject& bullet) { bullet.kill = true; });
       island().currentLevelData.setHealth(0, Constants::MAX_HEALTH);
-      return done();
     });
   }
 };
