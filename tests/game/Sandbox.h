@@ -123,7 +123,7 @@ class SandboxTest : public testing::Test {
 
   [[nodiscard]] SandboxLevel& level() const { return session.screen<SandboxLevel>(); }
   [[nodiscard]] Tobrino& hero(int player = 0) const { return level().hero(player); }
-  [[nodiscard]] int hearts() const { return level().currentLevelData.getHealth(0); }
+  [[nodiscard]] int hearts() const { return session.screen<GameState>().currentLevelData.getHealth(0); }
   static GameData& data() { return GameData::getInstance(); }
 
   drive::Session session;

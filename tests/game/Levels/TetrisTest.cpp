@@ -37,7 +37,6 @@ struct TetrisTest : SandboxTest {
   EmptySquare& openSquare() { return startScreen<EmptySquare>(World::Tetris); }
 
   [[nodiscard]] TetrisGameState& world() const { return session.screen<TetrisGameState>(); }
-  [[nodiscard]] int health() const { return world().currentLevelData.getHealth(0); }
 
   Ref<TetrisPiece> drop(TetrisPiece::Params params) {
     params.intelligent = false;
@@ -97,18 +96,18 @@ TEST_F(TetrisTest, RegularPiecesKeepTheirPaceAndWaitWhileThePlayerHasNoControl) 
 
 TEST_F(TetrisTest, APieceHurtsFromAboveAndOnlyBlocksTheWayOnceItLies) {
   Tobrino& kid = openSquare().hero();
-  const int before = health();
+  const int before = hearts();
   const Ref<TetrisPiece> obstacle = drop({.x = kid.x + 80});
   session.frames(90);
   session.press(PadControl::DPAD_RIGHT);
   session.frames(60);
   session.release(PadControl::DPAD_RIGHT);
   EXPECT_LT(kid.x, obstacle->x + obstacle->halfSize().x);
-  EXPECT_EQ(health(), before);
+  EXPECT_EQ(hearts(), before);
   session.until([&] { return !obstacle; });
 
   const Ref<TetrisPiece> falling = drop({.x = kid.x});
-  session.until([&] { return health() < before; }, 90);
+  session.until([&] { return hearts() < before; }, 90);
   EXPECT_LE(framesUntil([&] { return !falling; }), 12);
 }
 
