@@ -55,7 +55,7 @@ class CampaignTest : public TapFixture {
     while (data().worldToDisplay != numberOf(world)) {
       session.push(data().worldToDisplay < numberOf(world) ? platform::PadControl::DPAD_RIGHT
                                                            : platform::PadControl::DPAD_LEFT);
-      session.frames(SETTLING);
+      settle();
     }
     if (isArcade(world)) {
       EXPECT_GE(totalStars(), Constants::ARRAY_STARS.at(numberOf(world)));

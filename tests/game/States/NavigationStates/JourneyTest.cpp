@@ -20,8 +20,6 @@ class JourneyTest : public TapFixture {
   static constexpr Vec2 BUY{240, 265};         // The button of the card in the middle.
   static constexpr Vec2 UPGRADE{333, 265};     // The same in the power-up store.
 
-  [[nodiscard]] std::vector<std::string> texts() const { return drive::visibleTexts(session.app()); }
-
   // Claim, accept, take the repeat, accept.
   void claimGiftTwice() {
     tap("container_dailygift");

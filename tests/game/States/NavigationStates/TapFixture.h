@@ -1,8 +1,10 @@
-// Plays the game as a new player does, by taps on what the screens show.
+// Drives the game as a player does, by taps on what the screens show, and tells what they show.
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -17,34 +19,44 @@ class TapFixture : public testing::Test {
   // Places on the stage.
   static constexpr Vec2 MIDDLE{240, 180};
   static constexpr Vec2 FIRST_LEVEL{56, 133};
-  static constexpr int SETTLING = 70;  // Frames for what a tap leads to to take taps.
+
+  // `settling`: the frames after a tap until whatever it leads to takes taps.
+  explicit TapFixture(int settling = 70, const platform::HeadlessOptions& options = {})
+      : session(options), settling_(settling) {}
 
   static GameData& data() { return GameData::getInstance(); }
 
-  // Each waits until what it leads to takes taps.
+  // Waits until what was last done leads to a screen that takes taps.
+  void settle() { session.frames(settling_); }
+
+  // Each settles.
   void tap(std::string_view button) {
     session.tapButton(button);
-    session.frames(SETTLING);
+    settle();
   }
   void tapAt(Vec2 onStage) {
     session.tap(session.app().stage.toWindow(onStage));
-    session.frames(SETTLING);
+    settle();
   }
   void back() {
     session.back();
-    session.frames(SETTLING);
+    settle();
   }
   void arrive(std::string_view screen) {
     session.until(screen);
     session.frames(100);
   }
 
+  [[nodiscard]] std::vector<std::string> texts() const { return drive::visibleTexts(session.app()); }
   [[nodiscard]] bool shows(std::string_view button) const {
     return std::ranges::any_of(drive::visibleButtons(session.app()),
                                [&](const auto& seen) { return seen.texture == button; });
   }
 
   drive::Session session;
+
+ private:
+  int settling_;
 };
 
 }  // namespace game
