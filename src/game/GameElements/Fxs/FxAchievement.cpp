@@ -9,8 +9,11 @@
 namespace game {
 namespace {
 
+// It slides down to just under the score, which it must not hide.
 constexpr double HIDDEN_Y = -50;
-constexpr double SHOWN_Y = -2;
+constexpr double SHOWN_Y = 37;
+constexpr Color TITLE_COLOR = 0x5B46B8;
+constexpr Color TEXT_COLOR = 0x1B1033;  // Both are written on cream.
 constexpr Seconds SLIDE_TIME = 0.6s;
 constexpr Seconds SHOWN_FOR = 3.1s;
 
@@ -42,9 +45,9 @@ void FxAchievement::initialize(const Params& params) {
   const double column = std::trunc(icon.x + icon.width() + 5);
   const double columnWidth = std::trunc(panel.width() - column - 12);
   const std::size_t cut = params.text.find('_');
-  view.add<TextField>(columnWidth, 10, params.text.substr(0, cut), toastText(8, Constants::FONT_YELLOW))
+  view.add<TextField>(columnWidth, 10, params.text.substr(0, cut), toastText(8, TITLE_COLOR))
       .setPosition(column, 15);
-  view.add<TextField>(columnWidth, 26, params.text.substr(cut + 1), toastText(7, WHITE))
+  view.add<TextField>(columnWidth, 26, params.text.substr(cut + 1), toastText(7, TEXT_COLOR))
       .setPosition(column, 27);
 
   view.alignPivot(HAlign::center, VAlign::top);
