@@ -1,6 +1,9 @@
 // The two programs, run as a user runs them.
 #include <fstream>
+#include <random>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
@@ -11,9 +14,31 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+
+// The first key of `before` that `after` has lost or lowered. Progress only adds: a flag once raised stays
+// raised, and a count or a best only grows. Where the player was last, a run of losses and whether a chest
+// was found lately just change.
+std::optional<std::string> firstLoss(const json& before, const json& after) {
+  for (const auto& [key, old] : before.items()) {
+    if (key == "lastWorldPlayed" || key == "lastLevelPlayed" || key == "consecutiveLoses" ||
+        key == "chestFound") {
+      continue;
+    }
+    const auto now = after.find(key);
+    if (now == after.end()) return key;
+    const bool kept = old.is_boolean()  ? (!old.get<bool>() || *now == true)
+                      : old.is_number() ? (now->is_number() && now->get<double>() >= old.get<double>())
+                                        : *now == old;
+    if (!kept) return key;
+  }
+  return std::nullopt;
+}
 
 class ProgramsTest : public testing::Test {
  protected:
@@ -92,6 +117,72 @@ TEST_F(ProgramsTest, TheDriverStopsAtItsFirstError) {
     EXPECT_EQ(outcome.exitCode, 1) << line;
     EXPECT_THAT(outcome.output, ElementsAre(testing::StartsWith("{\"error\":"))) << line;
   }
+}
+
+TEST_F(ProgramsTest, KilledWhileSavingTheNextStartHasAllThatWasLastSaved) {
+  const fs::path saves = folder.path() / "saves";
+  const fs::path drafts[] = {saves / "saved_data_.json.tmp", saves / "saved_data_.json.bak.tmp",
+                             saves / "game_services.json.tmp", saves / "notifications.json.tmp"};
+  const auto writing = [&] {
+    return std::ranges::any_of(drafts, [](const fs::path& draft) { return fs::exists(draft); });
+  };
+  const auto saved = [&] { return json::parse(std::ifstream(saves / "saved_data_.json")); };
+  const char* const worlds[] = {"Tetris", "DonkeyKong", "Arkanoid",    "WonderBoy",
+                                "Pacman", "SnowBros",   "KunfuMaster", "Pong"};
+
+  std::minstd_rand random(7);
+  json last = json::object();
+  int caughtWriting = 0;
+  for (int round = 0; round < 200; ++round) {
+    // A run that plays a level and saves every 50 frames, on each trip to the background, after which it
+    // takes the level out of its pause.
+    std::string script = fmt::format("bot undying\nlevel {} {}\n", worlds[round % 8], round / 8 % 9 + 1);
+    for (int trip = 0; trip < 100; ++trip)
+      script += "frames 50\nbackground\nforeground\npress START\nframes 1\nrelease START\n";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      dup2(ends[0], STDIN_FILENO);
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      close(ends[1]);
+      const std::string program = (platform::Platform::appFolder() / "tobrino-drive").string();
+      const std::string seed = std::to_string(round);
+      execl(program.c_str(), program.c_str(), "--data-dir", saves.c_str(), "--seed", seed.c_str(), nullptr);
+      _exit(127);
+    }
+    close(ends[0]);
+    ASSERT_EQ(write(ends[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(ends[1]);
+
+    // At a random moment once the level is under way, while a file is being written.
+    std::this_thread::sleep_for(1ms * (random() % 300));
+    while (!writing() && waitpid(game, nullptr, WNOHANG) == 0) {
+    }
+    std::this_thread::sleep_for(1us * (random() % 1000));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    if (writing()) ++caughtWriting;
+
+    // What the disk holds is the last save that finished: it is whole, and has all that earlier ones had.
+    if (!fs::exists(saves / "saved_data_.json")) continue;
+    const json killed = saved();
+    ASSERT_EQ(firstLoss(last, killed), std::nullopt) << "round " << round;
+
+    // The next start loads all of it, and writes back the same.
+    const Outcome outcome =
+        run(fmt::format("echo background | \"$bin/tobrino-drive\" --data-dir '{}'", saves.string()));
+    ASSERT_EQ(outcome.exitCode, 0) << "round " << round;
+    EXPECT_THAT(outcome.errors, Not(testing::Contains(HasSubstr("unreadable")))) << "round " << round;
+    last = saved();
+    ASSERT_EQ(last, killed) << "round " << round;
+  }
+  EXPECT_GE(caughtWriting, 50);
+  EXPECT_GT(last.value("cellsKilledTotal", 0), 1000);
+  for (const fs::path& file : fs::directory_iterator(saves))
+    EXPECT_THAT(file.string(), Not(HasSubstr("damaged")));
 }
 
 }  // namespace
