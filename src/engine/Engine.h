@@ -84,6 +84,7 @@ class Engine : public Owner, public Current<Engine> {
   void on(const platform::BackEvent&);
   void on(const platform::BackgroundEvent&);
   void on(const platform::ForegroundEvent&);
+  void on(const platform::ExposeEvent&) {}  // Whoever runs the engine draws again.
   void on(const platform::ResizeEvent&) { fitStage(); }
   void on(const platform::QuitEvent&) { quit(); }
 

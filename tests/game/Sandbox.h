@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
+#include "engine/display/AnimationSequence.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Tobrino.h"
 #include "game/General/GameData.h"
@@ -35,6 +36,21 @@ class SandboxLevel final : public GameState {
     GameState::crearNuevaCamada(n);
   }
 };
+
+// The clip and frame of every animation in the views of `objects`: what a player sees of them move.
+inline std::vector<std::pair<std::string, int>> posesOf(const std::vector<GameObject*>& objects) {
+  std::vector<std::pair<std::string, int>> poses;
+  const std::function<void(const DisplayObject&)> visit = [&](const DisplayObject& picture) {
+    if (const auto* animation = dynamic_cast<const AnimationSequence*>(&picture)) {
+      poses.emplace_back(animation->currentAnimation(), animation->currentFrame());
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&picture)) {
+      for (const DisplayObject* child : sprite->children()) visit(*child);
+    }
+  };
+  for (const GameObject* object : objects) visit(object->view);
+  return poses;
+}
 
 struct SandboxOptions {
   World world = World::Tetris;
@@ -90,6 +106,19 @@ class SandboxTest : public testing::Test {
       if (T* match = object.as<T>()) found.push_back(match);
     });
     return found;
+  }
+
+  // A pause holds every animation of `objects` where it stands, and they go on once it is lifted.
+  void expectAPauseToHold(const std::vector<GameObject*>& objects) {
+    GameState& running = session.screen<GameState>();
+    const auto before = posesOf(objects);
+    running.pause(0s);
+    ASSERT_TRUE(running.gamePaused);
+    session.frames(90);
+    EXPECT_EQ(posesOf(objects), before);
+    running.unpause();
+    session.frames(7);
+    EXPECT_NE(posesOf(objects), before);
   }
 
   // How many frames pass until `done`.

@@ -3,6 +3,7 @@
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongClonoBarrel.h"
 #include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongGorilla.h"
+#include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongOilBarrel.h"
 #include "game/Sandbox.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
 
@@ -72,6 +73,15 @@ TEST_F(DonkeyKongTest, AnOilBarrelThrowsToItsSideOnlyWhileThePlayerIsInControl) 
   level.hero().controlsEnabled = true;
   level.state = LevelState::win;
   throwsNothing();
+}
+
+TEST_F(DonkeyKongTest, APauseHoldsTheDrumsFlamesAndTheCellsInTheirBarrel) {
+  EmptySite& level = openSite();
+  level.oilBarrel(60, 170, Direction::right, 0s);
+  auto& cells = level.add<DonkeyKongClonoBarrel>(level, Vec2{200, 171}, 1);
+  session.frames(1);
+  expectAPauseToHold({all<DonkeyKongOilBarrel>().front()});
+  expectAPauseToHold({&cells});
 }
 
 TEST_F(DonkeyKongTest, FireHurtsFromItsTwentiethFrameUntilItLandsAndThenBlinksOut) {

@@ -104,6 +104,17 @@ TEST_F(KunfuMasterTest, TheBigDragonBurnsEachHalfInTurnAndGrowlsSixJarsBetween) 
   EXPECT_EQ(finale().burningSide(), Direction::right);
 }
 
+TEST_F(KunfuMasterTest, APauseHoldsTheDedeHangingOverTheFinale) {
+  session.level(World::KunfuMaster, 10);
+  playFinaleUntil([&] { return finale().hero().controlsEnabled; });
+  std::vector<GameObject*> dede;
+  finale().forEachObject([&](GameObject& object) {
+    if (object.name == "dede_help") dede.push_back(&object);
+  });
+  ASSERT_EQ(dede.size(), 1U);
+  expectAPauseToHold(dede);
+}
+
 TEST_F(KunfuMasterTest, TheFinaleEndsWithTheKissAndGivesTheFlamethrower) {
   session.level(World::KunfuMaster, 10);
   playFinaleUntil([&] {

@@ -6,6 +6,7 @@
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisClonoBoss.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisDancer.h"
+#include "game/GameElements/WorldSpecific/Tetris/TetrisDoor.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisFirework.h"
 #include "game/Sandbox.h"
 #include "game/States/GameStates/TetrisGameState.h"
@@ -152,6 +153,17 @@ TEST_F(TetrisTest, EachDancerLeavesOneGift) {
   EXPECT_THAT(session.takeSounds(), Contains("tetris_door_close"));
 }
 
+TEST_F(TetrisTest, APauseHoldsTheDoorsAndAFireworkWhereTheyAre) {
+  EmptySquare& square = openSquare();
+  TetrisFirework& firework = square.add<TetrisFirework>(square, "Tetris");
+  session.until([&] { return firework.visible; });
+  square.addDancers(EmptySquare::Doors::both);
+  session.frames(1);
+  std::vector<GameObject*> props{&firework};
+  for (TetrisDoor* door : all<TetrisDoor>()) props.push_back(door);
+  expectAPauseToHold(props);
+}
+
 TEST_F(TetrisTest, AHeroLowOnHeartsIsSentEnergyAndTheFinaleTurnsEveryEmptyDrawIntoAPowerUp) {
   constexpr int DROPS = 40;
   const auto dropsOf = [&](Drop asked) {
@@ -218,6 +230,11 @@ TEST_F(TetrisTest, TheBossDivesWhereTheHeroStoodAndBurstsIntoTwelveCellsOnItsFif
   session.frames(90);
   EXPECT_TRUE(all<TetrisClonoBoss>().empty());
   EXPECT_TRUE(all<TetrisFirework>().empty());
+}
+
+TEST_F(TetrisTest, APauseHoldsTheBossAndTheCellsInsideIt) {
+  TetrisClonoBoss& boss = playToSmash(1);
+  expectAPauseToHold({&boss});
 }
 
 TEST_F(TetrisTest, TheFinaleEndsThoughTheBossDiedWhileTheHeroWasDown) {
