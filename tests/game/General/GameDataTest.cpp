@@ -60,6 +60,26 @@ TEST_F(GameDataTest, AFreshInstallStoresOnlyTheAchievementsTheVersionAndFullScre
   EXPECT_FALSE(data().showPopUpUpdate_3_6);
 }
 
+TEST_F(GameDataTest, AValueAssignedAgainIsSavedAgainOnlyWhereEveryAssignmentCounts) {
+  data().musicVolume = 1;
+  data().graphicsHigh = true;
+  data().controlSelected = 1;
+  data().screenResolution = "1280x720";
+  data().currentPyjama = Pyjama::classic;
+  data().setCurrentLang("en");
+  data().unlockPyjama(Pyjama::classic);
+  data().difficulty = Difficulty::normal;
+  data().levelSelectionUnlocked = false;
+  const Entries stored = onDisk();
+  for (const char* key : {"musicVolume", "graphicsHigh", "controlSelected", "screenResolution",
+                          "currentPyjama", "currentLang", "skin_classic"}) {
+    EXPECT_FALSE(stored.contains(key)) << key;
+  }
+  EXPECT_EQ(stored.at("difficulty"), Value("normal"));
+  EXPECT_EQ(stored.at("levelSelectionUnlocked"), Value(false));
+  EXPECT_FALSE(data().isAchievementUnlocked("complete_tutorial"));
+}
+
 TEST_F(GameDataTest, EveryKeySurvivesARestart) {
   Entries changed = inMemory();
   for (auto& [key, value] : changed) {

@@ -20,13 +20,7 @@ class EmptyMaze final : public PacmanGameState {
 };
 
 struct PacmanTest : SandboxTest {
-  EmptyMaze& openMaze() {
-    QuickStart::loadLevelAssets(World::Pacman);
-    Main::open<EmptyMaze>();
-    session.frames(1);
-    session.until([&] { return maze().hero().controlsEnabled; });
-    return session.screen<EmptyMaze>();
-  }
+  EmptyMaze& openMaze() { return startScreen<EmptyMaze>(World::Pacman); }
 
   [[nodiscard]] PacmanGameState& maze() const { return session.screen<PacmanGameState>(); }
   [[nodiscard]] Finale& finale() const { return session.screen<Finale>(); }
@@ -56,15 +50,6 @@ struct PacmanTest : SandboxTest {
     Clonocelula* made = nullptr;
     maze().forEachCell([&](Clonocelula& cell) { made = &cell; });
     return *made;
-  }
-
-  // Plays on, tapping through the dialogues, until `done`.
-  void playUntil(const std::function<bool()>& done, const std::function<void()>& each = {}) {
-    session.until([&] {
-      if (maze().chatAwaitsTap()) session.push(PadControl::START);
-      if (each) each();
-      return done();
-    });
   }
 };
 
@@ -216,6 +201,46 @@ TEST_F(PacmanTest, TheGhostComesOutAndAShieldedHeroLosesOnlyTheShieldToItsBite) 
   const int health = finale().currentLevelData.getHealth(0);
   session.until([&] { return finale().ghost()->eating(); });
   EXPECT_EQ(finale().currentLevelData.getHealth(0), health) << "the shield took the bite";
+}
+
+TEST_F(PacmanTest, TheGhostBitesBothHeroesThatItTouchesTogether) {
+  Main::cantPlayers = 2;
+  data().difficulty = Difficulty::normal;
+  QuickStart::loadLevelAssets(World::Pacman, 2);
+  Main::startLevel(World::Pacman, 10);
+  session.app().settleState();
+  playUntil([&] { return finale().ghost()->move; });
+  finale().forEachCell([](Clonocelula& cell) { cell.kill = true; });
+  const int health0 = finale().currentLevelData.getHealth(0);
+  const int health1 = finale().currentLevelData.getHealth(1);
+  session.until([&] {
+    for (const int player : {0, 1}) finale().hero(player).x = finale().ghost()->x;
+    return finale().ghost()->eating();
+  });
+  EXPECT_EQ(finale().currentLevelData.getHealth(0), health0 - 1);
+  EXPECT_EQ(finale().currentLevelData.getHealth(1), health1 - 1);
+}
+
+TEST_F(PacmanTest, TheFinalesCellsComeInAnywhereAcrossTheFloor) {
+  for (const bool hard : {false, true}) {
+    Main::hard = hard;
+    double lowest = 1;
+    double highest = 0;
+    for (int draw = 0; draw < 40; ++draw) {
+      const waves::Wave wave = Finale::firstWave();
+      EXPECT_EQ(wave.spawns().size(), hard ? 11U : 8U);
+      for (const waves::Spawn& spawn : wave.spawns()) {
+        ASSERT_TRUE(spawn.fraction.has_value());
+        lowest = std::min(lowest, *spawn.fraction);
+        highest = std::max(highest, *spawn.fraction);
+      }
+    }
+    // Beyond the margins of 50 that a cell left to chance keeps from either side.
+    EXPECT_LT(lowest * Constants::STAGE_WIDTH, 50) << hard;
+    EXPECT_GT(highest * Constants::STAGE_WIDTH, 430) << hard;
+    EXPECT_GE(lowest, 0) << hard;
+    EXPECT_LT(highest, 1) << hard;
+  }
 }
 
 TEST_F(PacmanTest, ARetryOfTheFinaleSkipsItsOpeningChatsButKeepsTheirPace) {

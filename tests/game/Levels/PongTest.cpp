@@ -37,14 +37,6 @@ struct PongTest : SandboxTest {
       return false;
     });
   }
-
-  // Plays the finale's opening, taps through its dialogue, until `done`.
-  void playFinaleUntil(const std::function<bool()>& done) {
-    session.until([&] {
-      if (finale().chatAwaitsTap()) session.push(PadControl::START);
-      return done();
-    });
-  }
 };
 
 int headingOf(const PongBall& ball) {
@@ -187,7 +179,7 @@ TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsSecondBounce) {
   EXPECT_EQ(finale().clonocelulaMenorPool.liveCount(), 0);
   EXPECT_FALSE(finale().ballCreated) << "the match waits for the hero";
 
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   EXPECT_EQ(finale().hero().state, HeroState::transformed);
   EXPECT_EQ(finale().paddleOne->kind(), PaddleKind::tobrino);
   EXPECT_FALSE(finale().paddleOneAutomated);
@@ -206,7 +198,7 @@ TEST_F(PongTest, TheFinalesMatchIsTunedByDifficulty) {
         Tuning{Difficulty::hardcore, 6.8, 5000, 161.5}}) {
     data().difficulty = expected.difficulty;
     session.level(World::Pong, 10);
-    playFinaleUntil([&] { return finale().matchStarted; });
+    playUntil([&] { return finale().matchStarted; });
     EXPECT_DOUBLE_EQ(finale().paddleVel, expected.paddleVel);
     EXPECT_EQ(finale().scorePerGoal(), expected.scorePerGoal);
     EXPECT_DOUBLE_EQ(finale().ball->speed(), expected.ballSpeed);
@@ -225,7 +217,7 @@ TEST_F(PongTest, AfterALostFinaleTheHeroRunsWithoutAWordAndTheMatchStartsAtOnce)
 
 TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   const auto pixelOf = [&](Vec2 onStage) { return session.app().stage.toWindow(onStage); };
   session.down(0, pixelOf({30, 200}));
   session.frames(1);
@@ -244,9 +236,26 @@ TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.up(0);
 }
 
+TEST_F(PongTest, InTheFinaleTheHerosPaddleGoesOnWithItsLookWhileItRestsOrMoves) {
+  session.level(World::Pong, 10);
+  playUntil([&] { return finale().matchStarted; });
+  PongPaddle& paddle = *finale().paddleOne;
+  paddle.y = 150;
+  session.until([&] { return paddle.currentAnimation() == "tobrino_paleta_idle"; });
+  session.frames(20);
+  EXPECT_EQ(paddle.currentAnimation(), "tobrino_paleta_idle");
+  EXPECT_GT(paddle.currentFrame(), 0) << "asked for on every frame, and not started again";
+
+  session.press(PadControl::DPAD_UP);
+  session.frames(4);
+  EXPECT_EQ(paddle.currentAnimation(), "tobrino_paleta_up");
+  EXPECT_GT(paddle.currentFrame(), 0);
+  session.release(PadControl::DPAD_UP);
+}
+
 TEST_F(PongTest, InTheFinaleADashTakesTheHerosPaddleSixtyUnitsOnceASecond) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   PongPaddle& paddle = *finale().paddleOne;
   session.frames(30);
   paddle.y = 100;
@@ -265,7 +274,7 @@ TEST_F(PongTest, InTheFinaleADashTakesTheHerosPaddleSixtyUnitsOnceASecond) {
 
 TEST_F(PongTest, TheCellsPaddleFollowsTheBallThatComesFarthestAndElseDriftsToTheMiddle) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   for (int goal = 0; goal < 5; ++goal) score(*finale().ball, PongBall::LEFT_SIDE);
   PongBall& main = *finale().ball;
   PongBall& extra = *finale().extraBalls.at(0);
@@ -290,7 +299,7 @@ TEST_F(PongTest, TheCellsPaddleFollowsTheBallThatComesFarthestAndElseDriftsToThe
 TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourteenth) {
   data().difficulty = Difficulty::easy;
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   for (int goal = 1; goal <= 19; ++goal) {
     score(*finale().ball, goal % 3 == 0 ? PongBall::RIGHT_SIDE : PongBall::LEFT_SIDE);
     const std::size_t extra = goal >= 14 ? 2 : goal >= 5 ? 1 : 0;
@@ -303,19 +312,39 @@ TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourtee
   EXPECT_EQ(finale().state, LevelState::win);
   EXPECT_EQ(finale().ball, nullptr);
 
-  playFinaleUntil([&] { return finale().popUpEndAdded; });
+  playUntil([&] { return finale().popUpEndAdded; });
   EXPECT_TRUE(data().isPowerUpUnlocked(PowerUpId::bomb));
   EXPECT_TRUE(data().isAchievementUnlocked("Pong_win"));
   EXPECT_FALSE(data().isAchievementUnlocked("Pong_2"));
 }
 
+TEST_F(PongTest, InTheFinaleAFreezeHoldsBackTheBigCellsUntilTheThaw) {
+  Main::cantPlayers = 2;  // Alone, no power-up drops in the finale, the freeze among them.
+  QuickStart::loadLevelAssets(World::Pong, 2);
+  Main::startLevel(World::Pong, 10);
+  session.frames(1);
+  playUntil([&] { return finale().matchStarted; });
+  EXPECT_EQ(finale().nCels, 1) << "the first comes as the match starts";
+
+  const int thaw = session.app().frame() + 10 * 60;
+  session.until([&] {
+    if (!finale().celsFreezed) finale().freezeCels();  // It would end early with no cell in sight.
+    return session.app().frame() == thaw;
+  });
+  EXPECT_EQ(finale().cantCels, 3) << "the next one is due";
+  EXPECT_EQ(finale().nCels, 1) << "and waits";
+  finale().unfreezeCels();
+  session.frames(1);
+  EXPECT_EQ(finale().nCels, 2);
+}
+
 TEST_F(PongTest, TheFinaleLostAtTwentyGoalsOffersNoRevive) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   session.frames(30 * 60);  // Long enough for a revive to be offered.
   while (finale().matchStarted) score(*finale().ball, PongBall::RIGHT_SIDE);
   EXPECT_EQ(finale().state, LevelState::normal) << "until the last words";
-  playFinaleUntil([&] { return finale().popUpEndAdded; });
+  playUntil([&] { return finale().popUpEndAdded; });
   EXPECT_EQ(finale().state, LevelState::lose);
   EXPECT_FALSE(finale().offersSecondChance());
   EXPECT_FALSE(data().isAchievementUnlocked("anti_special_Pong"));

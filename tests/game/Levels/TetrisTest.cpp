@@ -8,6 +8,7 @@
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisClonoBoss.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisDancer.h"
+#include "game/GameElements/WorldSpecific/Tetris/TetrisDoor.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisFirework.h"
 #include "game/Sandbox.h"
 #include "game/States/GameStates/TetrisGameState.h"
@@ -36,25 +37,9 @@ class EmptySquare final : public TetrisGameState {
 };
 
 struct TetrisTest : SandboxTest {
-  EmptySquare& openSquare() {
-    QuickStart::loadLevelAssets(World::Tetris);
-    Main::open<EmptySquare>();
-    session.frames(1);
-    session.until([&] { return world().hero().controlsEnabled; });
-    return session.screen<EmptySquare>();
-  }
+  EmptySquare& openSquare() { return startScreen<EmptySquare>(World::Tetris); }
 
   [[nodiscard]] TetrisGameState& world() const { return session.screen<TetrisGameState>(); }
-  [[nodiscard]] int health() const { return world().currentLevelData.getHealth(0); }
-
-  template <class T>
-  [[nodiscard]] std::vector<T*> all() const {
-    std::vector<T*> found;
-    world().forEachObject([&](GameObject& object) {
-      if (T* match = object.as<T>()) found.push_back(match);
-    });
-    return found;
-  }
 
   Ref<TetrisPiece> drop(TetrisPiece::Params params) {
     params.intelligent = false;
@@ -114,18 +99,18 @@ TEST_F(TetrisTest, RegularPiecesKeepTheirPaceAndWaitWhileThePlayerHasNoControl) 
 
 TEST_F(TetrisTest, APieceHurtsFromAboveAndOnlyBlocksTheWayOnceItLies) {
   Tobrino& kid = openSquare().hero();
-  const int before = health();
+  const int before = hearts();
   const Ref<TetrisPiece> obstacle = drop({.x = kid.x + 80});
   session.frames(90);
   session.press(PadControl::DPAD_RIGHT);
   session.frames(60);
   session.release(PadControl::DPAD_RIGHT);
   EXPECT_LT(kid.x, obstacle->x + obstacle->halfSize().x);
-  EXPECT_EQ(health(), before);
+  EXPECT_EQ(hearts(), before);
   session.until([&] { return !obstacle; });
 
   const Ref<TetrisPiece> falling = drop({.x = kid.x});
-  session.until([&] { return health() < before; }, 90);
+  session.until([&] { return hearts() < before; }, 90);
   EXPECT_LE(framesUntil([&] { return !falling; }), 12);
 }
 
@@ -170,6 +155,42 @@ TEST_F(TetrisTest, EachDancerLeavesOneGift) {
   EXPECT_THAT(session.takeSounds(), Contains("tetris_door_close"));
 }
 
+TEST_F(TetrisTest, APauseHoldsTheDoorsAndAFireworkWhereTheyAre) {
+  EmptySquare& square = openSquare();
+  TetrisFirework& firework = square.add<TetrisFirework>(square, "Tetris");
+  session.until([&] { return firework.visible; });
+  square.addDancers(EmptySquare::Doors::both);
+  session.frames(1);
+  std::vector<GameObject*> props{&firework};
+  for (TetrisDoor* door : all<TetrisDoor>()) props.push_back(door);
+  expectAPauseToHold(props);
+}
+
+TEST_F(TetrisTest, AHeroLowOnHeartsIsSentEnergyAndTheFinaleTurnsEveryEmptyDrawIntoAPowerUp) {
+  constexpr int DROPS = 40;
+  const auto dropsOf = [&](Drop asked) {
+    std::map<Drop, int> dropped;
+    for (int drop = 0; drop < DROPS; ++drop) world().createPowerUp({240, 100}, asked);
+    world().powerUpPool.forEach([&](const PowerUp& item) { ++dropped[item.id]; });
+    dropped[Drop::none] = world().fruitPool.liveCount();
+    return dropped;
+  };
+
+  openSquare().currentLevelData.setHealth(0, 1);
+  EXPECT_GT(dropsOf(Drop::random)[Drop::energy], DROPS / 2);
+  openSquare().currentLevelData.setHealth(0, 1);
+  EXPECT_LE(dropsOf(Drop::any)[Drop::energy], 1) << "what is asked for as any takes the usual draw";
+  openSquare().currentLevelData.setHealth(0, 2);
+  EXPECT_LE(dropsOf(Drop::random)[Drop::energy], 1);
+
+  session.level(World::Tetris, 10);
+  session.frames(1);
+  std::map<Drop, int> finale = dropsOf(Drop::random);
+  EXPECT_EQ(finale[Drop::none], 0);
+  EXPECT_GT(finale[Drop::wpMini], DROPS / 5);
+  EXPECT_GT(finale[Drop::energy], DROPS / 5);
+}
+
 TEST_F(TetrisTest, TheKeyToSurvivalDropsEvenFromFireAndHoldsTheLevelUntilItIsTaken) {
   session.level(World::Tetris, 3);
   session.bot(drive::BotMode::undying);
@@ -211,6 +232,11 @@ TEST_F(TetrisTest, TheBossDivesWhereTheHeroStoodAndBurstsIntoTwelveCellsOnItsFif
   session.frames(90);
   EXPECT_TRUE(all<TetrisClonoBoss>().empty());
   EXPECT_TRUE(all<TetrisFirework>().empty());
+}
+
+TEST_F(TetrisTest, APauseHoldsTheBossAndTheCellsInsideIt) {
+  TetrisClonoBoss& boss = playToSmash(1);
+  expectAPauseToHold({&boss});
 }
 
 TEST_F(TetrisTest, TheFinaleEndsThoughTheBossDiedWhileTheHeroWasDown) {

@@ -8,6 +8,7 @@
 #include "engine/display/TextField.h"
 #include "game/General/GameData.h"
 #include "game/General/Traduction.h"
+#include "game/States/GameState.h"
 #include "game/States/LoaderStates/Loaders.h"
 #include "game/States/QuickStart.h"
 
@@ -41,6 +42,50 @@ TEST(StartUp, RunsToTheMainMenuByItselfOnEveryShapeOfScreen) {
   }
 }
 
+TEST(StartUp, TheShapeAndSizeOfTheScreenDecideLayoutsAtTheirBounds) {
+  // 720 x 360 visible is twice as wide as high; 6.5 inches across is still a phone.
+  for (const auto& [size, dpi, veryWide, tablet] :
+       {std::tuple{platform::ScreenSize{1440, 720}, 320.0, true, false},
+        {{1438, 720}, 320.0, false, false},
+        {{1040, 780}, 200.0, false, false},
+        {{1040, 780}, 199.0, false, true}}) {
+    drive::Session session({.size = size, .dpi = dpi});
+    EXPECT_EQ(Main::isVeryWide(), veryWide) << size.width;
+    EXPECT_EQ(Main::isTablet(), tablet) << dpi;
+  }
+}
+
+TEST(StartUp, FruitIsDrawnFromItsWeightsAndTheLastKindClosesTheTable) {
+  drive::Session session;
+  QuickStart::startUp();
+  ASSERT_EQ(Main::frutAcumProbabilities.size(), 31U);
+  EXPECT_DOUBLE_EQ(Main::frutAcumProbabilities.front(), 30.0 / 438);
+  EXPECT_EQ(Main::frutAcumProbabilities.back(), 1);
+  Main::updateFruitFrequencies(std::array{1, 1, 2});
+  EXPECT_THAT(Main::frutAcumProbabilities, ElementsAre(0.25, 0.5, 1));
+}
+
+TEST(StartUp, ALevelPastTheLastOfItsWorldIsTheFirstOfTheNext) {
+  drive::Session session;
+  for (const auto& [world, number, opened, openedNumber] : {std::tuple{World::Tetris, 0, World::Tetris, 1},
+                                                            {World::Tetris, 10, World::Tetris, 10},
+                                                            {World::Pong, 11, World::DonkeyKong, 1},
+                                                            {World::DonkeyKong, 11, World::Boss, 1},
+                                                            {World::Boss, 11, World::Boss, 1}}) {
+    QuickStart::loadLevelAssets(opened);
+    Main::startLevel(world, number);
+    session.app().settleState();
+    const GameState& level = session.screen<GameState>();
+    EXPECT_EQ(std::pair(level.world, level.levelNum), std::pair(opened, openedNumber))
+        << toText(world) << number;
+  }
+  EXPECT_EQ(Main::calculateNextLevel(World::Tetris, 10), 1);
+  EXPECT_EQ(Main::calculateNextLevel(World::Boss, 10), 10);
+  EXPECT_EQ(Main::calculateNextLevel(World::Pong, 3), 4);
+  EXPECT_EQ(Main::calculateNextWorld(World::Tetris, 9), World::Tetris);
+  EXPECT_EQ(Main::calculateNextWorld(World::Tetris, 10), World::Arkanoid);
+}
+
 TEST(StartUp, TheJinglesAreHeardWhileEitherVolumeIsOn) {
   drive::Session session;
   QuickStart::startUp();
@@ -63,6 +108,25 @@ TEST(Loaders, ALoaderReplacesTheAtlasesAndWaitsFiveSeconds) {
   EXPECT_NEAR(secondsOnScreen(session), 5.35, 0.05);
   EXPECT_EQ(session.screenName(), "SlideState");
   EXPECT_FALSE(GameData::getInstance().assets.hasTextureAtlas(Constants::SPRITESHEET_MENU));
+}
+
+TEST(Loaders, TheWayBackToTheLevelsOpensTheGridOnlyForAWorldThatHasOne) {
+  using Entry = UniverseEntry;
+  for (const auto& [entry, world, opened] :
+       {std::tuple{Entry{.goToWorldInstead = true, .selectedLevel = 4}, 3, "WorldState"},
+        {Entry{.goToWorldInstead = true}, 0, "UniverseState"},
+        {Entry{.goToWorldInstead = true}, 9, "UniverseState"},
+        {Entry{.unlockWorld = true, .goToWorldInstead = true}, 3, "UniverseState"},
+        {Entry{}, 3, "UniverseState"}}) {
+    drive::Session session;
+    QuickStart::loadMenuAssets();
+    GameData::getInstance().unlockLevel(World::WonderBoy, 4, false);
+    GameData::getInstance().worldToDisplay = world;
+    Main::open<LoaderUniverseState>(entry);
+    session.frames(1);
+    EXPECT_NEAR(secondsOnScreen(session), 5.3, 0.05);
+    EXPECT_EQ(session.screenName(), opened) << world;
+  }
 }
 
 TEST(Loaders, TheGameSetFollowsThePyjamaAndTheWorld) {
