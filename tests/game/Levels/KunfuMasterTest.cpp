@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/Levels/KunfuMasterWorld/Level_010.h"
@@ -22,10 +24,8 @@ struct KunfuMasterTest : SandboxTest {
   }
 
   void playFinaleUntil(const std::function<bool()>& done, bool clearCells = true) {
-    session.until([&] {
-      if (finale().chatAwaitsTap()) session.push(PadControl::START);
+    playUntil(done, [&] {
       if (clearCells) finale().forEachCell([](Clonocelula& cell) { cell.kill = true; });
-      return done();
     });
   }
 };
