@@ -20,6 +20,9 @@ constexpr double MIN_ALPHA = 0.5 / 255;
 constexpr double LARGEST_ZOOM = 4.0 / 3;
 // An atlas is uploaded smaller only where that saves this much of its width or more.
 constexpr double MIN_SHRINK = 0.95;
+// The pictures of an atlas lie six pixels apart. Filtered smaller than this, one would reach into the next;
+// mipmaps take over below it.
+constexpr double MIN_SCALE = 0.5;
 
 platform::Rgba premultiplied(Color color, double alpha) {
   const auto channel = [alpha](int value) { return static_cast<std::uint8_t>(std::lround(value * alpha)); };
@@ -64,7 +67,7 @@ const platform::GpuTexture& Renderer::upload(const std::shared_ptr<const AtlasSh
 
 double Renderer::uploadScale(const AtlasSheet& sheet) const {
   const double wanted = pixelsPerUnit_ * LARGEST_ZOOM;
-  return wanted > 0 && wanted < MIN_SHRINK * sheet.density ? wanted / sheet.density : 1;
+  return wanted > 0 && wanted < MIN_SHRINK * sheet.density ? std::max(wanted / sheet.density, MIN_SCALE) : 1;
 }
 
 void Renderer::dropUnusedAtlases() {
