@@ -19,7 +19,6 @@ namespace {
 
 using platform::PadControl;
 using testing::Contains;
-using testing::Optional;
 using Traduction::getTrad;
 
 TEST(PelmoGamepadMapTest, EachRawSourceTurnsOnItsControlPastItsThreshold) {

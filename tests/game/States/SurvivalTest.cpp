@@ -52,6 +52,7 @@ TEST_F(SurvivalTest, TheBackgroundChangesSoonerAndSooner) {
 
 TEST_F(SurvivalTest, TheSheetsHoldABackgroundForEveryCardOfTheWholeDeck) {
   std::vector<std::string> cards;
+  cards.reserve(34);
   for (int n = 0; n < 34; ++n) cards.push_back(fmt::format("bg_survival_{}", n));
   std::vector<std::string> loaded;
   for (const engine::Texture& picture : data().assets.getTextures("bg_survival_"))

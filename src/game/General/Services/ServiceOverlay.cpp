@@ -116,9 +116,11 @@ void ServiceOverlay::showAchievements(const std::vector<std::string>& unlocked) 
   openPage(PAGE_COLOR, fmt::format("{}  {}/{}", getTrad("achievements"), unlocked.size(), ids.size()));
   for (int index = 0; const std::string_view id : ids) {
     const bool earned = Utils::isInArray(unlocked, settings_.achievements.at(id));
+    const int row = index / COLUMNS;
+    const int column = index++ % COLUMNS;
     Rect cell = FIRST_CELL;
-    cell.x += cell.width * (index % COLUMNS);
-    cell.y += cell.height * (index++ / COLUMNS);
+    cell.x += cell.width * column;
+    cell.y += cell.height * row;
     addBox(page_, cell.inflated(-1, -1), earned ? NOTICE_CREAM : CARD_COLOR);
     if (const std::string icon = fmt::format("ach_{}", id); assets.hasTexture(icon)) {
       auto& medal = page_.add<Image>(assets.getTexture(icon));
