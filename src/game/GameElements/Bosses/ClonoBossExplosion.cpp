@@ -27,8 +27,9 @@ ClonoBossExplosion::ClonoBossExplosion(int index)
 void ClonoBossExplosion::explode(const Rect& rect, Seconds delay, double scale) {
   setScale(scale);
   bossRect_ = rect;
-  jump();
+  // Its first bang comes when it shows: all at once they would be one loud crash.
   globalJuggler().delayCall(*this, delay, [this] {
+    jump();
     anim_.resume();
     visible = true;
   });
