@@ -20,10 +20,12 @@ class SandboxLevel final : public GameState {
     if (worldId >= World::Boss) musicName = "music_game_Tetris_1";  // Their own scripts name their music.
   }
 
+  using GameState::canAppearPowerUp;
   using GameState::counter;
   using GameState::puChanceIncrease;
   using GameState::say;
   using GameState::send;
+  using GameState::sign;
 
   std::vector<int> wavesAsked;
 

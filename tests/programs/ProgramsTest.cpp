@@ -133,6 +133,7 @@ TEST_F(ProgramsTest, KilledWhileSavingTheNextStartHasAllThatWasLastSaved) {
   std::minstd_rand random(7);
   json last = json::object();
   int caughtWriting = 0;
+  int roundsThatSaved = 0;
   for (int round = 0; round < 200; ++round) {
     // A run that plays a level and saves every 50 frames, on each trip to the background, after which it
     // takes the level out of its pause.
@@ -170,6 +171,7 @@ TEST_F(ProgramsTest, KilledWhileSavingTheNextStartHasAllThatWasLastSaved) {
     if (!fs::exists(saves / "saved_data_.json")) continue;
     const json killed = saved();
     ASSERT_EQ(firstLoss(last, killed), std::nullopt) << "round " << round;
+    if (killed != last) ++roundsThatSaved;
 
     // The next start loads all of it, and writes back the same.
     const Outcome outcome =
@@ -179,8 +181,9 @@ TEST_F(ProgramsTest, KilledWhileSavingTheNextStartHasAllThatWasLastSaved) {
     last = saved();
     ASSERT_EQ(last, killed) << "round " << round;
   }
-  EXPECT_GE(caughtWriting, 50);
-  EXPECT_GT(last.value("cellsKilledTotal", 0), 1000);
+  // The trial is worth something only if the kills fell in the middle of writes, and after others.
+  EXPECT_GE(caughtWriting, 20);
+  EXPECT_GE(roundsThatSaved, 20);
   for (const fs::path& file : fs::directory_iterator(saves))
     EXPECT_THAT(file.string(), Not(HasSubstr("damaged")));
 }

@@ -63,6 +63,10 @@ class Tobrino : public PhysicsObject {
   void transformToPaddle();
   void petrify();
   void pauseAnims(bool play);
+  // While play stands still he does nothing, and his pictures stay where they are.
+  void pause();
+  void unpause();
+  [[nodiscard]] bool paused() const { return paused_; }
   [[nodiscard]] bool isBeingRevived() const;
 
   // ---- Weapons ----
@@ -88,7 +92,6 @@ class Tobrino : public PhysicsObject {
 
   const int tobrinoN;
   HeroState state = HeroState::unset;
-  bool paused = false;
   bool controlsEnabled = false;
   int controlsEnabledCont = -1;     // Set to 0, it turns the controls on at the next update in `normal`.
   bool otherTobrinoIsOver = false;  // In co-op, the partner stands close enough to revive him.
@@ -186,6 +189,7 @@ class Tobrino : public PhysicsObject {
 
   GameState& level_;
   const int entrance_;
+  bool paused_ = false;
   TobrinoViews& views_;
 
   bool facingLeft_ = false;

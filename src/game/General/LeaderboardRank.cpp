@@ -55,10 +55,13 @@ LeaderboardRank::Row LeaderboardRank::addRow(double y, std::string position, Col
           std::move(position));
   const std::string zero = kind == "time" ? Utils::secondsToTimecode(0) : Utils::addLeadingZero(0, 5);
   return {
-      &addCell(
-          *this, POSITION_WIDTH, WIDTH - POSITION_WIDTH - VALUE_WIDTH, y,
-          {.font = Main::fontText, .size = 7, .color = color, .hAlign = HAlign::left, .shrinkToFit = true},
-          Traduction::getTrad("loading")),
+      &addCell(*this, POSITION_WIDTH, WIDTH - POSITION_WIDTH - VALUE_WIDTH, y,
+               {.font = Constants::FONT_ALT,
+                .size = 7,
+                .color = color,
+                .hAlign = HAlign::left,
+                .shrinkToFit = true},
+               Traduction::getTrad("loading")),
       &addCell(
           *this, WIDTH - VALUE_WIDTH, VALUE_WIDTH, y,
           {.font = Main::fontText, .size = 9, .color = color, .hAlign = HAlign::right, .shrinkToFit = true},

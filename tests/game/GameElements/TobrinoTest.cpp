@@ -125,6 +125,27 @@ TEST_F(TobrinoTest, TheKillingHitCountsForTheAchievementsOfTheLoss) {
   }
 }
 
+// His pictures run on the global clock, and must not go on with his entrance or his flinch meanwhile.
+TEST_F(TobrinoTest, WhilePlayStandsStillHisAnimationsWaitToo) {
+  open();
+  session.until([&] { return hero().state == HeroState::teleporting; });
+  level().pause(0s);
+  session.frames(300);
+  EXPECT_EQ(hero().state, HeroState::teleporting);
+  EXPECT_FALSE(level().thingsStarted);
+  level().unpause();
+  session.until([&] { return hero().state == HeroState::normal; }, 300);
+
+  session.until([&] { return hero().controlsEnabled; });
+  hero().hurtJ(true);
+  const std::string flinch(hero().currentAnimation());
+  level().paralyze();
+  session.frames(300);
+  EXPECT_EQ(hero().currentAnimation(), flinch);
+  level().unparalyze();
+  session.until([&] { return hero().currentAnimation() == "tobrino_idle"; }, 300);
+}
+
 TEST_F(TobrinoTest, ATrapHoldsHimButLetsHimTurnAndShoot) {
   start();
   hero().activateClonoTrap();

@@ -216,6 +216,46 @@ TEST_F(PacmanTest, TheGhostComesOutAndAShieldedHeroLosesOnlyTheShieldToItsBite) 
   EXPECT_EQ(finale().currentLevelData.getHealth(0), health) << "the shield took the bite";
 }
 
+TEST_F(PacmanTest, TheGhostBitesBothHeroesThatItTouchesTogether) {
+  Main::cantPlayers = 2;
+  data().difficulty = Difficulty::normal;
+  QuickStart::loadLevelAssets(World::Pacman, 2);
+  Main::startLevel(World::Pacman, 10);
+  session.app().settleState();
+  playUntil([&] { return finale().ghost()->move; });
+  finale().forEachCell([](Clonocelula& cell) { cell.kill = true; });
+  const int health0 = finale().currentLevelData.getHealth(0);
+  const int health1 = finale().currentLevelData.getHealth(1);
+  session.until([&] {
+    for (const int player : {0, 1}) finale().hero(player).x = finale().ghost()->x;
+    return finale().ghost()->eating();
+  });
+  EXPECT_EQ(finale().currentLevelData.getHealth(0), health0 - 1);
+  EXPECT_EQ(finale().currentLevelData.getHealth(1), health1 - 1);
+}
+
+TEST_F(PacmanTest, TheFinalesCellsComeInAnywhereAcrossTheFloor) {
+  for (const bool hard : {false, true}) {
+    Main::hard = hard;
+    double lowest = 1;
+    double highest = 0;
+    for (int draw = 0; draw < 40; ++draw) {
+      const waves::Wave wave = Finale::firstWave();
+      EXPECT_EQ(wave.spawns().size(), hard ? 11U : 8U);
+      for (const waves::Spawn& spawn : wave.spawns()) {
+        ASSERT_TRUE(spawn.fraction.has_value());
+        lowest = std::min(lowest, *spawn.fraction);
+        highest = std::max(highest, *spawn.fraction);
+      }
+    }
+    // Beyond the margins of 50 that a cell left to chance keeps from either side.
+    EXPECT_LT(lowest * Constants::STAGE_WIDTH, 50) << hard;
+    EXPECT_GT(highest * Constants::STAGE_WIDTH, 430) << hard;
+    EXPECT_GE(lowest, 0) << hard;
+    EXPECT_LT(highest, 1) << hard;
+  }
+}
+
 TEST_F(PacmanTest, ARetryOfTheFinaleSkipsItsOpeningChatsButKeepsTheirPace) {
   data().updateLastLevelAndWorld(10, World::Pacman, true);
   session.level(World::Pacman, 10);

@@ -242,6 +242,23 @@ TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.up(0);
 }
 
+TEST_F(PongTest, InTheFinaleTheHerosPaddleGoesOnWithItsLookWhileItRestsOrMoves) {
+  session.level(World::Pong, 10);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  PongPaddle& paddle = *finale().paddleOne;
+  paddle.y = 150;
+  session.until([&] { return paddle.currentAnimation() == "tobrino_paleta_idle"; });
+  session.frames(20);
+  EXPECT_EQ(paddle.currentAnimation(), "tobrino_paleta_idle");
+  EXPECT_GT(paddle.currentFrame(), 0) << "asked for on every frame, and not started again";
+
+  session.press(PadControl::DPAD_UP);
+  session.frames(4);
+  EXPECT_EQ(paddle.currentAnimation(), "tobrino_paleta_up");
+  EXPECT_GT(paddle.currentFrame(), 0);
+  session.release(PadControl::DPAD_UP);
+}
+
 TEST_F(PongTest, InTheFinaleADashTakesTheHerosPaddleSixtyUnitsOnceASecond) {
   session.level(World::Pong, 10);
   playFinaleUntil([&] { return finale().matchStarted; });
@@ -305,6 +322,26 @@ TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourtee
   EXPECT_TRUE(data().isPowerUpUnlocked(PowerUpId::bomb));
   EXPECT_TRUE(data().isAchievementUnlocked("Pong_win"));
   EXPECT_FALSE(data().isAchievementUnlocked("Pong_2"));
+}
+
+TEST_F(PongTest, InTheFinaleAFreezeHoldsBackTheBigCellsUntilTheThaw) {
+  Main::cantPlayers = 2;  // Alone, no power-up drops in the finale, the freeze among them.
+  QuickStart::loadLevelAssets(World::Pong, 2);
+  Main::startLevel(World::Pong, 10);
+  session.frames(1);
+  playFinaleUntil([&] { return finale().matchStarted; });
+  EXPECT_EQ(finale().nCels, 1) << "the first comes as the match starts";
+
+  const int thaw = session.app().frame() + 10 * 60;
+  session.until([&] {
+    if (!finale().celsFreezed) finale().freezeCels();  // It would end early with no cell in sight.
+    return session.app().frame() == thaw;
+  });
+  EXPECT_EQ(finale().cantCels, 3) << "the next one is due";
+  EXPECT_EQ(finale().nCels, 1) << "and waits";
+  finale().unfreezeCels();
+  session.frames(1);
+  EXPECT_EQ(finale().nCels, 2);
 }
 
 TEST_F(PongTest, TheFinaleLostAtTwentyGoalsOffersNoRevive) {

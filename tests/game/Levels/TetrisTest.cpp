@@ -168,6 +168,31 @@ TEST_F(TetrisTest, EachDancerLeavesOneGift) {
   EXPECT_THAT(session.takeSounds(), Contains("tetris_door_close"));
 }
 
+TEST_F(TetrisTest, AHeroLowOnHeartsIsSentEnergyAndTheFinaleTurnsEveryEmptyDrawIntoAPowerUp) {
+  constexpr int DROPS = 40;
+  const auto dropsOf = [&](Drop asked) {
+    std::map<Drop, int> dropped;
+    for (int drop = 0; drop < DROPS; ++drop) world().createPowerUp({240, 100}, asked);
+    world().powerUpPool.forEach([&](const PowerUp& item) { ++dropped[item.id]; });
+    dropped[Drop::none] = world().fruitPool.liveCount();
+    return dropped;
+  };
+
+  openSquare().currentLevelData.setHealth(0, 1);
+  EXPECT_GT(dropsOf(Drop::random)[Drop::energy], DROPS / 2);
+  openSquare().currentLevelData.setHealth(0, 1);
+  EXPECT_LE(dropsOf(Drop::any)[Drop::energy], 1) << "what is asked for as any takes the usual draw";
+  openSquare().currentLevelData.setHealth(0, 2);
+  EXPECT_LE(dropsOf(Drop::random)[Drop::energy], 1);
+
+  session.level(World::Tetris, 10);
+  session.frames(1);
+  std::map<Drop, int> finale = dropsOf(Drop::random);
+  EXPECT_EQ(finale[Drop::none], 0);
+  EXPECT_GT(finale[Drop::wpMini], DROPS / 5);
+  EXPECT_GT(finale[Drop::energy], DROPS / 5);
+}
+
 TEST_F(TetrisTest, TheKeyToSurvivalDropsEvenFromFireAndHoldsTheLevelUntilItIsTaken) {
   session.level(World::Tetris, 3);
   session.bot(drive::BotMode::undying);

@@ -275,6 +275,7 @@ TEST_F(WonderBoyTest, TheDuelWalksInStandsOffDrawsAndSendsNineCellsOneByOne) {
   EXPECT_NEAR(framesUntil([&] { return second.state == RunnerState::idle; }), 6.6 * 60, 2);
   EXPECT_EQ(first.state, RunnerState::idle);
   EXPECT_EQ(framesUntil([&] { return finale.fightStarted(); }), 2 * 120 + 1);
+  const int draw = session.app().frame();
 
   std::vector<CellKind> kinds;
   const auto count = [&] {
@@ -302,8 +303,43 @@ TEST_F(WonderBoyTest, TheDuelWalksInStandsOffDrawsAndSendsNineCellsOneByOne) {
     return finale.boysEnded();
   });
   EXPECT_EQ(second.state, RunnerState::end);
+  // Fifteen passes, from 10 units a frame down to 1.6, the first from the middle: about 66 s.
+  EXPECT_NEAR(session.app().frame() - draw, 66 * 60, 60);
   sweepUntil([&] { return finale.popUpEndAdded; });
   EXPECT_TRUE(data().isAchievementUnlocked("WonderBoy_win"));
+}
+
+TEST_F(WonderBoyTest, AgainstTwoHeroesTheDuelQuickensItsAxesOnlyOnNormal) {
+  for (const bool hard : {false, true}) {
+    Main::hard = hard;
+    openIsland(10);
+    runner().levelXCoop = true;
+    island().hero().activateInvulnerability(true);
+    // Frames between two axes of one pass after the draw that neither a quick second axe (2 to 20) nor the
+    // easy pace (40 to 72) would leave, but the quicker pace (18 to 48) would.
+    int between = 0;
+    bool stoodOff = false;
+    std::optional<int> last;
+    session.until([&] {
+      session.frames(1);
+      stoodOff = stoodOff || runner().state == RunnerState::idle;
+      const std::vector<std::string> sounds = session.takeSounds();
+      const bool threw = std::ranges::find(sounds, "wonderboy_axe") != sounds.end();
+      if (!stoodOff || runner().state != RunnerState::longRun) {
+        last.reset();
+      } else if (threw) {
+        const int now = session.app().frame();
+        if (last && now - *last > 20 && now - *last < 40) ++between;
+        last = now;
+      }
+      return runner().state == RunnerState::end;
+    });
+    if (hard) {
+      EXPECT_GT(between, 5);
+    } else {
+      EXPECT_EQ(between, 0);
+    }
+  }
 }
 
 TEST_F(WonderBoyTest, ARetriedFinaleSkipsItsOpeningWordsButNotItsCandles) {

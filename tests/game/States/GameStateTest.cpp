@@ -2,9 +2,12 @@
 
 #include "engine/display/Image.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
+#include "game/GameElements/Fxs/FxSign.h"
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/Items/PowerUp.h"
+#include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
+#include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 #include "game/Sandbox.h"
 
 namespace game {
@@ -88,6 +91,16 @@ TEST_F(GameStateTest, APauseBeforePlayBeginsHoldsUntilItIsLifted) {
   session.until([&] { return hero().controlsEnabled; }, 300);
 }
 
+TEST_F(GameStateTest, APauseHoldsTheReadyBannerWhereItIs) {
+  open();
+  session.until([&] { return level().sign && level().sign->visible; });
+  level().pause(0s);
+  session.frames(300);
+  EXPECT_TRUE(level().sign->visible);
+  level().unpause();
+  session.until([&] { return !level().sign->visible; }, 300);
+}
+
 TEST_F(GameStateTest, AFreezeLastsItsTimeAndEndsEarlyWhenNoCellIsInSight) {
   start().createCell(CellKind::mayor, {.x = 50, .y = 100});
   level().activatePowerUp(PowerUpId::freeze, 0, {});
@@ -131,6 +144,21 @@ TEST_F(GameStateTest, ADeclinedSecondChanceEndsTheLevelWithoutTheUsualWaits) {
 }
 
 // The loss is judged inside the killing hit, which must already count against the feat.
+TEST_F(GameStateTest, TheEndCardWaitsLongerAfterAFinaleWhichAloneIsCleared) {
+  for (const auto& [levelNum, wait, cleared] : {std::tuple{1, 30, false}, {10, 120, true}}) {
+    start({.plan = {.levelNum = levelNum, .cantCels = 1000}});
+    bool teleportedOut = false;
+    const Owner listener;
+    hero().onWinComplete.add(listener, [&] { teleportedOut = true; });
+    session.takeSounds();
+    level().win();
+    session.until([&] { return teleportedOut; });
+    EXPECT_EQ(std::ranges::count(session.takeSounds(), "world_cleared"), cleared ? 1 : 0) << levelNum;
+    EXPECT_FALSE(level().popUpEndAdded);
+    EXPECT_EQ(framesUntil([&] { return level().popUpEndAdded; }), wait) << levelNum;
+  }
+}
+
 TEST_F(GameStateTest, TheKillingHitCountsForTheFeatsOfALoss) {
   for (const bool byCell : {true, false}) {  // In this order, since an achievement stays.
     start();
@@ -188,6 +216,31 @@ TEST_F(GameStateTest, TheDropBonusGrowsWithLossesUpToTheWorldsCap) {
   }
 }
 
+TEST_F(GameStateTest, OnceALevelHasEndedOnlyABombStillBursts) {
+  for (const LevelState ended : {LevelState::lose, LevelState::win}) {
+    start().state = ended;
+    const Vec2 at{240, 100};
+    level().createCell(CellKind::mayor);
+    level().createClonocelulasMedias(at);
+    level().createClonoCria({});
+    level().createClonoEscupitajo(at);
+    level().createClonoCruzada(at, 0);
+    level().createClonoBalazo(at);
+    level().createClonoLluvia(100, PI / 2);
+    level().createClonoTrap(at);
+    level().createClonoHielo(100);
+    level().createClonoVolcan(200);
+    session.frames(90);
+    EXPECT_EQ(level().liveCells() + level().clonoMocoPool.liveCount() + level().clonoGotaPool.liveCount() +
+                  level().clonoTrapPool.liveCount() + level().clonoHieloPool.liveCount() +
+                  level().clonoVolcanPool.liveCount(),
+              0);
+
+    level().createClonoExplosion(at);
+    EXPECT_EQ(level().clonoMocoPool.liveCount(), 12);
+  }
+}
+
 TEST_F(GameStateTest, DrawnPowerUpsAreNeverUselessOrRepeated) {
   for (const PowerUpId id : POWER_UPS) data().unlockPowerUp(id);
   start().currentLevelData.setHealth(0, 4);
@@ -201,6 +254,20 @@ TEST_F(GameStateTest, DrawnPowerUpsAreNeverUselessOrRepeated) {
   using enum Drop;
   EXPECT_THAT(dropped, testing::UnorderedElementsAre(wpParabolic, wpContinued, invulnerability, wpFire, bomb,
                                                      wpMulti, wpMurder, wpChainer, wpHoming));
+}
+
+// A drop that names its power-up is neither drawn nor turned down, even with draws forbidden.
+TEST_F(GameStateTest, ANamedPowerUpDropsWhateverTheRulesOfTheDraw) {
+  for (const PowerUpId id : POWER_UPS) data().unlockPowerUp(id);
+  start().canAppearPowerUp = false;
+  hero().changeProjectile(Weapon::mini);
+  for (int i = 0; i < 20; ++i) level().createPowerUp({50, 50});
+  EXPECT_EQ(level().powerUpPool.liveCount(), 0);
+  EXPECT_EQ(level().fruitPool.liveCount(), 20);
+
+  level().createPowerUp({50, 50}, Drop::wpMini);
+  level().createPowerUp({90, 50}, Drop::wpMini);
+  EXPECT_EQ(level().powerUpPool.liveCount(), 2);
 }
 
 TEST_F(GameStateTest, TheRecordCapsTheHeartsAndTellsOfADeathBeforeStoringIt) {
@@ -220,6 +287,21 @@ TEST_F(GameStateTest, TheRecordCapsTheHeartsAndTellsOfADeathBeforeStoringIt) {
   record.setHealth(0, 7);
   EXPECT_EQ(record.getHealth(0), 4);
   EXPECT_TRUE(data().isAchievementUnlocked("power_energy"));
+}
+
+TEST_F(GameStateTest, AStreakEarnsEachComboAchievementAtItsCountAndAHeldStreakNone) {
+  CurrentLevelData& record = CurrentLevelData::getInstance();
+  record.init(World::Tetris, 1, 2, 3);
+  for (int i = 0; i < 200; ++i) record.setCombosCountedToOne();  // As co-op Survival holds it.
+  EXPECT_FALSE(data().isAchievementUnlocked("combo_1"));
+
+  for (const auto& [kills, achievement] :
+       {std::pair{5, "combo_1"}, {20, "combo_2"}, {50, "combo_3"}, {100, "combo_4"}}) {
+    while (record.combosCounted() < kills - 1) record.addOneCombo();
+    EXPECT_FALSE(data().isAchievementUnlocked(achievement)) << kills;
+    record.addOneCombo();
+    EXPECT_TRUE(data().isAchievementUnlocked(achievement)) << kills;
+  }
 }
 
 TEST_F(GameStateTest, ASeekerTurnsToTheNearestCellInSightWithinItsReach) {
@@ -284,6 +366,33 @@ TEST_F(GameStateTest, AStreakMultipliesTheScoreAndOutlastsItsWindowOnlyWhileItsC
   }
   EXPECT_EQ(record.getScore(0), 160 + 320 + 480);
   EXPECT_EQ(framesUntil([&] { return record.combosCounted() == 0; }), 109);
+}
+
+// "shoot" never pauses, and a key that can advance a dialogue or close a card does that instead.
+TEST_F(GameStateTest, StartPausesUnlessADialogueWaitsAndShootNeverDoes) {
+  start().pressEnterWithKeyboard(0, false);
+  EXPECT_FALSE(level().gamePaused);
+  level().pressEnterWithKeyboard(0, true);
+  EXPECT_TRUE(level().gamePaused);
+  level().pressEscapeWithKeyboard(2);
+  EXPECT_FALSE(level().gamePaused);
+
+  level().say({"electronic_1_01", "electronic_1_05"});
+  session.until([&] { return level().chatAwaitsTap(); });
+  level().pressEscapeWithKeyboard(2);
+  EXPECT_FALSE(level().gamePaused);
+  EXPECT_FALSE(level().chatAwaitsTap()) << "the next line is on its way";
+
+  start().createSpecialItem(hero().position(), Drop::charge1Unlocked);
+  session.until([&] { return static_cast<bool>(level().hud->popUpUnlocked); }, 120);
+  level().pressEnterWithKeyboard(0, false);
+  EXPECT_FALSE(level().gamePaused);
+  EXPECT_TRUE(level().hud->popUpUnlocked->visible) << "too young to be closed";
+  level().pressEnterWithKeyboard(0, true);
+  EXPECT_TRUE(level().gamePaused);
+  level().unpause();
+  EXPECT_TRUE(level().gameParalyzed) << "until the card is closed";
+  EXPECT_FALSE(Main::getInstance().playing);
 }
 
 TEST_F(GameStateTest, ABackgroundChangeReportsAfterItsShakeOrOnTheGlobalClockAfterTheAftershock) {

@@ -24,8 +24,7 @@ const BannerStep& stepOf(std::string_view clip) { return *std::ranges::find(STEP
 
 }  // namespace
 
-FxSign::FxSign(GameState& level, bool levelX)
-    : gameState_(level), animGo_(globalJuggler(), atlas("game3"), "ready_go_1") {
+FxSign::FxSign(GameState& level, bool levelX) : gameState_(level), animGo_("game3", "ready_go_1") {
   animGo_.addAtlas(atlas("game2"));
   animGo_.onAnimationComplete.add(*this, [this](std::string_view clip) { animationOver(clip); });
   view.addChild(animGo_);

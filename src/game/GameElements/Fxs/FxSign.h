@@ -1,7 +1,7 @@
 // The banner in the middle of the arena: "ready, go", the tenth level's warning, and "world cleared".
 #pragma once
 
-#include "engine/display/AnimationSequence.h"
+#include "game/GameElements/ActorAnimation.h"
 #include "game/GameElements/Fxs/Fx.h"
 
 namespace game {
@@ -11,6 +11,8 @@ class FxSign final : public Fx {
   FxSign(GameState& level, bool levelX);
 
   void animateCleared();
+  // The banners stand still with play.
+  void update(Seconds timeDelta) override { animGo_.update(timeDelta); }
 
  private:
   void animateReady();
@@ -18,7 +20,7 @@ class FxSign final : public Fx {
   void animationOver(std::string_view clip);
 
   GameState& gameState_;
-  AnimationSequence animGo_;
+  ActorAnimation animGo_;
 };
 
 }  // namespace game

@@ -64,7 +64,7 @@ bool Tobrino::pressed(Action action) const { return actions().started(action, to
 bool Tobrino::held(Action action) const { return actions().held(action, tobrinoN); }
 
 void Tobrino::update(Seconds /*timeDelta*/) {
-  if (paused) return;
+  if (paused_) return;
 
   if (state != HeroState::normal) {
     updateWinCountdown();

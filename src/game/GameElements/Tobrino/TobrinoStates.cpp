@@ -174,6 +174,16 @@ void Tobrino::petrify() {
 
 void Tobrino::pauseAnims(bool play) { views_.setMoving(play); }
 
+void Tobrino::pause() {
+  paused_ = true;
+  views_.hold(true);
+}
+
+void Tobrino::unpause() {
+  paused_ = false;
+  views_.hold(false);
+}
+
 bool Tobrino::isBeingRevived() const { return currentAnimation() == "tobrino_reviving"; }
 
 void Tobrino::awaitPartner() {

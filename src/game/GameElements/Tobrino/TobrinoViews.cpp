@@ -31,6 +31,10 @@ void StandingAnimation::start(std::string_view clip, bool loop) {
   alignPivot(HAlign::center, VAlign::bottom);
 }
 
+void StandingAnimation::advanceTime(Seconds time) {
+  if (!held) AnimationSequence::advanceTime(time);
+}
+
 TobrinoViews::TobrinoViews(World world, int player, bool coopMode)
     : teleportAnim(sheetOf(player), "tobrino_teleport_in", MOBILE_SCALE),
       tobrinoShadow(sheetOf(player), "tobrino_idle", MOBILE_SCALE),
@@ -75,6 +79,12 @@ void TobrinoViews::startFigure(std::string_view clip, bool loop) {
 void TobrinoViews::showInvulnerable(bool shown) {
   tobrinoShadow.visible = shown;
   if (fairy) fairy->visible = shown;
+}
+
+void TobrinoViews::hold(bool held) {
+  for (StandingAnimation* layer : {&teleportAnim, &tobrinoShadow, &anim, &fxShoot, &trap, &shield, fairy}) {
+    if (layer) layer->held = held;
+  }
 }
 
 void TobrinoViews::setMoving(bool moving) {

@@ -14,6 +14,10 @@ class StandingAnimation : public AnimationSequence {
   StandingAnimation(TextureAtlas sheet, std::string_view clip, double scale);
 
   void start(std::string_view clip, bool loop = false);
+  void advanceTime(Seconds time) override;
+
+  // While set it keeps its frame; then it plays on, or stays paused, as it was.
+  bool held = false;
 };
 
 class TobrinoViews : public Sprite {
@@ -25,6 +29,8 @@ class TobrinoViews : public Sprite {
   // Stops or resumes the figure, the after-image and the shield.
   void setMoving(bool moving);
   void showInvulnerable(bool shown);
+  // Holds every layer while play stands still, since they run on the global clock.
+  void hold(bool held);
 
   // From back to front.
   StandingAnimation teleportAnim;

@@ -83,13 +83,23 @@ void Level_010::createSecondChat() {
 
 void Level_010::startCels() {
   ghost_->move = true;
-  const Wave easy = every(6s, {big(right), big(left).soldier(), big(right), big(left).armored(), big(right),
-                               big(left), big(right).soldier(), big(left).armored()});
-  const Wave hard{
-      every(6s, {big(right), big(left).soldier(), big(right), big(left).armored(), cannon(right)}),
-      every(6s, {big(right), big(left), cross(left)}).after(32s),
-      every(6s, {big(right), big(left), spitter(left)}).after(52s)};
-  send((Main::hard ? hard : easy).after(SECS_TO_CELLS));
+  send(firstWave().after(SECS_TO_CELLS));
+}
+
+// Right up to the edges of the floor, not only within the margins that the creators keep when left to chance.
+Wave Level_010::firstWave() {
+  const auto anywhere = [](const CellWord& cell, Direction direction) {
+    return cell(direction, rng().next());
+  };
+  if (!Main::hard) {
+    return every(6s, {anywhere(big, right), anywhere(big, left).soldier(), anywhere(big, right),
+                      anywhere(big, left).armored(), anywhere(big, right), anywhere(big, left),
+                      anywhere(big, right).soldier(), anywhere(big, left).armored()});
+  }
+  return {every(6s, {anywhere(big, right), anywhere(big, left).soldier(), anywhere(big, right),
+                     anywhere(big, left).armored(), anywhere(cannon, right)}),
+          every(6s, {anywhere(big, right), anywhere(big, left), anywhere(cross, left)}).after(32s),
+          every(6s, {anywhere(big, right), anywhere(big, left), anywhere(spitter, left)}).after(52s)};
 }
 
 // The wave is cleared: the super pill comes, and no cell after it, so only the capture ends the level.

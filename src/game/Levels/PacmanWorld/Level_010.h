@@ -17,6 +17,9 @@ class Level_010 final : public PacmanGameState {
   void createPowerUp(Vec2 at, Drop id) override;
   void showEndPopUp() override;
 
+  // The cells that fall while the ghost is green, each at a place drawn afresh anywhere across the floor.
+  [[nodiscard]] static waves::Wave firstWave();
+
   // The ghost, until it has gone after its capture.
   [[nodiscard]] PacmanGhost* ghost() const { return ghost_; }
   [[nodiscard]] PacmanPill* superPill() const { return superPill_; }

@@ -114,11 +114,12 @@ void Level_010::startMatch() {
   createNewCel();
 }
 
-// The quota stays one ahead of the cells, so that only the match ends the level.
+// The quota stays one ahead of the cells, so that only the match ends the level. Each cell comes by the spawn
+// clock, so a freeze holds it back until the thaw.
 void Level_010::createNewCel() {
   if (!matchStarted) return;
   ++cantCels;
-  createCell(CellKind::mayor, {.x = rng().between(0, arena.playableWidth)});
+  schedule(big(Direction::random, rng().next()));
   after(CELL_EVERY, [this] { createNewCel(); });
 }
 

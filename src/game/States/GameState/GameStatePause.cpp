@@ -57,7 +57,13 @@ void GameState::cameBackFromDeactivated() {
 
 void GameState::applyHold() {
   const bool held = isPausedOrParalyzed();
-  for (Tobrino* tobrino : tobrinos) tobrino->paused = held;
+  for (Tobrino* tobrino : tobrinos) {
+    if (held) {
+      tobrino->pause();
+    } else {
+      tobrino->unpause();
+    }
+  }
   Main::getInstance().playing = !held;
 }
 

@@ -52,7 +52,7 @@ void GameState::updateCombos() {
   const int streak = currentLevelData.combosCounted();
   if (contToStopComboStreak_ >= 0 && streak > 0) {
     if (contToStopComboStreak_++ <= frames(Constants::COMBO_TIME_WINDOW)) {
-      if (streak > 1) alphaCombo_ = alphaCombo_ < 1 ? alphaCombo_ + perFrame(0.34) : 1;
+      if (streak > 1) alphaCombo_ = std::min(alphaCombo_ + perFrame(0.34), 1.0);
     } else {
       alphaCombo_ = std::max(alphaCombo_ - perFrame(0.25), 0.0);
       if (alphaCombo_ == 0) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double BOB = 8;
 constexpr Seconds BOB_TIME = 2.6s;
+constexpr double BOB_ABOVE_MIDDLE =
+    10;                         // The pictures swing about a height a little above the page's middle.
 constexpr Vec2 BOX_AT{80, 72};  // From the middle of the page.
 constexpr std::array CHARGES_AT{Vec2{10, 76}, Vec2{58, 76}};
 constexpr double CHARGE_SCALE = 0.6;
@@ -20,10 +22,9 @@ constexpr Color LOCKED_TINT = 0x222222;
 
 PowerUpId powerUpOfPage(int page) { return static_cast<PowerUpId>(page - 1); }
 
-// Up and down about where it rests, for as long as it lives.
+// Up and down about `restY`, for as long as it lives, from where it stands.
 void bobForever(DisplayObject& object, double restY, bool downFirst) {
   const double first = restY + (downFirst ? BOB : -BOB);
-  object.y = restY;
   globalJuggler()
       .tween(object, BOB_TIME, Ease::easeInOut)
       .to(object.y, first)
@@ -70,7 +71,7 @@ void PowerUpsStatePC::addPage(PowerUpId id, int page) {
   const GameData& data = GameData::getInstance();
   auto& card = carousel->addCard<Sprite>();
   auto& holder = card.add<Sprite>();
-  bobForever(holder, 0, page % 2 == 1);
+  bobForever(holder, -BOB_ABOVE_MIDDLE, page % 2 == 1);
   Image& picture = addImage(holder, fmt::format("power_up_{}", id));
 
   if (id == PowerUpId::wpNormal) {

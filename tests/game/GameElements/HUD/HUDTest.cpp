@@ -1,5 +1,6 @@
 #include "game/GameElements/HUD/ErrorGlitch.h"
 #include "game/GameElements/HUD/FreezeGlitch.h"
+#include "game/GameElements/HUD/HUDCombo.h"
 #include "game/GameElements/HUD/OverlayTest.h"
 
 namespace game {
@@ -101,7 +102,16 @@ TEST_F(HUDTest, ANewStreakStartsWithoutTheComplimentOfTheLast) {
     for (int i = 0; i < kills; ++i) level().addOneCombo();
     session.frames(30);
   };
-  streak(11);
+  for (int kill = 0; kill < 11; ++kill) level().addOneCombo();
+  double leftmost = 480;
+  for (int frame = 0; frame < 30; ++frame) {
+    session.frames(1);
+    for (const HUDCombo* counter : session.app().stage.findVisible<HUDCombo>()) {
+      leftmost = std::min(leftmost, counter->x);
+      ASSERT_LE(counter->alpha, 1);
+    }
+  }
+  EXPECT_EQ(leftmost, 396) << "it slides in by its 20 units, and no further";
   EXPECT_THAT(texts(), Contains("11"));
   EXPECT_THAT(pictures("compliment"), ElementsAre("compliment_1"));
   session.frames(90);

@@ -1,6 +1,7 @@
 #include "engine/display/TextField.h"
 #include "game/GameElements/HUD/OverlayTest.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
+#include "game/GameElements/PopUps/PopUpCard.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 
@@ -50,6 +51,35 @@ TEST_F(PopUpsTest, ALineWaitsBeforeItTakesATapAndASecondDialogueGoesOnFromTheFir
   EXPECT_TRUE(level().chatText->isRunning());
 }
 
+TEST_F(PopUpsTest, DedesPopsGoOnFromLevelToLevelTrevorsStartAgainInEachAndHardcoreSaysNothing) {
+  const auto popsOf = [&](const std::vector<std::string>& lines) {
+    start();
+    session.takeSounds();
+    level().say(lines);
+    std::vector<std::string> pops;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      session.until([&] { return level().chatAwaitsTap(); });
+      for (const std::string& sound : session.takeSounds()) {
+        if (sound.starts_with("chat_pop")) pops.push_back(sound);
+      }
+      session.push(PadControl::START);
+    }
+    return pops;
+  };
+  EXPECT_THAT(popsOf({"tetris_10_04", "tetris_1_01", "tetris_1_02"}),
+              ElementsAre("chat_pop_trevor_1", "chat_pop_1", "chat_pop_2"));
+  EXPECT_THAT(popsOf({"tetris_10_06", "tetris_1_03", "tetris_10_04", "tetris_1_01"}),
+              ElementsAre("chat_pop_trevor_1", "chat_pop_3", "chat_pop_trevor_2", "chat_pop_1"));
+
+  data().difficulty = Difficulty::hardcore;
+  int finished = 0;
+  start().say({"tetris_1_01"}, [&] { ++finished; });
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(hud().touchable);
+  session.frames(60);
+  EXPECT_THAT(texts(), Not(Contains(getTrad("chat_tetris_1_01"))));
+}
+
 TEST_F(PopUpsTest, ThePauseCardChangesAndSavesTheSettings) {
   data().controlScale = 0;
   start().pause(0s);
@@ -67,6 +97,24 @@ TEST_F(PopUpsTest, ThePauseCardChangesAndSavesTheSettings) {
   EXPECT_EQ(data().controlSelected, 2);
   EXPECT_EQ(data().controlScale, 1);
   EXPECT_EQ(data().soundVolume + data().musicVolume, 0);
+}
+
+TEST_F(PopUpsTest, LeavingTheAppShowsThePauseCardAtOnceUnlessADialogueIsUp) {
+  start();
+  session.background();
+  session.foreground();
+  EXPECT_TRUE(level().gamePaused) << "it waits for the player";
+  const std::vector<const PopUpCard*> cards = session.app().stage.findVisible<PopUpCard>();
+  ASSERT_THAT(cards, testing::SizeIs(1));
+  EXPECT_EQ(cards[0]->alpha, 1);
+  EXPECT_EQ(cards[0]->scaleX, 1);
+  session.tapButton("btn_play");
+  EXPECT_FALSE(level().gamePaused);
+
+  level().say({"tetris_1_01"});
+  session.background();
+  session.foreground();
+  EXPECT_FALSE(level().gamePaused);
 }
 
 TEST_F(PopUpsTest, OnlyThePlayerWhoPausedResumes) {

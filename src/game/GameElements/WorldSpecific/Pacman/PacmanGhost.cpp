@@ -140,8 +140,9 @@ void PacmanGhost::update(Seconds timeDelta) {
   if (!move || !touching || appearing_ || tilting_) return;
   if (azulado_) return die();
   if (eating_) return;
+  // Every hero it touches, even once the first bite has set it eating.
   for (int player = 0; player < static_cast<int>(touching_.size()); ++player) {
-    if (touching_.at(player) && move && !eating_) onBite.dispatch(player);
+    if (touching_.at(player)) onBite.dispatch(player);
   }
 }
 

@@ -45,6 +45,11 @@ PongPaddle::~PongPaddle() { onSpecialTouched.removeAll(); }
 
 void PongPaddle::play(std::string_view action) { anim_.show(fmt::format("{}_paleta_{}", kind_, action)); }
 
+// What is asked for on every frame of a rest or a move goes on, rather than starting again each time.
+void PongPaddle::keep(std::string_view action) {
+  if (anim_.currentAnimation() != fmt::format("{}_paleta_{}", kind_, action)) play(action);
+}
+
 void PongPaddle::colorize(PaddleKind newKind) {
   kind_ = newKind == PaddleKind::tobrino && wearsDede() ? PaddleKind::dede : newKind;
   body.sensor = false;
@@ -52,19 +57,19 @@ void PongPaddle::colorize(PaddleKind newKind) {
 }
 
 void PongPaddle::stayIdle() {
-  if (skinned() && state_ == PaddleState::idle) play("idle");
+  if (skinned() && state_ == PaddleState::idle) keep("idle");
 }
 
 void PongPaddle::moveUp(bool speed) {
   lastMovedDown = false;
-  if (skinned() && state_ == PaddleState::idle) play("up");
+  if (skinned() && state_ == PaddleState::idle) keep("up");
   const bool dashing = state_ == PaddleState::dash_up || state_ == PaddleState::dash_down;
   if (speed && !dashing) y -= perFrame(SPEED_NORMAL);
 }
 
 void PongPaddle::moveDown(bool speed) {
   lastMovedDown = true;
-  if (skinned() && state_ == PaddleState::idle) play("down");
+  if (skinned() && state_ == PaddleState::idle) keep("down");
   const bool dashing = state_ == PaddleState::dash_up || state_ == PaddleState::dash_down;
   if (speed && !dashing) y += perFrame(SPEED_NORMAL);
 }

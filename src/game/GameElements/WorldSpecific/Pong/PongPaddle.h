@@ -47,6 +47,7 @@ class PongPaddle final : public WorldEnemy {
   [[nodiscard]] PaddleKind kind() const { return kind_; }
   [[nodiscard]] PaddleState paddleState() const { return state_; }
   [[nodiscard]] std::string_view currentAnimation() const { return anim_.currentAnimation(); }
+  [[nodiscard]] int currentFrame() const { return anim_.currentFrame(); }
 
   bool active = false;  // It moves, and keeps to the court.
   bool specialTouch = false;
@@ -56,6 +57,7 @@ class PongPaddle final : public WorldEnemy {
  private:
   [[nodiscard]] bool skinned() const { return kind_ != PaddleKind::normal; }
   void play(std::string_view action);
+  void keep(std::string_view action);
   void animationOver(std::string_view clip);
   void swallow(GameObject& cell);
 

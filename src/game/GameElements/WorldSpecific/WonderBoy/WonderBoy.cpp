@@ -191,7 +191,8 @@ void WonderBoy::runShort() {
 void WonderBoy::standOff() {
   firstCrazyTime_ = false;
   velX_ = 0;
-  difficulty_ = levelXCoop ? COOP_DUEL_DIFFICULTY : Main::hard ? HARD_DUEL_DIFFICULTY : EASY_DUEL_DIFFICULTY;
+  // Two heroes quicken the axes only where one would already face the quicker pace.
+  difficulty_ = !Main::hard ? EASY_DUEL_DIFFICULTY : levelXCoop ? COOP_DUEL_DIFFICULTY : HARD_DUEL_DIFFICULTY;
   animate(Gait::idle);
   state = RunnerState::idle;
   contIdle_ = 0;
