@@ -13,6 +13,10 @@ namespace platform {
 
 class MixerAudio final : public AudioDevice {
  public:
+  // The voices add up, and what goes past full scale is cut off. Every voice plays this much under the
+  // volume that it is given, so that a few loud sounds at once still fit.
+  static constexpr double HEADROOM = 0.8;
+
   // The real device, or after one line in the log a silent one.
   [[nodiscard]] static std::unique_ptr<AudioDevice> openOrStaySilent();
 
