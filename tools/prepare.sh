@@ -4,11 +4,11 @@ on_debian_12() {
   [[ -r /etc/os-release && $(. /etc/os-release && echo "${ID-} ${VERSION_ID-}") == "debian 12" ]]
 }
 
-# Installs what is lacking of tools/packages.txt. Other systems name their packages differently, so there
-# it only lists them, and only ahead of the first build.
+# install_packages [LIST]: installs what is lacking of LIST (by default tools/packages.txt). Other systems
+# name their packages differently, so there it only lists them, and only ahead of the first build.
 install_packages() {
   local wanted lacking=() package as_root=()
-  mapfile -t wanted < <(grep -vE '^(#|$)' "$root/tools/packages.txt")
+  mapfile -t wanted < <(grep -vE '^(#|$)' "${1:-$root/tools/packages.txt}")
   if ! on_debian_12; then
     [[ -d $root/build ]] || echo "Tobrino needs your system's equivalents of: ${wanted[*]}" >&2
     return

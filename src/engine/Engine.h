@@ -43,7 +43,6 @@ class Engine : public Owner, public Current<Engine> {
   // Takes effect at the start of the next step, where the old screen is destroyed and the new one
   // initialised, playing. Of several asked for in one step, the last wins.
   void setState(std::unique_ptr<State> next);
-  [[nodiscard]] bool stateChangePending() const { return nextState_ != nullptr; }
   // Makes a pending change without waiting for the step. Never from inside a step or a handler.
   void settleState();
 
@@ -85,6 +84,7 @@ class Engine : public Owner, public Current<Engine> {
   void on(const platform::BackEvent&);
   void on(const platform::BackgroundEvent&);
   void on(const platform::ForegroundEvent&);
+  void on(const platform::ExposeEvent&) {}  // Whoever runs the engine draws again.
   void on(const platform::ResizeEvent&) { fitStage(); }
   void on(const platform::QuitEvent&) { quit(); }
 

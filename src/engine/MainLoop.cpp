@@ -11,19 +11,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// In the background the last picture is drawn again this often, as the window may have been uncovered.
-constexpr std::chrono::milliseconds IDLE_REFRESH = 500ms;
-
 void show(Engine& engine) {
   engine.render();
   engine.machine.endFrame();
+}
+
+// Those that come after going to the background are left for idleWhileInactive.
+void handleWaitingEvents(Engine& engine) {
+  while (engine.active() && !engine.quitting()) {
+    const auto event = engine.machine.nextEvent(0ms);
+    if (!event) return;
+    engine.handle(*event);
+  }
 }
 
 void playWhileActive(Engine& engine) {
   FramePacer pacer;
   auto last = Clock::now();
   while (true) {
-    while (const auto event = engine.machine.nextEvent(0ms)) engine.handle(*event);
+    handleWaitingEvents(engine);
     if (!engine.active() || engine.quitting()) return;
 
     const auto now = Clock::now();
@@ -37,13 +43,14 @@ void playWhileActive(Engine& engine) {
   }
 }
 
+// The picture stands still, and drawing it again costs as much as a frame: it is drawn only when the
+// window system has lost it. On coming back, playWhileActive draws at its first step.
 void idleWhileInactive(Engine& engine) {
   while (!engine.active() && !engine.quitting()) {
-    if (const auto event = engine.machine.nextEvent(IDLE_REFRESH)) {
-      engine.handle(*event);
-    } else {
-      show(engine);
-    }
+    const auto event = engine.machine.nextEvent(platform::FOREVER);
+    if (!event) continue;
+    engine.handle(*event);
+    if (std::holds_alternative<platform::ExposeEvent>(*event)) show(engine);
   }
 }
 

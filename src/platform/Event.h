@@ -61,6 +61,11 @@ struct ForegroundEvent {
   bool operator==(const ForegroundEvent&) const = default;
 };
 
+// The window system has lost the picture, as when the window is uncovered: it must be drawn again.
+struct ExposeEvent {
+  bool operator==(const ExposeEvent&) const = default;
+};
+
 // Platform::screenSize() has changed.
 struct ResizeEvent {
   bool operator==(const ResizeEvent&) const = default;
@@ -72,6 +77,6 @@ struct QuitEvent {
 };
 
 using Event = std::variant<TouchEvent, MouseEvent, PadConnectionEvent, PadEvent, KeyEvent, BackEvent,
-                           BackgroundEvent, ForegroundEvent, ResizeEvent, QuitEvent>;
+                           BackgroundEvent, ForegroundEvent, ExposeEvent, ResizeEvent, QuitEvent>;
 
 }  // namespace platform

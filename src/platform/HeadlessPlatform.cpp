@@ -55,7 +55,17 @@ void HeadlessPlatform::beginFrame() {
   if (!window_) window_ = std::make_unique<Window>(WindowOptions{.size = screenSize(), .offscreen = true});
 }
 
-void HeadlessPlatform::endFrame() { glFinish(); }
+std::optional<Event> HeadlessPlatform::nextEvent(std::chrono::milliseconds) {
+  if (events.empty()) return std::nullopt;
+  const std::optional<Event> event = events.front();
+  events.pop_front();
+  return event;
+}
+
+void HeadlessPlatform::endFrame() {
+  glFinish();
+  ++framesShown;
+}
 
 bool HeadlessPlatform::openInBrowser(const std::string& address) {
   openedLinks.push_back(address);

@@ -1,6 +1,7 @@
 // A machine without window, sound or threads, whose clock and screen are whatever a test says.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -37,12 +38,17 @@ class HeadlessPlatform final : public Platform {
   bool fullScreen = true;
   ScreenSize windowSize;
   bool pointerShown = true;
+  // What nextEvent() answers, from the front, and nothing once they are out. A nothing in the queue is a
+  // wait that ran out.
+  std::deque<std::optional<Event>> events;
+  // Pictures shown by endFrame().
+  int framesShown = 0;
 
   [[nodiscard]] const DeviceFacts& device() const override { return device_; }
   [[nodiscard]] Date now() const override { return clock; }
   [[nodiscard]] AudioDevice& audio() override { return *audio_; }
   [[nodiscard]] SaveFolder& saveFolder() override { return saveFolder_; }
-  std::optional<Event> nextEvent(std::chrono::milliseconds) override { return std::nullopt; }
+  std::optional<Event> nextEvent(std::chrono::milliseconds) override;
   [[nodiscard]] ScreenSize screenSize() const override { return device_.fullScreen; }
   void beginFrame() override;
   // Waits until the picture is drawn.

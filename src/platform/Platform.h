@@ -16,6 +16,9 @@ namespace platform {
 class AudioDevice;
 class SaveFolder;
 
+// A patience without end.
+inline constexpr std::chrono::milliseconds FOREVER = std::chrono::milliseconds::max();
+
 struct DeviceFacts {
   std::string manufacturer = "Linux";
   std::string language = "en";  // A bare code, without a country.
@@ -40,7 +43,8 @@ class Platform {
   // installation. The first when neither exists.
   [[nodiscard]] static std::filesystem::path dataFolder();
 
-  // The next event, waiting at most `patience` for one.
+  // The next event, waiting at most `patience` for one. Nothing when the wait ran out, or when what
+  // came was nothing for the game.
   virtual std::optional<Event> nextEvent(std::chrono::milliseconds patience) = 0;
 
   // In pixels.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/Autopilot.h"
 #include "drive/Sight.h"
 #include "drive/Spawn.h"

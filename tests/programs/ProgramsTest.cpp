@@ -4,8 +4,10 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "platform/Platform.h"
@@ -38,6 +40,12 @@ std::optional<std::string> firstLoss(const json& before, const json& after) {
     if (!kept) return key;
   }
   return std::nullopt;
+}
+
+// Zero for no file.
+ino_t inodeOf(const fs::path& path) {
+  struct stat facts {};
+  return stat(path.c_str(), &facts) == 0 ? facts.st_ino : 0;
 }
 
 class ProgramsTest : public testing::Test {
@@ -158,9 +166,15 @@ TEST_F(ProgramsTest, KilledWhileSavingTheNextStartHasAllThatWasLastSaved) {
     ASSERT_EQ(write(ends[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
     close(ends[1]);
 
-    // At a random moment once the level is under way, while a file is being written.
-    std::this_thread::sleep_for(1ms * (random() % 300));
-    while (!writing() && waitpid(game, nullptr, WNOHANG) == 0) {
+    // At a random moment while a file is being written, after a few saves have finished (each of which
+    // puts a new file in place of the old). The first ones at start-up write back what was loaded.
+    const int savesFirst = 2 + static_cast<int>(random() % 12);
+    int savesSeen = 0;
+    for (auto file = inodeOf(saves / "saved_data_.json"); waitpid(game, nullptr, WNOHANG) == 0;) {
+      const auto now = inodeOf(saves / "saved_data_.json");
+      if (now != file) ++savesSeen;
+      file = now;
+      if (savesSeen >= savesFirst && writing()) break;
     }
     std::this_thread::sleep_for(1us * (random() % 1000));
     kill(game, SIGKILL);
@@ -173,13 +187,14 @@ TEST_F(ProgramsTest, KilledWhileSavingTheNextStartHasAllThatWasLastSaved) {
     ASSERT_EQ(firstLoss(last, killed), std::nullopt) << "round " << round;
     if (killed != last) ++roundsThatSaved;
 
-    // The next start loads all of it, and writes back the same.
+    // The next start loads all of it, and writes it back with no less. (It may add to it: a save that
+    // came before the sign-in was asked for has it asked again.)
     const Outcome outcome =
         run(fmt::format("echo background | \"$bin/tobrino-drive\" --data-dir '{}'", saves.string()));
     ASSERT_EQ(outcome.exitCode, 0) << "round " << round;
     EXPECT_THAT(outcome.errors, Not(testing::Contains(HasSubstr("unreadable")))) << "round " << round;
     last = saved();
-    ASSERT_EQ(last, killed) << "round " << round;
+    ASSERT_EQ(firstLoss(killed, last), std::nullopt) << "round " << round;
   }
   // The trial is worth something only if the kills fell in the middle of writes, and after others.
   EXPECT_GE(caughtWriting, 20);

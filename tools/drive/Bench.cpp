@@ -127,6 +127,10 @@ void bench(const platform::HeadlessOptions& options, int cells, std::ostream& li
   Session session(options);
   const Drawing bare = measureBareWindow(session.machine);
 
+  // The game has drawn a screen before any level loads, so that a level's atlases reach the GPU as they load
+  // rather than when first drawn: all of them, as in play.
+  session.app().render();
+  session.machine.endFrame();
   reachLevel(session, World::DonkeyKong, LEVEL, Difficulty::normal);
   Crowd crowd(session, cells);
   Samples logic(LOGIC_FRAMES);

@@ -59,7 +59,8 @@ void Monkey::act() {
   int ticket = random_.below(
       std::transform_reduce(DEEDS.begin(), DEEDS.end(), 0, std::plus(), std::mem_fn(&Deed::weight)));
   for (const Deed& deed : DEEDS) {
-    if ((ticket -= deed.weight) < 0) return (this->*deed.run)();
+    ticket -= deed.weight;
+    if (ticket < 0) return (this->*deed.run)();
   }
 }
 

@@ -84,7 +84,10 @@ void Session::bot(BotMode mode) {
   autopilot_ = mode == BotMode::off ? nullptr : std::make_unique<Autopilot>(*this, mode, seed_);
 }
 
-std::string Session::screenName() const { return app_->state() ? className(typeid(*app_->state())) : ""; }
+std::string Session::screenName() const {
+  const auto* const screen = app_->state();
+  return screen ? className(typeid(*screen)) : "";
+}
 
 void Session::up(int finger) {
   const auto last = fingers_.find(finger);

@@ -40,6 +40,7 @@ void SoundManager::addSound(std::string_view id, SoundClip clip, const SoundOpti
 
 std::vector<std::string_view> SoundManager::ids() const {
   std::vector<std::string_view> ids;
+  ids.reserve(sounds_.size());
   for (const auto& [id, sound] : sounds_) ids.emplace_back(id);
   return ids;
 }

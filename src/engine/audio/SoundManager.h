@@ -67,7 +67,6 @@ class SoundManager {
   void setVolume(std::string_view id, double volume);
   [[nodiscard]] double volume(std::string_view id) const;
   void setGroupVolume(std::string_view group, double volume);
-  [[nodiscard]] double groupVolume(std::string_view group) const { return groupNamed(group).volume; }
   void setGroupMuted(std::string_view group, bool muted);
   void setMasterVolume(double volume);
   [[nodiscard]] double masterVolume() const { return masterVolume_; }
@@ -97,9 +96,6 @@ class SoundManager {
   };
 
   [[nodiscard]] const Sound* find(std::string_view id) const;
-  [[nodiscard]] const Group& groupNamed(std::string_view group) const {
-    return groups_.at(std::string(group));
-  }
   [[nodiscard]] double loudness(const Sound& sound) const;
   [[nodiscard]] bool isAmong(const Sound& sound, Ids ids) const;
   [[nodiscard]] bool justStarted(const Sound& sound) const;

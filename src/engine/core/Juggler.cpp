@@ -25,11 +25,6 @@ void Juggler::removeTweens(const Owner& owner) {
   }
 }
 
-bool Juggler::containsTweens(const Owner& owner) const {
-  return std::ranges::any_of(
-      entries_, [&](const Entry& entry) { return entry.tween && entry.tween->belongsTo(owner); });
-}
-
 void Juggler::add(const Owner& owner, Animatable& animatable) {
   if (!contains(animatable)) entries_.push_back({.animatable = &animatable, .lease = owner.lease()});
 }

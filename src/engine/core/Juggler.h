@@ -33,7 +33,6 @@ class Juggler {
   Tween& repeatCall(const Owner& owner, Seconds interval, Callback call, int count = Tween::FOR_EVER);
   // Cancels the tweens and delayed calls that `owner` has on this clock.
   void removeTweens(const Owner& owner);
-  [[nodiscard]] bool containsTweens(const Owner& owner) const;
 
   // `owner` is the animatable itself or something that does not outlive it. Adding twice adds once.
   void add(const Owner& owner, Animatable& animatable);

@@ -36,12 +36,6 @@ class Signal {
     slots_.clear();
   }
 
-  [[nodiscard]] int numListeners() const {
-    int count = 0;
-    for (const auto& slot : slots_) count += slot->lease.valid() ? 1 : 0;
-    return count;
-  }
-
   void dispatch(Args... args) const {
     // The copies keep the slots alive, and nothing of `this` is touched after the first call.
     if (slots_.size() == 1) return call(*SlotPointer(slots_.front()), args...);

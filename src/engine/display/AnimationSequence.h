@@ -25,7 +25,6 @@ class AnimationSequence : public Image, public Animatable {
 
   // Makes the clips of a further atlas playable.
   void addAtlas(TextureAtlas atlas) { atlases_.push_back(std::move(atlas)); }
-  [[nodiscard]] bool hasAnimation(std::string_view clip) const { return static_cast<bool>(find(clip)); }
 
   // Always starts from the first frame, and ends a pause. Without `loop` it stays on its last frame. A
   // missing clip is reported and plays as one blank frame, so whatever waits for its end still goes on.
@@ -36,7 +35,6 @@ class AnimationSequence : public Image, public Animatable {
   void stop();
 
   [[nodiscard]] std::string_view currentAnimation() const { return clip_ ? clip_.name() : missingClip_; }
-  [[nodiscard]] bool looping() const { return loop_; }
   [[nodiscard]] bool isPlaying() const { return !paused_ && !finished_; }
 
   [[nodiscard]] int numFrames() const { return clip_ ? clip_.frameCount() : 1; }

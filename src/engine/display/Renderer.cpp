@@ -1,6 +1,7 @@
 #include "engine/display/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/AssetError.h"
 
@@ -15,6 +16,13 @@ constexpr double LARGE_SHARE = 1.0 / 16;
 // Plain linear sampling holds up to this many texels for a pixel.
 constexpr double MAX_LINEAR_DENSITY = 1.8;
 constexpr double MIN_ALPHA = 0.5 / 255;
+// Screens enlarge their world by up to this much with their camera: a level fits its arena to the window.
+constexpr double LARGEST_ZOOM = 4.0 / 3;
+// An atlas is uploaded smaller only where that saves this much of its width or more.
+constexpr double MIN_SHRINK = 0.95;
+// The pictures of an atlas lie six pixels apart. Filtered smaller than this, one would reach into the next;
+// mipmaps take over below it.
+constexpr double MIN_SCALE = 0.5;
 
 platform::Rgba premultiplied(Color color, double alpha) {
   const auto channel = [alpha](int value) { return static_cast<std::uint8_t>(std::lround(value * alpha)); };
@@ -39,17 +47,27 @@ const platform::GpuTexture& Renderer::upload(const std::shared_ptr<const AtlasSh
     if (atlas.address == sheet.get() && !atlas.sheet.expired()) return *atlas.texture;
   }
   dropUnusedAtlases();
-  const platform::Bitmap pixels = sheet->loadPixels();
+  platform::Bitmap pixels = sheet->loadPixels();
+  const double scale = uploadScale(*sheet);
+  if (scale < 1) {
+    pixels = platform::resized(pixels, std::max(1, static_cast<int>(std::ceil(pixels.width * scale))),
+                               std::max(1, static_cast<int>(std::ceil(pixels.height * scale))));
+  }
   // Mipmaps cost a third more memory, and are needed only where linear sampling would skip texels.
-  const auto mipmaps = sheet->density > MAX_LINEAR_DENSITY * pixelsPerUnit_
+  const auto mipmaps = sheet->density * scale > MAX_LINEAR_DENSITY * pixelsPerUnit_
                            ? platform::GpuTexture::Mipmaps::yes
                            : platform::GpuTexture::Mipmaps::no;
   try {
-    atlases_.push_back({sheet.get(), sheet, std::make_unique<platform::GpuTexture>(pixels, mipmaps)});
+    atlases_.push_back({sheet.get(), sheet, std::make_unique<platform::GpuTexture>(pixels, mipmaps), scale});
   } catch (const std::runtime_error& error) {
     throw AssetError(sheet->image, error.what());
   }
   return *atlases_.back().texture;
+}
+
+double Renderer::uploadScale(const AtlasSheet& sheet) const {
+  const double wanted = pixelsPerUnit_ * LARGEST_ZOOM;
+  return wanted > 0 && wanted < MIN_SHRINK * sheet.density ? std::max(wanted / sheet.density, MIN_SCALE) : 1;
 }
 
 void Renderer::dropUnusedAtlases() {
@@ -58,7 +76,15 @@ void Renderer::dropUnusedAtlases() {
 
 void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color background) {
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  const bool finer = pixelsPerUnit > pixelsPerUnit_;
   pixelsPerUnit_ = pixelsPerUnit;
+  // A larger window wants finer atlases: those uploaded smaller are uploaded again when next drawn.
+  if (finer) {
+    std::erase_if(atlases_, [this](const Uploaded& atlas) {
+      const auto sheet = atlas.sheet.lock();
+      return sheet && uploadScale(*sheet) > atlas.scale;
+    });
+  }
   dropUnusedAtlases();
   glyphs_.trim();
   batcher_.begin(width, height, premultiplied(background, 1));
@@ -73,13 +99,20 @@ void Renderer::drawRect(const RenderState& state, const Rect& area, Color color)
 
 void Renderer::drawTexture(const RenderState& state, const Texture& texture, Color tint, bool smoothing) {
   if (!texture || !state.reaches(texture.frame().place)) return;
-  const auto& [source, place] = texture.frame();
+  const AtlasSheet& sheet = *texture.sheet();
+  const platform::GpuTexture& page = upload(texture.sheet());
+  // The frame's rectangle is in the pixels of the image, which may have been uploaded at another size.
+  const Rect& pixels = texture.frame().source;
+  const double across = static_cast<double>(page.width()) / sheet.width;
+  const double down = static_cast<double>(page.height()) / sheet.height;
+  const Rect source{pixels.x * across, pixels.y * down, pixels.width * across, pixels.height * down};
+  const Rect& place = texture.frame().place;
   Sampling sampling = smoothing ? Sampling::mipmapped : Sampling::nearest;
   if (smoothing && isLarge(state, place) &&
       source.width <= MAX_LINEAR_DENSITY * place.width * state.toWindow.xAxis.length()) {
     sampling = Sampling::linear;
   }
-  submit(state, {upload(texture.sheet()), source, place, tint, sampling, texture.opaque()});
+  submit(state, {page, source, place, tint, sampling, texture.opaque()});
 }
 
 void Renderer::drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area,

@@ -18,7 +18,8 @@ namespace engine {
 class Renderer : public Current<Renderer> {
  public:
   // Decodes and uploads an atlas now, rather than in the frame that first shows it. It stays on the GPU
-  // for as long as anything holds the atlas. Throws AssetError.
+  // for as long as anything holds the atlas. Once a frame has told the window's scale, an atlas finer than
+  // the window can show is uploaded at the density it needs, and smaller. Throws AssetError.
   const platform::GpuTexture& upload(const std::shared_ptr<const AtlasSheet>& sheet);
 
   // Of the last frame. Read the pixels before the window's buffers are swapped.
@@ -39,6 +40,7 @@ class Renderer : public Current<Renderer> {
     const AtlasSheet* address;
     std::weak_ptr<const AtlasSheet> sheet;
     std::unique_ptr<platform::GpuTexture> texture;
+    double scale;  // Of the texture to the image.
   };
 
   // A rectangle of a texture, and where it goes in the object's units.
@@ -51,6 +53,8 @@ class Renderer : public Current<Renderer> {
     bool opaque = false;
   };
 
+  // Of the atlas's image, for the texture that shows it as finely as the window can.
+  [[nodiscard]] double uploadScale(const AtlasSheet& sheet) const;
   void dropUnusedAtlases();
   [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area) const;
   void submit(const RenderState& state, const Patch& patch);

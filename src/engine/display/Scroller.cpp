@@ -1,6 +1,7 @@
 #include "engine/display/Scroller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Easing.h"
 #include "engine/display/Stage.h"
@@ -52,7 +53,7 @@ void Scroller::layOut() {
 }
 
 int Scroller::nearestPage() const {
-  return options_.pageSize > 0 ? static_cast<int>(clamped(position_) / options_.pageSize + 0.5) : 0;
+  return options_.pageSize > 0 ? static_cast<int>(std::lround(clamped(position_) / options_.pageSize)) : 0;
 }
 
 void Scroller::moveTo(double position) {
@@ -95,7 +96,8 @@ Rect Scroller::boundsUnder(const Transform& toSpace) const {
 
 DisplayObject* Scroller::objectAt(Vec2 localPoint) {
   DisplayObject* item = dragging_ ? nullptr : Sprite::objectAt(localPoint);
-  return item ? item : DisplayObject::objectAt(localPoint);
+  // Between the items the scroller itself is touched, as any display object is within its bounds.
+  return item ? item : DisplayObject::objectAt(localPoint);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void Scroller::handleTouch(const Touch& touch) {

@@ -36,7 +36,6 @@ class Scroller : public Sprite, public Animatable {
 
   // How far the content has moved. A drag can pull it a little below 0 and above the maximum.
   [[nodiscard]] double scrollPosition() const { return position_; }
-  [[nodiscard]] double maxScrollPosition() const { return maxPosition_; }
   // Half-way between two pages counts as the higher one.
   [[nodiscard]] int nearestPage() const;
   // Dragged, thrown or animated.

@@ -63,11 +63,6 @@ void Sprite::giveUp(DisplayObject& child) {
   if (Stage* stage = Stage::current()) stage->littered_.push_back({this, life().lease()});
 }
 
-int Sprite::getChildIndex(const DisplayObject& child) const {
-  const auto found = std::ranges::find(children_, &child);
-  return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
-}
-
 bool Sprite::contains(const DisplayObject& object) const {
   return &object == this || (object.parent_ && contains(*object.parent_));
 }

@@ -53,8 +53,6 @@ class Sprite : public DisplayObject {
   // Copy it before a loop that adds or removes children.
   [[nodiscard]] const std::vector<DisplayObject*>& children() const { return children_; }
   [[nodiscard]] DisplayObject& getChildAt(int index) const { return *children_.at(index); }
-  // -1 for what is not a child.
-  [[nodiscard]] int getChildIndex(const DisplayObject& child) const;
   // Whether `object` is this sprite or lies anywhere inside it.
   [[nodiscard]] bool contains(const DisplayObject& object) const;
 

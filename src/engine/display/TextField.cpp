@@ -83,7 +83,7 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
   const bool snapped = still && toWindow.upright() && std::abs(pixelSize - wanted) <= 0.5 &&
                        std::abs(toWindow.xAxis.x - scale) + std::abs(toWindow.yAxis.y - scale) < 1e-6;
   const double pixelsPerUnit = snapped ? scale : pixelSize / set.size;
-  const Font& font = typeset_->font;
+  const Font& font = typeset_.value().font;  // layout() has set the type
   GlyphPainter painter{renderer, font, state, static_cast<int>(pixelSize), pixelsPerUnit, snapped};
   painter.state.toWindow = snapped ? Transform{.origin = rounded(toWindow.origin)}
                                    : toWindow * Transform{{1 / pixelsPerUnit, 0}, {0, 1 / pixelsPerUnit}};

@@ -70,8 +70,4 @@ constexpr Drop toDrop(PowerUpId id) {
   return static_cast<Drop>(static_cast<int>(id) + static_cast<int>(Drop::energy));
 }
 
-constexpr Direction opposite(Direction side) {
-  return side == Direction::left ? Direction::right : Direction::left;
-}
-
 }  // namespace game

@@ -18,7 +18,7 @@ AchievementRow::AchievementRow(std::string_view id) {
   icon.setScale(0.8);
   icon.setPosition(16, row.height / 2);
 
-  const double left = icon.bounds().right() + 6;
+  const double left = icon.bounds().right() + (unlocked ? 6 : 9);  // A locked row's texts sit on its tag.
   const auto addText = [&](double top, double height, std::string text, Color color) {
     const TextFormat format{.font = Main::fontText,
                             .size = 8,

@@ -1,5 +1,8 @@
 #include "game/General/CoreMobileManager.h"
 
+#include <algorithm>
+#include <span>
+
 #include "game/General/Services/Services.h"
 #include "platform/Log.h"
 

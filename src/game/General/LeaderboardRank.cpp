@@ -1,8 +1,10 @@
 #include "game/General/LeaderboardRank.h"
 
+#include "engine/display/Image.h"
 #include "game/General/Traduction.h"
 #include "game/General/Utils.h"
 #include "game/Main.h"
+#include "game/Shortcuts.h"
 #include "game/States/MenuKit.h"
 
 namespace game {
@@ -15,6 +17,7 @@ constexpr double PLAYER_GAP = 15;
 constexpr double POSITION_WIDTH = 34;
 constexpr double VALUE_WIDTH = 50;
 constexpr double ROW_HEIGHT = 14;
+constexpr Vec2 PANEL_AT{-10, -12};
 
 TextField& addCell(Sprite& parent, double left, double width, double y, TextFormat format, std::string text) {
   TextField& cell = MenuKit::addText(parent, {width, ROW_HEIGHT}, {}, std::move(format), std::move(text));
@@ -26,6 +29,7 @@ TextField& addCell(Sprite& parent, double left, double width, double y, TextForm
 }  // namespace
 
 LeaderboardRank::LeaderboardRank(std::string kindName) : kind(std::move(kindName)) {
+  add<Image>(texture("board_panel")).setPosition(PANEL_AT);
   const TextFormat header{.font = Main::fontText, .size = 12, .color = Constants::FONT_YELLOW};
   const auto left = [&](TextFormat format) {
     format.hAlign = HAlign::left;

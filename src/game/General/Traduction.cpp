@@ -8,6 +8,7 @@
 namespace game::Traduction {
 namespace {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the json's destructor, which may allocate as it unwinds.
 struct Table : Singleton<Table> {
   nlohmann::json entries;
 };

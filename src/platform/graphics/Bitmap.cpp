@@ -1,9 +1,14 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <algorithm>
+#include <future>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <png.h>
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb/stb_image_resize.h>
 
 namespace platform {
 
@@ -34,6 +39,42 @@ std::vector<std::byte> encodePng(const Bitmap& bitmap) {
   }
   file.resize(size);
   return file;
+}
+
+Bitmap resized(const Bitmap& bitmap, int width, int height) {
+  constexpr int CHANNELS = 4;
+  constexpr int ALPHA = 3;
+  constexpr unsigned MAX_BANDS = 4;
+  Bitmap result(width, height);
+  const auto across = static_cast<float>(width) / static_cast<float>(bitmap.width);
+  const auto down = static_cast<float>(height) / static_cast<float>(bitmap.height);
+  // Premultiplied colour is filtered as it is, as the GPU filters it. Mitchell's filter keeps edges crisp.
+  const auto filterRows = [&](int top, int bottom) {
+    return stbir_resize_subpixel(bitmap.pixels.data(), bitmap.width, bitmap.height, 0, &result.at(0, top),
+                                 width, bottom - top, 0, STBIR_TYPE_UINT8, CHANNELS, ALPHA,
+                                 STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP,
+                                 STBIR_FILTER_MITCHELL, STBIR_FILTER_MITCHELL, STBIR_COLORSPACE_LINEAR,
+                                 nullptr, across, down, 0, static_cast<float>(top)) != 0;
+  };
+  // A page of the game takes half a second on one core: bands of rows are filtered side by side, each
+  // reading the rows around it as the whole picture would.
+  const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MAX_BANDS));
+  std::vector<std::future<bool>> filtered;
+  for (int band = 0; band < bands; ++band) {
+    const int top = height * band / bands;
+    const int bottom = height * (band + 1) / bands;
+    if (top < bottom) filtered.push_back(std::async(std::launch::async, filterRows, top, bottom));
+  }
+  bool whole = true;
+  for (std::future<bool>& band : filtered) whole = band.get() && whole;
+  if (!whole) throw std::runtime_error("cannot resize a picture");
+  // The filter's small negative lobes may leave a colour brighter than its alpha allows.
+  for (Rgba& pixel : result.pixels) {
+    pixel.red = std::min(pixel.red, pixel.alpha);
+    pixel.green = std::min(pixel.green, pixel.alpha);
+    pixel.blue = std::min(pixel.blue, pixel.alpha);
+  }
+  return result;
 }
 
 }  // namespace platform

@@ -35,5 +35,7 @@ struct Bitmap {
 // Empty when the bytes are not a whole PNG of `width` x `height`.
 [[nodiscard]] std::optional<Bitmap> decodePng(std::span<const std::byte> file, int width, int height);
 [[nodiscard]] std::vector<std::byte> encodePng(const Bitmap& bitmap);
+// The whole picture, filtered to that size: its edges stay its edges.
+[[nodiscard]] Bitmap resized(const Bitmap& bitmap, int width, int height);
 
 }  // namespace platform

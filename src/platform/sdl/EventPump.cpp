@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/KeyCodes.h"
+#include "platform/Platform.h"
 #include "platform/sdl/Window.h"
 
 namespace platform {
@@ -34,7 +35,8 @@ std::optional<PadControl> padControlAt(SDL_Scancode key) {
 
 std::optional<Event> EventPump::next(std::chrono::milliseconds patience) {
   SDL_Event raw;
-  int wait = static_cast<int>(patience.count());
+  // SDL waits for -1 without end.
+  int wait = patience == FOREVER ? -1 : static_cast<int>(patience.count());
   while (events_.empty() && SDL_WaitEventTimeout(&raw, std::exchange(wait, 0))) translate(raw);
   if (events_.empty()) return std::nullopt;
   const Event event = events_.front();
@@ -110,6 +112,7 @@ void EventPump::translateWindow(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: return events_.push_back(BackgroundEvent{});
     case SDL_WINDOWEVENT_FOCUS_GAINED: return events_.push_back(ForegroundEvent{});
+    case SDL_WINDOWEVENT_EXPOSED: return events_.push_back(ExposeEvent{});
     case SDL_WINDOWEVENT_SIZE_CHANGED: return events_.push_back(ResizeEvent{});
     default: return;
   }

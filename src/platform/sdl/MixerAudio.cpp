@@ -1,5 +1,6 @@
 #include "platform/sdl/MixerAudio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
@@ -82,6 +83,12 @@ void MixerAudio::setVolume(int voice, double volume) {
 
 bool MixerAudio::isStreaming(int voice) const { return stream_ && stream_->voice == voice; }
 
+std::size_t MixerAudio::decodedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [address, decoded] : decoded_) bytes += decoded.chunk ? decoded.chunk->alen : 0;
+  return bytes;
+}
+
 Mix_Chunk* MixerAudio::decode(const SoundClip& clip) {
   auto found = decoded_.find(clip.bytes().data());
   if (found == decoded_.end()) {
@@ -89,7 +96,32 @@ Mix_Chunk* MixerAudio::decode(const SoundClip& clip) {
     if (!decoded.chunk) log("cannot decode a sound: {}", Mix_GetError());
     found = decoded_.emplace(clip.bytes().data(), std::move(decoded)).first;
   }
+  found->second.lastPlayed = ++plays_;
+  forgetUnplayedBeyondLimit();
   return found->second.chunk.get();
+}
+
+// The one about to play is the latest played, and is kept.
+void MixerAudio::forgetUnplayedBeyondLimit() {
+  for (std::size_t bytes = decodedBytes(); bytes > MAX_DECODED_BYTES;) {
+    auto oldest = decoded_.end();
+    for (auto entry = decoded_.begin(); entry != decoded_.end(); ++entry) {
+      const bool older = oldest == decoded_.end() || entry->second.lastPlayed < oldest->second.lastPlayed;
+      if (older && entry->second.lastPlayed != plays_ && !isPlaying(entry->second.chunk.get()))
+        oldest = entry;
+    }
+    if (oldest == decoded_.end()) return;
+    bytes -= oldest->second.chunk ? oldest->second.chunk->alen : 0;
+    decoded_.erase(oldest);
+  }
+}
+
+// A paused voice counts as playing.
+bool MixerAudio::isPlaying(const Mix_Chunk* chunk) const {
+  for (int voice = 0; voice < VOICES; ++voice) {
+    if (Mix_Playing(voice) && Mix_GetChunk(voice) == chunk) return true;
+  }
+  return false;
 }
 
 void MixerAudio::stream(int voice, const SoundClip& clip, Playback playback) {

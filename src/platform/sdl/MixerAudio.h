@@ -1,6 +1,9 @@
-// The real loudspeaker, on SDL_mixer. Effects are decoded when first played; music is streamed.
+// The real loudspeaker, on SDL_mixer. Effects are decoded when first played, and the longest unplayed are let
+// go when too many are; music is streamed.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -17,6 +20,10 @@ class MixerAudio final : public AudioDevice {
   // volume that it is given, so that a few loud sounds at once still fit.
   static constexpr double HEADROOM = 0.8;
 
+  // Some fifty seconds of sound: a world's effects, but not those of every world, which come to thirty
+  // megabytes.
+  static constexpr std::size_t MAX_DECODED_BYTES = std::size_t{8} << 20;
+
   // The real device, or after one line in the log a silent one.
   [[nodiscard]] static std::unique_ptr<AudioDevice> openOrStaySilent();
 
@@ -29,21 +36,28 @@ class MixerAudio final : public AudioDevice {
   void setPaused(int voice, bool paused) override;
   void setVolume(int voice, double volume) override;
 
+  // What the decoded effects take.
+  [[nodiscard]] std::size_t decodedBytes() const;
+
  private:
   struct Stream;
 
   struct Decoded {
     SoundClip clip;  // Keeps the address by which it is found from being used again.
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
+    std::uint64_t lastPlayed = 0;
   };
 
   [[nodiscard]] bool isStreaming(int voice) const;
   Mix_Chunk* decode(const SoundClip& clip);
+  void forgetUnplayedBeyondLimit();
+  [[nodiscard]] bool isPlaying(const Mix_Chunk* chunk) const;
   void stream(int voice, const SoundClip& clip, Playback playback);
 
   Subsystem subsystem_;
   std::map<const std::byte*, Decoded> decoded_;
   std::unique_ptr<Stream> stream_;
+  std::uint64_t plays_ = 0;
 };
 
 }  // namespace platform

@@ -30,7 +30,6 @@ class Value {
   Value(List items) : content_(std::move(items)) {}
   Value(Record fields) : content_(std::move(fields)) {}
 
-  [[nodiscard]] bool isNull() const { return content_.index() == 0; }
   [[nodiscard]] std::optional<bool> asBool() const;
   [[nodiscard]] std::optional<double> asNumber() const;
   // Cut toward zero; nothing for a number that an int cannot hold.

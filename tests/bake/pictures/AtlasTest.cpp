@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bake/pictures/ArtFolder.h"
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/Preview.h"

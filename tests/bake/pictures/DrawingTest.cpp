@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bake/pictures/ArtFolder.h"
 
 namespace bake {
@@ -11,6 +13,7 @@ constexpr Pixel BLUE{0, 0, 255, 255};
 /// Each cel as "left,top widthxheight".
 std::vector<std::string> places(const Sprite& sprite) {
   std::vector<std::string> places;
+  places.reserve(sprite.cels.size());
   for (const auto& cel : sprite.cels) {
     places.push_back(fmt::format("{},{} {}x{}", cel.left, cel.top, cel.image.width(), cel.image.height()));
   }

@@ -180,6 +180,47 @@ TEST_F(Drawing, NothingIsDrawnOrDecodedThatCannotBeSeen) {
   EXPECT_EQ(areaOf(RED), (Rect{0, 0, 320, 200}));
 }
 
+// 128 x 32 pixels of red, green, blue and white squares, baked at 4 pixels a unit for a fine screen.
+TextureAtlas fineAtlas() {
+  AtlasSheet sheet = AtlasSheet::parse(R"(
+    <TextureAtlas image="fine.png" width="128" height="32">
+      <Picture name="green" width="8" height="8" density="4"><Frame x="40" y="8" w="16" h="16" left="8" top="8"/></Picture>
+    </TextureAtlas>)",
+                                       "fine.xml");
+  sheet.loadPixels = [] {
+    constexpr std::array<platform::Rgba, 4> SQUARES{
+        {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}}};
+    platform::Bitmap bitmap(128, 32);
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = SQUARES[x / 32];
+    }
+    return bitmap;
+  };
+  return TextureAtlas(std::move(sheet));
+}
+
+TEST_F(Drawing, AnAtlasFinerThanTheWindowIsUploadedSmallerAndDrawsTheSame) {
+  const TextureAtlas fine = fineAtlas();
+  stage.add<Image>(fine.getTexture("green")).setPosition(10, 10);
+  // Two pixels a unit, enlarged by a level's camera, need 8/3 of the atlas's 4: two thirds of its pixels.
+  // At three pixels a unit the camera needs all of them, and a window grown to it gets them again; a window
+  // that shrinks keeps them.
+  const struct {
+    double pixelsPerUnit;
+    int width;
+    int height;
+  } CASES[] = {{2, 86, 22}, {3, 128, 32}, {1.5, 128, 32}};
+  for (const auto& [pixelsPerUnit, width, height] : CASES) {
+    stage.setViewport(320, 200, {0, 0, 320 / pixelsPerUnit, 200 / pixelsPerUnit});
+    render();
+    const platform::GpuTexture& page = renderer.upload(fine.sheet());
+    EXPECT_EQ(page.width(), width) << pixelsPerUnit;
+    EXPECT_EQ(page.height(), height) << pixelsPerUnit;
+    const double side = 4 * pixelsPerUnit;
+    EXPECT_EQ(areaOf(GREEN), (Rect{12 * pixelsPerUnit, 12 * pixelsPerUnit, side, side})) << pixelsPerUnit;
+  }
+}
+
 TEST_F(Drawing, AnimationsShowTheirFramesAlsoBlankOnes) {
   stage.add<AnimationSequence>(juggler, atlas, "blink");
   for (const Color color : {RED, BLACK, GREEN}) {

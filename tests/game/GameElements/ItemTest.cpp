@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/Items/ClonoTrap.h"
 #include "game/GameElements/Items/Fruit.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/Sandbox.h"
 
 namespace game {
@@ -35,6 +37,20 @@ TEST_F(SeasonTest, OnlyTheHalloweenPyjamaBringsTheBatAndTheSpider) {
   EXPECT_THAT(christmas, Not(Contains("halloween_spider")));
 
   EXPECT_THAT(decorationsOf(Pyjama::classic, 5), IsEmpty());
+}
+
+TEST_F(SeasonTest, APauseHoldsTheBatAndTheSpiderWhereTheyAre) {
+  data().currentPyjama = Pyjama::halloween1;
+  std::vector<GameObject*> animated;
+  for (int tries = 0; animated.size() < 2; ++tries) {
+    ASSERT_LT(tries, 100);
+    start();
+    animated.clear();
+    level().forEachObject([&](GameObject& object) {
+      if (object.name == "halloween_bat" || object.name == "halloween_spider") animated.push_back(&object);
+    });
+  }
+  expectAPauseToHold(animated);
 }
 
 TEST_F(SeasonTest, TheFirstStartOfASeasonWearsItsPyjamaOnce) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Projectiles/Bullets.h"
 #include "game/Sandbox.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "engine/display/TextField.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/Session.h"
 #include "engine/core/Missing.h"
 #include "game/General/CoinManager.h"

@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Platforms/Platform_Breakable.h"
@@ -26,13 +28,7 @@ class EmptyOrbit final : public ArkanoidGameState {
 };
 
 struct ArkanoidTest : SandboxTest {
-  EmptyOrbit& openOrbit() {
-    QuickStart::loadLevelAssets(World::Arkanoid);
-    Main::open<EmptyOrbit>();
-    session.frames(1);
-    session.until([&] { return orbit().hero().controlsEnabled; });
-    return session.screen<EmptyOrbit>();
-  }
+  EmptyOrbit& openOrbit() { return startScreen<EmptyOrbit>(World::Arkanoid); }
 
   // In hardcore, where nobody talks, and up to the head's entrance.
   Level_010& awaitHead() {
@@ -46,15 +42,6 @@ struct ArkanoidTest : SandboxTest {
 
   [[nodiscard]] ArkanoidGameState& orbit() const { return session.screen<ArkanoidGameState>(); }
   [[nodiscard]] ArkanoidVaus& paddle() const { return *orbit().vaus.front(); }
-
-  template <class T>
-  [[nodiscard]] std::vector<T*> all() const {
-    std::vector<T*> found;
-    orbit().forEachObject([&](GameObject& object) {
-      if (T* match = object.as<T>()) found.push_back(match);
-    });
-    return found;
-  }
 
   Clonocelula& dropCell(Vec2 at, Direction direction) {
     orbit().createCell(CellKind::menor, {.startingDirection = direction, .x = at.x - 20, .y = at.y});

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Bosses/ClonoBossBall.h"
 #include "game/GameElements/Bosses/ClonoBossGiant.h"
 #include "game/GameElements/Bosses/ClonoBossPendulum.h"

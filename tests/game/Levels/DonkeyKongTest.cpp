@@ -1,8 +1,11 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongClonoBarrel.h"
 #include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongGorilla.h"
+#include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongOilBarrel.h"
 #include "game/Sandbox.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
 
@@ -24,25 +27,9 @@ class EmptySite final : public DonkeyKongGameState {
 };
 
 struct DonkeyKongTest : SandboxTest {
-  EmptySite& openSite() {
-    QuickStart::loadLevelAssets(World::DonkeyKong);
-    Main::open<EmptySite>();
-    session.frames(1);
-    session.until([&] { return site().hero().controlsEnabled; });
-    return session.screen<EmptySite>();
-  }
+  EmptySite& openSite() { return startScreen<EmptySite>(World::DonkeyKong); }
 
   [[nodiscard]] DonkeyKongGameState& site() const { return session.screen<DonkeyKongGameState>(); }
-  [[nodiscard]] int health() const { return site().currentLevelData.getHealth(0); }
-
-  template <class T>
-  [[nodiscard]] std::vector<T*> all() const {
-    std::vector<T*> found;
-    site().forEachObject([&](GameObject& object) {
-      if (T* match = object.as<T>()) found.push_back(match);
-    });
-    return found;
-  }
 
   // Drops a barrel and runs until it has burst.
   DonkeyKongWoodBarrel& drop(double x, BarrelKind kind) {
@@ -90,6 +77,15 @@ TEST_F(DonkeyKongTest, AnOilBarrelThrowsToItsSideOnlyWhileThePlayerIsInControl) 
   throwsNothing();
 }
 
+TEST_F(DonkeyKongTest, APauseHoldsTheDrumsFlamesAndTheCellsInTheirBarrel) {
+  EmptySite& level = openSite();
+  level.oilBarrel(60, 170, Direction::right, 0s);
+  auto& cells = level.add<DonkeyKongClonoBarrel>(level, Vec2{200, 171}, 1);
+  session.frames(1);
+  expectAPauseToHold({all<DonkeyKongOilBarrel>().front()});
+  expectAPauseToHold({&cells});
+}
+
 TEST_F(DonkeyKongTest, FireHurtsFromItsTwentiethFrameUntilItLandsAndThenBlinksOut) {
   openSite().createFire({60, 100}, false);
   const DonkeyKongFire& fire = *all<DonkeyKongFire>()[0];
@@ -103,9 +99,9 @@ TEST_F(DonkeyKongTest, FireHurtsFromItsTwentiethFrameUntilItLandsAndThenBlinksOu
 TEST_F(DonkeyKongTest, ABarrelOfEitherKindThatFallsOnTheHeroCostsAHeartAndLeavesNoEmbers) {
   for (const BarrelKind kind : {BarrelKind::wood_barrel, BarrelKind::tnt}) {
     openSite();
-    const int before = health();
+    const int before = hearts();
     EXPECT_LT(drop(site().hero().x, kind).y, 256);
-    EXPECT_EQ(health(), before - 1);
+    EXPECT_EQ(hearts(), before - 1);
     EXPECT_FALSE(site().currentLevelData.wasHitOnlyByCells);
     EXPECT_TRUE(all<DonkeyKongEmbers>().empty());
   }
@@ -113,25 +109,25 @@ TEST_F(DonkeyKongTest, ABarrelOfEitherKindThatFallsOnTheHeroCostsAHeartAndLeaves
 
 TEST_F(DonkeyKongTest, ABurstWoodBarrelLeavesAFruitAndIsHarmless) {
   openSite();
-  const int before = health();
+  const int before = hearts();
   const DonkeyKongWoodBarrel& barrel = drop(0, BarrelKind::wood_barrel);
   EXPECT_EQ(barrel.x, 20);
   EXPECT_EQ(site().fruitPool.liveCount(), 1);
 
   site().hero().x = barrel.x;
   session.until([&] { return all<DonkeyKongWoodBarrel>().empty(); });
-  EXPECT_EQ(health(), before);
+  EXPECT_EQ(hearts(), before);
 }
 
 TEST_F(DonkeyKongTest, AKegThatReachesTheFloorSetsItAlightForASecondAndAHalf) {
   openSite();
-  const int before = health();
+  const int before = hearts();
   drop(100, BarrelKind::tnt);
   const DonkeyKongEmbers& embers = *all<DonkeyKongEmbers>().at(0);
   session.frames(60);
   site().hero().x = 130;
   session.frames(29);
-  EXPECT_EQ(health(), before - 1);
+  EXPECT_EQ(hearts(), before - 1);
   EXPECT_TRUE(embers.hurts);
   EXPECT_NEAR(embers.x, 100, 0.5);
 

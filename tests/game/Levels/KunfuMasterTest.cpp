@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/Levels/KunfuMasterWorld/Level_010.h"
@@ -22,10 +24,8 @@ struct KunfuMasterTest : SandboxTest {
   }
 
   void playFinaleUntil(const std::function<bool()>& done, bool clearCells = true) {
-    session.until([&] {
-      if (finale().chatAwaitsTap()) session.push(PadControl::START);
+    playUntil(done, [&] {
       if (clearCells) finale().forEachCell([](Clonocelula& cell) { cell.kill = true; });
-      return done();
     });
   }
 };
@@ -104,6 +104,17 @@ TEST_F(KunfuMasterTest, TheBigDragonBurnsEachHalfInTurnAndGrowlsSixJarsBetween) 
 
   playFinaleUntil([&] { return finale().burningSide().has_value(); });
   EXPECT_EQ(finale().burningSide(), Direction::right);
+}
+
+TEST_F(KunfuMasterTest, APauseHoldsTheDedeHangingOverTheFinale) {
+  session.level(World::KunfuMaster, 10);
+  playFinaleUntil([&] { return finale().hero().controlsEnabled; });
+  std::vector<GameObject*> dede;
+  finale().forEachObject([&](GameObject& object) {
+    if (object.name == "dede_help") dede.push_back(&object);
+  });
+  ASSERT_EQ(dede.size(), 1U);
+  expectAPauseToHold(dede);
 }
 
 TEST_F(KunfuMasterTest, TheFinaleEndsWithTheKissAndGivesTheFlamethrower) {

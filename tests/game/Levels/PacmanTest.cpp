@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/Spawn.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Projectiles/Projectile.h"
@@ -18,13 +20,7 @@ class EmptyMaze final : public PacmanGameState {
 };
 
 struct PacmanTest : SandboxTest {
-  EmptyMaze& openMaze() {
-    QuickStart::loadLevelAssets(World::Pacman);
-    Main::open<EmptyMaze>();
-    session.frames(1);
-    session.until([&] { return maze().hero().controlsEnabled; });
-    return session.screen<EmptyMaze>();
-  }
+  EmptyMaze& openMaze() { return startScreen<EmptyMaze>(World::Pacman); }
 
   [[nodiscard]] PacmanGameState& maze() const { return session.screen<PacmanGameState>(); }
   [[nodiscard]] Finale& finale() const { return session.screen<Finale>(); }
@@ -54,15 +50,6 @@ struct PacmanTest : SandboxTest {
     Clonocelula* made = nullptr;
     maze().forEachCell([&](Clonocelula& cell) { made = &cell; });
     return *made;
-  }
-
-  // Plays on, tapping through the dialogues, until `done`.
-  void playUntil(const std::function<bool()>& done, const std::function<void()>& each = {}) {
-    session.until([&] {
-      if (maze().chatAwaitsTap()) session.push(PadControl::START);
-      if (each) each();
-      return done();
-    });
   }
 };
 

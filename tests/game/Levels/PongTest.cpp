@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/display/TextField.h"
 #include "game/GameElements/Clonocells/ClonocelulaMenor.h"
 #include "game/GameElements/Items/Fruit.h"
@@ -33,14 +35,6 @@ struct PongTest : SandboxTest {
       if (court().scoreOne + court().scoreTwo > goals) return true;
       ball.x = side == PongBall::LEFT_SIDE ? 475 : 5;
       return false;
-    });
-  }
-
-  // Plays the finale's opening, taps through its dialogue, until `done`.
-  void playFinaleUntil(const std::function<bool()>& done) {
-    session.until([&] {
-      if (finale().chatAwaitsTap()) session.push(PadControl::START);
-      return done();
     });
   }
 };
@@ -185,7 +179,7 @@ TEST_F(PongTest, TheFinalesSmallCellMeetsTheRightPaddleAfterItsSecondBounce) {
   EXPECT_EQ(finale().clonocelulaMenorPool.liveCount(), 0);
   EXPECT_FALSE(finale().ballCreated) << "the match waits for the hero";
 
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   EXPECT_EQ(finale().hero().state, HeroState::transformed);
   EXPECT_EQ(finale().paddleOne->kind(), PaddleKind::tobrino);
   EXPECT_FALSE(finale().paddleOneAutomated);
@@ -204,7 +198,7 @@ TEST_F(PongTest, TheFinalesMatchIsTunedByDifficulty) {
         Tuning{Difficulty::hardcore, 6.8, 5000, 161.5}}) {
     data().difficulty = expected.difficulty;
     session.level(World::Pong, 10);
-    playFinaleUntil([&] { return finale().matchStarted; });
+    playUntil([&] { return finale().matchStarted; });
     EXPECT_DOUBLE_EQ(finale().paddleVel, expected.paddleVel);
     EXPECT_EQ(finale().scorePerGoal(), expected.scorePerGoal);
     EXPECT_DOUBLE_EQ(finale().ball->speed(), expected.ballSpeed);
@@ -223,7 +217,7 @@ TEST_F(PongTest, AfterALostFinaleTheHeroRunsWithoutAWordAndTheMatchStartsAtOnce)
 
 TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   const auto pixelOf = [&](Vec2 onStage) { return session.app().stage.toWindow(onStage); };
   session.down(0, pixelOf({30, 200}));
   session.frames(1);
@@ -244,7 +238,7 @@ TEST_F(PongTest, InTheFinaleAFingerOnTheLeftOfTheScreenDragsTheHerosPaddle) {
 
 TEST_F(PongTest, InTheFinaleTheHerosPaddleGoesOnWithItsLookWhileItRestsOrMoves) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   PongPaddle& paddle = *finale().paddleOne;
   paddle.y = 150;
   session.until([&] { return paddle.currentAnimation() == "tobrino_paleta_idle"; });
@@ -261,7 +255,7 @@ TEST_F(PongTest, InTheFinaleTheHerosPaddleGoesOnWithItsLookWhileItRestsOrMoves) 
 
 TEST_F(PongTest, InTheFinaleADashTakesTheHerosPaddleSixtyUnitsOnceASecond) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   PongPaddle& paddle = *finale().paddleOne;
   session.frames(30);
   paddle.y = 100;
@@ -280,7 +274,7 @@ TEST_F(PongTest, InTheFinaleADashTakesTheHerosPaddleSixtyUnitsOnceASecond) {
 
 TEST_F(PongTest, TheCellsPaddleFollowsTheBallThatComesFarthestAndElseDriftsToTheMiddle) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   for (int goal = 0; goal < 5; ++goal) score(*finale().ball, PongBall::LEFT_SIDE);
   PongBall& main = *finale().ball;
   PongBall& extra = *finale().extraBalls.at(0);
@@ -305,7 +299,7 @@ TEST_F(PongTest, TheCellsPaddleFollowsTheBallThatComesFarthestAndElseDriftsToThe
 TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourteenth) {
   data().difficulty = Difficulty::easy;
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   for (int goal = 1; goal <= 19; ++goal) {
     score(*finale().ball, goal % 3 == 0 ? PongBall::RIGHT_SIDE : PongBall::LEFT_SIDE);
     const std::size_t extra = goal >= 14 ? 2 : goal >= 5 ? 1 : 0;
@@ -318,7 +312,7 @@ TEST_F(PongTest, TheFinaleIsWonAtTwentyGoalsWithABallMoreAtTheFifthAndTheFourtee
   EXPECT_EQ(finale().state, LevelState::win);
   EXPECT_EQ(finale().ball, nullptr);
 
-  playFinaleUntil([&] { return finale().popUpEndAdded; });
+  playUntil([&] { return finale().popUpEndAdded; });
   EXPECT_TRUE(data().isPowerUpUnlocked(PowerUpId::bomb));
   EXPECT_TRUE(data().isAchievementUnlocked("Pong_win"));
   EXPECT_FALSE(data().isAchievementUnlocked("Pong_2"));
@@ -329,7 +323,7 @@ TEST_F(PongTest, InTheFinaleAFreezeHoldsBackTheBigCellsUntilTheThaw) {
   QuickStart::loadLevelAssets(World::Pong, 2);
   Main::startLevel(World::Pong, 10);
   session.frames(1);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   EXPECT_EQ(finale().nCels, 1) << "the first comes as the match starts";
 
   const int thaw = session.app().frame() + 10 * 60;
@@ -346,11 +340,11 @@ TEST_F(PongTest, InTheFinaleAFreezeHoldsBackTheBigCellsUntilTheThaw) {
 
 TEST_F(PongTest, TheFinaleLostAtTwentyGoalsOffersNoRevive) {
   session.level(World::Pong, 10);
-  playFinaleUntil([&] { return finale().matchStarted; });
+  playUntil([&] { return finale().matchStarted; });
   session.frames(30 * 60);  // Long enough for a revive to be offered.
   while (finale().matchStarted) score(*finale().ball, PongBall::RIGHT_SIDE);
   EXPECT_EQ(finale().state, LevelState::normal) << "until the last words";
-  playFinaleUntil([&] { return finale().popUpEndAdded; });
+  playUntil([&] { return finale().popUpEndAdded; });
   EXPECT_EQ(finale().state, LevelState::lose);
   EXPECT_FALSE(finale().offersSecondChance());
   EXPECT_FALSE(data().isAchievementUnlocked("anti_special_Pong"));

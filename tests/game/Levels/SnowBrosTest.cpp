@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Categories.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Items/PowerUp.h"
@@ -33,13 +35,7 @@ class IceYard final : public SnowBrosGameState {
 };
 
 struct SnowBrosTest : SandboxTest {
-  IceYard& openYard() {
-    QuickStart::loadLevelAssets(World::SnowBros);
-    Main::open<IceYard>();
-    session.frames(1);
-    session.until([&] { return world().hero().controlsEnabled; });
-    return session.screen<IceYard>();
-  }
+  IceYard& openYard() { return startScreen<IceYard>(World::SnowBros); }
 
   [[nodiscard]] SnowBrosGameState& world() const { return session.screen<SnowBrosGameState>(); }
   [[nodiscard]] Finale& finale() const { return session.screen<Finale>(); }
@@ -68,13 +64,6 @@ struct SnowBrosTest : SandboxTest {
       if (auto* item = object.as<PowerUp>()) found.push_back(item);
     });
     return found;
-  }
-
-  void playFinaleUntil(const std::function<bool()>& done) {
-    session.until([&] {
-      if (finale().chatAwaitsTap()) session.push(PadControl::START);
-      return done();
-    });
   }
 };
 
@@ -272,7 +261,7 @@ TEST_F(SnowBrosTest, TheFinalesSistersComeAfterTheNewBackgroundAndPackBareCellsA
   EXPECT_EQ(finale().sister2()->origin(), (Vec2{457, 134}));
   EXPECT_FALSE(finale().sister2()->inverted);
 
-  playFinaleUntil([&] { return !cells().empty(); });
+  playUntil([&] { return !cells().empty(); });
   EXPECT_FALSE(cells().front()->nevada()) << "the finale's cells come in bare";
   EXPECT_EQ(cells().front()->rank(), Rank::trapper);
   session.until([&] { return finale().snowProjectilesPool.liveCount() > 0; });
@@ -302,7 +291,7 @@ TEST_F(SnowBrosTest, TheFinalesSistersComeAfterTheNewBackgroundAndPackBareCellsA
 TEST_F(SnowBrosTest, TheSistersRoundTakesThemToEachSpotAndTheyThrowAtTheirPace) {
   session.level(World::SnowBros, 10);
   session.bot(drive::BotMode::undying);
-  playFinaleUntil([&] { return finale().sister2() && finale().sister2()->move; });
+  playUntil([&] { return finale().sister2() && finale().sister2()->move; });
   SnowBrosSister& sister = *finale().sister2();
   session.until([&] { return sister.state() == Mode::shoot; });
   int thrown = 0;
@@ -350,7 +339,7 @@ TEST_F(SnowBrosTest, TheFinaleEndsWithTheSistersCelebratingAndALossStopsThem) {
   for (const bool lost : {false, true}) {
     session.level(World::SnowBros, 10);
     session.bot(drive::BotMode::undying);
-    playFinaleUntil([&] { return finale().sister1() && finale().sister1()->move; });
+    playUntil([&] { return finale().sister1() && finale().sister1()->move; });
     if (lost) {
       finale().lose(true);
       session.frames(200);
@@ -359,10 +348,10 @@ TEST_F(SnowBrosTest, TheFinaleEndsWithTheSistersCelebratingAndALossStopsThem) {
       }
       continue;
     }
-    playFinaleUntil([&] { return finale().sister1()->state() == Mode::festejo; });
+    playUntil([&] { return finale().sister1()->state() == Mode::festejo; });
     EXPECT_EQ(finale().sister2()->state(), Mode::festejo);
     EXPECT_EQ(finale().chatText->y, finale().sister1()->y > 150 ? -50 : 40);
-    playFinaleUntil([&] { return finale().popUpEndAdded; });
+    playUntil([&] { return finale().popUpEndAdded; });
     EXPECT_EQ(finale().state, LevelState::win);
     EXPECT_TRUE(data().isAchievementUnlocked("SnowBros_win"));
   }

@@ -1,11 +1,14 @@
 #include <map>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Items/PowerUp.h"
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisClonoBoss.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisDancer.h"
+#include "game/GameElements/WorldSpecific/Tetris/TetrisDoor.h"
 #include "game/GameElements/WorldSpecific/Tetris/TetrisFirework.h"
 #include "game/Sandbox.h"
 #include "game/States/GameStates/TetrisGameState.h"
@@ -34,25 +37,9 @@ class EmptySquare final : public TetrisGameState {
 };
 
 struct TetrisTest : SandboxTest {
-  EmptySquare& openSquare() {
-    QuickStart::loadLevelAssets(World::Tetris);
-    Main::open<EmptySquare>();
-    session.frames(1);
-    session.until([&] { return world().hero().controlsEnabled; });
-    return session.screen<EmptySquare>();
-  }
+  EmptySquare& openSquare() { return startScreen<EmptySquare>(World::Tetris); }
 
   [[nodiscard]] TetrisGameState& world() const { return session.screen<TetrisGameState>(); }
-  [[nodiscard]] int health() const { return world().currentLevelData.getHealth(0); }
-
-  template <class T>
-  [[nodiscard]] std::vector<T*> all() const {
-    std::vector<T*> found;
-    world().forEachObject([&](GameObject& object) {
-      if (T* match = object.as<T>()) found.push_back(match);
-    });
-    return found;
-  }
 
   Ref<TetrisPiece> drop(TetrisPiece::Params params) {
     params.intelligent = false;
@@ -112,18 +99,18 @@ TEST_F(TetrisTest, RegularPiecesKeepTheirPaceAndWaitWhileThePlayerHasNoControl) 
 
 TEST_F(TetrisTest, APieceHurtsFromAboveAndOnlyBlocksTheWayOnceItLies) {
   Tobrino& kid = openSquare().hero();
-  const int before = health();
+  const int before = hearts();
   const Ref<TetrisPiece> obstacle = drop({.x = kid.x + 80});
   session.frames(90);
   session.press(PadControl::DPAD_RIGHT);
   session.frames(60);
   session.release(PadControl::DPAD_RIGHT);
   EXPECT_LT(kid.x, obstacle->x + obstacle->halfSize().x);
-  EXPECT_EQ(health(), before);
+  EXPECT_EQ(hearts(), before);
   session.until([&] { return !obstacle; });
 
   const Ref<TetrisPiece> falling = drop({.x = kid.x});
-  session.until([&] { return health() < before; }, 90);
+  session.until([&] { return hearts() < before; }, 90);
   EXPECT_LE(framesUntil([&] { return !falling; }), 12);
 }
 
@@ -166,6 +153,17 @@ TEST_F(TetrisTest, EachDancerLeavesOneGift) {
   session.until([&] { return all<TetrisDancer>().empty(); });
   EXPECT_EQ(square.powerUpPool.liveCount() + square.fruitPool.liveCount(), 2);
   EXPECT_THAT(session.takeSounds(), Contains("tetris_door_close"));
+}
+
+TEST_F(TetrisTest, APauseHoldsTheDoorsAndAFireworkWhereTheyAre) {
+  EmptySquare& square = openSquare();
+  TetrisFirework& firework = square.add<TetrisFirework>(square, "Tetris");
+  session.until([&] { return firework.visible; });
+  square.addDancers(EmptySquare::Doors::both);
+  session.frames(1);
+  std::vector<GameObject*> props{&firework};
+  for (TetrisDoor* door : all<TetrisDoor>()) props.push_back(door);
+  expectAPauseToHold(props);
 }
 
 TEST_F(TetrisTest, AHeroLowOnHeartsIsSentEnergyAndTheFinaleTurnsEveryEmptyDrawIntoAPowerUp) {
@@ -234,6 +232,11 @@ TEST_F(TetrisTest, TheBossDivesWhereTheHeroStoodAndBurstsIntoTwelveCellsOnItsFif
   session.frames(90);
   EXPECT_TRUE(all<TetrisClonoBoss>().empty());
   EXPECT_TRUE(all<TetrisFirework>().empty());
+}
+
+TEST_F(TetrisTest, APauseHoldsTheBossAndTheCellsInsideIt) {
+  TetrisClonoBoss& boss = playToSmash(1);
+  expectAPauseToHold({&boss});
 }
 
 TEST_F(TetrisTest, TheFinaleEndsThoughTheBossDiedWhileTheHeroWasDown) {

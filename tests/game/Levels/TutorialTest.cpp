@@ -2,6 +2,8 @@
 #include <optional>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/WorldSpecific/Electronic/ElectronicArrow.h"

@@ -2,6 +2,8 @@
 // plays each level through.
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/Sandbox.h"
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/ClonoGota.h"
 #include "game/GameElements/Clonocells/ClonoMoco.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
@@ -23,11 +25,9 @@ class EmptyIsland final : public WonderBoyGameState {
 
 struct WonderBoyTest : SandboxTest {
   EmptyIsland& openIsland(int level = 1) {
-    QuickStart::loadLevelAssets(World::WonderBoy);
-    Main::open<EmptyIsland>(level);
-    session.frames(1);
-    session.until([&] { return island().boyCreated; });
-    return session.screen<EmptyIsland>();
+    EmptyIsland& opened = openScreen<EmptyIsland>(World::WonderBoy, level);
+    session.until([&] { return opened.boyCreated; });
+    return opened;
   }
 
   [[nodiscard]] WonderBoyGameState& island() const { return session.screen<WonderBoyGameState>(); }
@@ -35,13 +35,11 @@ struct WonderBoyTest : SandboxTest {
 
   // Plays a level with its cells and their drops swept away, so that its waves follow one another.
   void sweepUntil(const std::function<bool()>& done) {
-    session.until([&] {
-      if (island().chatAwaitsTap()) session.push(PadControl::START);
+    playUntil(done, [&] {
       island().forEachCell([](Clonocelula& cell) { cell.kill = true; });
       island().clonoGotaPool.forEach([](GameObject& drop) { drop.kill = true; });
       island().clonoMocoPool.forEach([](GameObject& bullet) { bullet.kill = true; });
       island().currentLevelData.setHealth(0, Constants::MAX_HEALTH);
-      return done();
     });
   }
 };

@@ -1,5 +1,7 @@
 #include <map>
 
+#include <gmock/gmock.h>
+
 #include "engine/display/Image.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/GameElements/Fxs/FxSign.h"

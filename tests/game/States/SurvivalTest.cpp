@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/display/Image.h"
 #include "game/GameElements/Clonocells/Clonocelula.h"
 #include "game/Sandbox.h"

@@ -114,11 +114,13 @@ TEST_F(EventPumpTest, APadIsPluggedInPlayedAndPulledOut) {
   EXPECT_THAT(drain(), testing::Contains(Event(PadConnectionEvent{id, false})));
 }
 
-TEST_F(EventPumpTest, LosingTheFocusIsGoingToTheBackground) {
+TEST_F(EventPumpTest, LosingTheFocusIsGoingToTheBackgroundAndAnUncoveredWindowIsExposed) {
   EXPECT_THAT(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}),
               ElementsAre(BackgroundEvent{}));
   EXPECT_THAT(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}}),
               ElementsAre(ForegroundEvent{}));
+  EXPECT_THAT(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}),
+              ElementsAre(ExposeEvent{}));
 }
 
 }  // namespace

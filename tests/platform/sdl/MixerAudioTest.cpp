@@ -22,6 +22,12 @@ SoundClip makeTone() {
   return SoundClip::File(std::make_shared<std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
 }
 
+// The same file at another address, which the mixer takes for another sound.
+SoundClip copyOf(const SoundClip& clip) {
+  const auto bytes = reinterpret_cast<const std::uint8_t*>(clip.bytes().data());
+  return SoundClip::File(std::make_shared<std::vector<std::uint8_t>>(bytes, bytes + clip.bytes().size()));
+}
+
 // The peak of what the mixer sends to the device next, from 0 to 1.
 double listen() {
   struct Meter {
@@ -67,6 +73,29 @@ TEST(MixerAudioTest, EffectsAndMusicAreHeardAtTheirVolumeUntilPausedOrStopped) {
     audio.stop(3);
     EXPECT_EQ(listen(), 0);
   }
+}
+
+TEST(MixerAudioTest, TheEffectsUnheardForLongestAreLetGoButNeverOneThatPlays) {
+  const SoundClip tone = makeTone();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  MixerAudio audio;
+  const Playback looped{.volume = 0.5, .loops = true};
+  audio.play(1, tone, looped);
+  audio.setPaused(1, true);
+  std::vector<SoundClip> others(100);
+  for (SoundClip& other : others) {
+    other = copyOf(tone);
+    audio.play(0, other, {});
+  }
+  EXPECT_LE(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES);
+  EXPECT_GT(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES / 2);
+
+  audio.stop(0);
+  audio.setPaused(1, false);
+  EXPECT_NEAR(listen(), 0.25 * MixerAudio::HEADROOM, 0.03);
+  audio.stop(1);
+  audio.play(0, others.front(), looped);
+  EXPECT_NEAR(listen(), 0.25 * MixerAudio::HEADROOM, 0.03);
 }
 
 }  // namespace

@@ -70,13 +70,13 @@ Layer parseLayer(const SourceLine& line) {
   const auto [fields, stages] = fieldsAndStages(line);
   if (fields.size() <= LAYER_FIELDS)
     throw Error(line.place, "expected `STARTS DECIBELS LENGTH ENVELOPE SOURCE`");
-  const Layer layer{.place = line.place,
-                    .starts = parseStarts(line.place, fields[0]),
-                    .decibels = parseNumber(line.place, fields[1]),
-                    .seconds = parseSeconds(line.place, fields[2]),
-                    .envelope = fields[3],
-                    .source = {fields.begin() + LAYER_FIELDS, fields.end()},
-                    .stages = stages};
+  Layer layer{.place = line.place,
+              .starts = parseStarts(line.place, fields[0]),
+              .decibels = parseNumber(line.place, fields[1]),
+              .seconds = parseSeconds(line.place, fields[2]),
+              .envelope = fields[3],
+              .source = {fields.begin() + LAYER_FIELDS, fields.end()},
+              .stages = stages};
   // To sox, no length means no end.
   if (framesIn(layer.seconds) == 0) throw Error(line.place, "a layer needs a length");
   return layer;

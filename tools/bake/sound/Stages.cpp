@@ -53,7 +53,7 @@ void drive(Audio& audio, double decibels) {
 std::vector<double> positiveArguments(const Place& source, const Words& words, std::size_t count) {
   std::vector<double> numbers;
   for (const std::string& word : std::span(words).subspan(1)) numbers.push_back(parseNumber(source, word));
-  const auto inRange = [](double number) { return number > 0 && number < SAMPLE_RATE / 2; };
+  const auto inRange = [](double number) { return number > 0 && number < SAMPLE_RATE / 2.0; };
   if (numbers.size() != count || !std::ranges::all_of(numbers, inRange)) {
     throw Error(source,
                 fmt::format("{} takes {} numbers between 0 and {}", words[0], count, SAMPLE_RATE / 2));

@@ -16,6 +16,9 @@ class FxAchievement final : public Fx {
 
   void initialize(const Params& params);
   void animate();
+
+ private:
+  GameState& level_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/GameElements/HUD/ErrorGlitch.h"
 
+#include <fmt/format.h>
+
 #include "game/GameElements/HUD/Placing.h"
 
 namespace game {

@@ -22,6 +22,7 @@ constexpr Seconds TAP_DELAY = 1.5s;
 constexpr double TEXTS_Y = 96;  // The title is this far above the middle, and the bubble below.
 constexpr double BUBBLE_PADDING = 30;
 constexpr Vec2 BOX_AT{74, 42};
+constexpr Color INK = 0x1B1033;  // The description is written on a cream card.
 
 constexpr double ICON_SCALE = 0.8;
 constexpr double ICON_SQUEEZED = 0.76;
@@ -75,7 +76,7 @@ void Celebration::addTexts(const Prize& prize) {
       {.font = Main::fontTitle, .size = FONT_SIZE_END_TITLE, .color = FONT_COLOR_TITLE, .shrinkToFit = true});
   const Image& bubble = addCentred(powerUpTexts_, "bg_chat", {0, TEXTS_Y});
   addText(powerUpTexts_, boxAround(bubble.position(), bubble.width() - 2 * BUBBLE_PADDING, 60),
-          prize.description, {.font = Main::fontText, .size = 9});
+          prize.description, {.font = Main::fontText, .size = 9, .color = INK});
   if (prize.box) powerUpTexts_.add<PowerUpBox>(*prize.box, SPRITESHEET_GAME).setPosition(BOX_AT);
 }
 

@@ -1,6 +1,5 @@
 #include "game/GameElements/Skins/Halloween.h"
 
-#include "engine/display/AnimationSequence.h"
 #include "game/Constants.h"
 #include "game/General/GameData.h"
 #include "game/Shortcuts.h"
@@ -16,8 +15,11 @@ Image& addPicture(Sprite& view, std::string_view family, int variants) {
   return view.add<Image>(texture(fmt::format("{}_0{}", family, rng().below(variants) + 1)));
 }
 
-Image& addLoop(Sprite& view, std::string_view clip) {
-  return view.add<AnimationSequence>(globalJuggler(), atlas("tobrino"), clip, true);
+// It moves only while play runs, as the pictures of play do.
+ActorAnimation& addLoop(Sprite& view, std::string_view clip) {
+  auto& loop = view.add<ActorAnimation>("tobrino", clip);
+  loop.play(clip, true);
+  return loop;
 }
 
 }  // namespace
@@ -31,14 +33,15 @@ HalloweenSpiderweb::HalloweenSpiderweb(Vec2 at, bool mirrored) : GameObject("hal
   inverted = mirrored;
 }
 
-HalloweenSpider::HalloweenSpider(Vec2 at, bool mirrored) : GameObject("halloween_spider", OVERBG_Z) {
-  addLoop(view, "spider").alignPivot(HAlign::center, VAlign::top);
+HalloweenSpider::HalloweenSpider(Vec2 at, bool mirrored)
+    : GameObject("halloween_spider", OVERBG_Z), anim_(addLoop(view, "spider")) {
+  anim_.alignPivot(HAlign::center, VAlign::top);
   setPosition(at);
   inverted = mirrored;
 }
 
-HalloweenBat::HalloweenBat(bool mirrored) : GameObject("halloween_bat", BOSS_Z) {
-  addLoop(view, "vamp").alignPivot();
+HalloweenBat::HalloweenBat(bool mirrored)
+    : GameObject("halloween_bat", BOSS_Z), anim_(addLoop(view, "vamp")) {
   view.setScale(rng().between(0.6, 0.9));
   inverted = mirrored;
   rest();
@@ -51,7 +54,8 @@ void HalloweenBat::rest() {
   visible = false;
 }
 
-void HalloweenBat::update(Seconds /*timeDelta*/) {
+void HalloweenBat::update(Seconds timeDelta) {
+  anim_.update(timeDelta);
   if (framesToWait_-- > 0) return;
   visible = true;
   x += inverted ? -speed_ : speed_;

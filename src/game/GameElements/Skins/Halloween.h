@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-#include "game/Prelude.h"
+#include "game/GameElements/ActorAnimation.h"
 
 namespace game {
 
@@ -15,6 +15,11 @@ class HalloweenSpiderweb final : public GameObject {
 class HalloweenSpider final : public GameObject {
  public:
   HalloweenSpider(Vec2 at, bool mirrored);
+
+  void update(Seconds timeDelta) override { anim_.update(timeDelta); }
+
+ private:
+  ActorAnimation& anim_;
 };
 
 // Now and then it crosses the screen.
@@ -27,6 +32,7 @@ class HalloweenBat final : public GameObject {
  private:
   void rest();
 
+  ActorAnimation& anim_;
   int framesToWait_ = 0;
   double speed_ = 0;
 };

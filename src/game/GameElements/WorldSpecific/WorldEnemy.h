@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/PhysicsObject.h"
+#include "game/GameElements/Categories.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -30,6 +31,16 @@ class WorldEnemy : public PhysicsObject {
   // Starts a use of a pooled hazard: at `at`, unfrozen and hurting. One that starts harmless clears `hurts`
   // afterwards.
   void startAt(Vec2 at);
+
+  // A body that is moved by hand, hurts the heroes and is met by their shots.
+  static constexpr BodyDef shootable(double width, double height) {
+    return {.type = BodyType::Kinematic,
+            .width = width,
+            .height = height,
+            .filter = {.sensorGroup = Category::Axe | Category::BadGuys,
+                       .sensorMask = Category::GoodGuys | Category::Projectile},
+            .sensor = true};
+  }
 
   GameState& gameState;
 };

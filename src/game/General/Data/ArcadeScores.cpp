@@ -1,5 +1,7 @@
 #include "game/General/Data/ArcadeScores.h"
 
+#include <algorithm>
+
 namespace game {
 
 ArcadeScores::ArcadeScores(SaveFile& file)

@@ -1,5 +1,6 @@
 #include "game/General/Data/LevelProgress.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "game/General/Data/Unlocks.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "game/Constants.h"

@@ -24,9 +24,12 @@ constexpr Color NOTICE_CREAM = 0xFFF3D6;
 constexpr double LOCKED_ALPHA = 0.5;
 constexpr Seconds NOTICE_TIME = 3s;
 constexpr Seconds NOTICE_FADE = 0.3s;
-// The notice sits below the hero's portrait and weapon, clear of the score and of a pop-up's card.
+// The notice sits below the hero's portrait and weapon, clear of the score and of a pop-up's card. Its top is
+// measured from the top of a level's arena, 270 high and centred on every screen, which a screen taller
+// than it shows with room above.
 constexpr double NOTICE_LEFT = 6;
 constexpr double NOTICE_TOP = 74;
+constexpr double ARENA_HALF_HEIGHT = 135;
 constexpr double NOTICE_SLIDE = 30;
 constexpr Vec2 MEDAL_AT{15, 13};
 constexpr double MEDAL_SIZE = 26;
@@ -135,7 +138,8 @@ void ServiceOverlay::announceAchievement(const std::string& id) {
   notice_.dropCallbacks();
   notice_.discardChildren();
   notice_.alpha = 1;
-  notice_.setPosition(Main::SCREEN_LEFT + NOTICE_LEFT - NOTICE_SLIDE, Main::SCREEN_TOP + NOTICE_TOP);
+  notice_.setPosition(Main::SCREEN_LEFT + NOTICE_LEFT - NOTICE_SLIDE,
+                      Main::SCREEN_CENTER.y - ARENA_HALF_HEIGHT + NOTICE_TOP);
   const TextureAtlas atlas = embeddedAtlas("tobrino_spritesheet_startup");
   notice_.add<Image>(atlas.getTexture("notice_achievement")).setPosition(-2, -2);
   const std::string_view ownId = settings_.achievementKnownAs(id).value();

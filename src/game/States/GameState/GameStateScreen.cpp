@@ -23,19 +23,18 @@ bool shakesOn() { return GameData::getInstance().screenShakesOn; }
 Tween& GameState::shakeCam(Seconds duration, double intensity, ShakeOptions options) {
   shakeCount_ = 0;
   if (options.showErrors) errorGlitchs_->force();
-  return clock(options.clock)
-      .tween(shakes_, duration)
-      .onUpdate([this, intensity, changingBg = options.changingBg] { shakeStep(intensity, changingBg); })
-      .onComplete([this, options = std::move(options)] {
-        shakeCount_ = 0;
-        if (options.showErrors) errorGlitchs_->release();
-        if (options.changingBg) {
-          bg->color = WHITE;
-          changeBg();
-        }
-        resetShakeTarget();
-        if (options.onComplete) options.onComplete();
-      });
+  Tween& shake = clock(options.clock).tween(shakes_, duration);
+  shake.onUpdate([this, intensity, changingBg = options.changingBg] { shakeStep(intensity, changingBg); });
+  return shake.onComplete([this, options = std::move(options)] {
+    shakeCount_ = 0;
+    if (options.showErrors) errorGlitchs_->release();
+    if (options.changingBg) {
+      bg->color = WHITE;
+      changeBg();
+    }
+    resetShakeTarget();
+    if (options.onComplete) options.onComplete();
+  });
 }
 
 void GameState::shakeStep(double intensity, bool changingBg) {

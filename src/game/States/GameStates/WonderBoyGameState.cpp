@@ -109,7 +109,8 @@ void WonderBoyGameState::lightningAfter(Seconds delay) {
   clonoJuggler.delayCall(*this, delay, [this] { playRainLightning(); });
 }
 
-void WonderBoyGameState::introduceScene(std::string previous, std::string actual, Callback changed) {
+void WonderBoyGameState::introduceScene(const std::string& previous, const std::string& actual,
+                                        const Callback& changed) {
   scriptIntro();
   atIntroFrame(Constants::TIME_TO_BG_CHANGE,
                [=, this] { changeToBg(previous, actual, changed, OnClock::global); });

@@ -55,7 +55,7 @@ class WonderBoyGameState : public GameState {
   void eruptAfter(Seconds delay);
   void lightningAfter(Seconds delay);
   // For a constructor: the intro changes the background from `previous` to `actual`, then runs `changed`.
-  void introduceScene(std::string previous, std::string actual, Callback changed);
+  void introduceScene(const std::string& previous, const std::string& actual, const Callback& changed);
   // Puts a runner built earlier into play, and marks the runners as joined.
   WonderBoy& join(std::unique_ptr<WonderBoy>& runner);
   [[nodiscard]] WonderBoy::Params runnerParams() const;

@@ -19,9 +19,12 @@ constexpr double HEADING_Y = FIRST_ROW_Y - 16;
 constexpr double OK_Y = 242;
 constexpr double DEFAULT_Y = OK_Y - 16;
 constexpr double LABEL_X = -128;
-constexpr std::array CELL_RIGHT{48.0, 128.0};
+constexpr std::array CELL_X{12.0, 92.0};  // A key's name is centred on its cap.
+constexpr double CAP_DROP = 1;            // The cap's face lies this much below its middle.
+constexpr double BAND_X = 2;
 constexpr Vec2 LABEL_SIZE{130, 12};
-constexpr Vec2 CELL_SIZE{72, 12};
+constexpr Vec2 CELL_SIZE{64, 12};
+constexpr Vec2 HEADING_SIZE{78, 12};
 constexpr Color EDITING = Constants::FONT_FUCSIA;
 constexpr Color EDITED = 0xFFC000;
 
@@ -43,10 +46,14 @@ PopUpCONTROLS::PopUpCONTROLS() : MenuPopUp(Kind::message, Guard::none) {
   title_ = &addText(box, {260, 24}, {0, TITLE_Y},
                     {.font = Main::fontText, .size = 16, .color = Constants::FONT_GREEN});
   for (const int player : {0, 1}) {
-    headings_.at(player) =
-        &addTouchableText(box, CELL_SIZE, {.font = Main::fontText, .size = 10, .hAlign = HAlign::right},
-                          HAlign::right, {CELL_RIGHT.at(player), HEADING_Y});
+    headings_.at(player) = &addTouchableText(box, HEADING_SIZE, {.font = Main::fontText, .size = 10},
+                                             HAlign::center, {CELL_X.at(player), HEADING_Y});
     headings_.at(player)->touchable = false;
+  }
+  for (int slot = 0; slot < SLOTS; ++slot) {
+    const double y = FIRST_ROW_Y + slot * ROW_GAP;
+    if (slot % 2 == 0) addImage(box, "table_row", {BAND_X, y}).touchable = false;
+    for (const double x : CELL_X) addImage(box, "key_cap", {x, y + CAP_DROP}).touchable = false;
   }
   for (int slot = 0; slot < SLOTS; ++slot) {
     const double y = FIRST_ROW_Y + slot * ROW_GAP;
@@ -55,11 +62,11 @@ PopUpCONTROLS::PopUpCONTROLS() : MenuPopUp(Kind::message, Guard::none) {
         &addTouchableText(box, LABEL_SIZE, {.font = Main::fontText, .size = 8, .hAlign = HAlign::left},
                           HAlign::left, {LABEL_X, y});
     for (const int player : {0, 1}) {
-      row.cells.at(player) =
-          &addTouchableText(box, CELL_SIZE, {.font = Main::fontText, .size = 8, .hAlign = HAlign::right},
-                            HAlign::right, {CELL_RIGHT.at(player), y}, "---");
+      row.cells.at(player) = &addTouchableText(box, CELL_SIZE, {.font = Main::fontText, .size = 8},
+                                               HAlign::center, {CELL_X.at(player), y}, "---");
     }
   }
+  for (const double y : {DEFAULT_Y, OK_Y}) addImage(box, "key_cap_wide", {0, y + CAP_DROP}).touchable = false;
   btnDefault_ =
       &addTouchableText(box, {160, 14}, {.font = Main::fontText, .size = 10}, HAlign::center, {0, DEFAULT_Y});
   btnOk_ = &addTouchableText(box, {160, 14}, {.font = Main::fontText, .size = 10}, HAlign::center, {0, OK_Y});
@@ -68,7 +75,7 @@ PopUpCONTROLS::PopUpCONTROLS() : MenuPopUp(Kind::message, Guard::none) {
 
   auto& arrow = box.add<AnimationSequence>(globalJuggler(), atlas("pyjamas"), "arrow_select", true);
   arrow.alignPivot(HAlign::right, VAlign::center);
-  arrow.setPosition(-40, OK_Y);
+  arrow.setPosition(-52, OK_Y);
   arrow.touchable = false;
 
   box.onTouch.add(*this, [this](const Touch& touch) { onTouched(touch); });

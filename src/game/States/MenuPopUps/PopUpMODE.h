@@ -16,7 +16,6 @@ class PopUpMODE final : public MenuPopUp {
   Signal<int> onSelected;  // 0 for one hero, 1 for two; after onHide.
 
   [[nodiscard]] int selectedOption() const { return selectedOption_; }
-  [[nodiscard]] bool coopOpen() const { return coopOpen_; }
 
   void show();
   void updateLang();

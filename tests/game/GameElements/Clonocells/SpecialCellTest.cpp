@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/Clonocells/CellArena.h"
 #include "game/GameElements/Clonocells/ClonoGota.h"
 #include "game/GameElements/Clonocells/ClonoHielo.h"
@@ -70,6 +72,7 @@ TEST_F(SpecialCells, TheCrossFiresTwiceAfterEveryLandingAndTheCannonAfterFourSho
   Clonocelula& cannon = spawn(canion);
   untilTakeOff(cannon);
   std::vector<int> shots;
+  shots.reserve(9);
   for (int hop = 0; hop < 9; ++hop) shots.push_back(shotsOfNextHop(cannon, "cel_canion_expulse"));
   EXPECT_EQ(shots, (std::vector{1, 1, 1, 1, 2, 1, 1, 1, 2}));
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/HUD/ErrorGlitch.h"
 #include "game/GameElements/HUD/FreezeGlitch.h"
 #include "game/GameElements/HUD/HUDCombo.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/HUD/OverlayTest.h"
 
 namespace game {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/display/TextField.h"
 #include "game/GameElements/HUD/OverlayTest.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
@@ -230,7 +232,7 @@ TEST_F(PopUpsTest, InitialsEnterTheRunIntoTheLocalRanking) {
   hud().touchable = false;
   end().askForInitials();
   session.frames(70);
-  using enum PadControl;
+  using enum platform::PadControl;
   for (const PadControl control : {DPAD_DOWN, START, DPAD_UP, DPAD_UP, DPAD_RIGHT}) session.push(control);
   session.tapButton("btn_letter_next");
   session.push(START);

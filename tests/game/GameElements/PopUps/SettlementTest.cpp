@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/GameElements/PopUps/Settlement.h"
 #include "game/Sandbox.h"
 

@@ -1,41 +1,20 @@
 // The whole story, from a fresh install to the Boss's ending, through the screens a player sees: the bot
 // plays the levels and everything else is a tap. Each world opens by the stars that were earned on the way.
-#include "drive/Session.h"
-#include "drive/Sight.h"
+#include <gmock/gmock.h>
+
 #include "game/Constants.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
-#include "game/General/GameData.h"
 #include "game/Levels/TutorialPlay.h"
 #include "game/States/GameState.h"
+#include "game/States/NavigationStates/TapFixture.h"
 
 namespace game {
 namespace {
 
-class CampaignTest : public testing::Test {
+class CampaignTest : public TapFixture {
  protected:
-  static constexpr Vec2 MIDDLE{240, 180};
-  static constexpr Vec2 FIRST_LEVEL{56, 133};
-  static constexpr int SETTLING = 70;  // Frames for what a tap leads to to take taps.
   static constexpr int PATIENT_TAPS = 6;
 
-  static GameData& data() { return GameData::getInstance(); }
-
-  void tap(std::string_view button) {
-    session.tapButton(button);
-    session.frames(SETTLING);
-  }
-  void tapAt(Vec2 onStage) {
-    session.tap(session.app().stage.toWindow(onStage));
-    session.frames(SETTLING);
-  }
-  void arrive(std::string_view screen) {
-    session.until(screen);
-    session.frames(100);
-  }
-  [[nodiscard]] bool shows(std::string_view button) const {
-    return std::ranges::any_of(drive::visibleButtons(session.app()),
-                               [&](const auto& seen) { return seen.texture == button; });
-  }
   [[nodiscard]] static int totalStars() {
     int stars = 0;
     for (const World world : STORY_WORLDS) {
@@ -78,7 +57,7 @@ class CampaignTest : public testing::Test {
     while (data().worldToDisplay != numberOf(world)) {
       session.push(data().worldToDisplay < numberOf(world) ? platform::PadControl::DPAD_RIGHT
                                                            : platform::PadControl::DPAD_LEFT);
-      session.frames(SETTLING);
+      settle();
     }
     if (isArcade(world)) {
       EXPECT_GE(totalStars(), Constants::ARRAY_STARS.at(numberOf(world)));
@@ -96,8 +75,6 @@ class CampaignTest : public testing::Test {
     }
     arrive("GameState");
   }
-
-  drive::Session session;
 };
 
 TEST_F(CampaignTest, AFreshPlayerEarnsEveryWorldAndBeatsTheBoss) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/Session.h"
 #include "game/States/NavigationStates/CreditsState.h"
 

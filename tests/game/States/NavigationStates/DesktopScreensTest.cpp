@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/display/TextField.h"
 #include "game/General/Traduction.h"
 #include "game/States/HighscoreState.h"

@@ -1,12 +1,12 @@
 // A new player's first days, by taps alone, from a fresh install to a restart that keeps them.
-#include "drive/Session.h"
-#include "drive/Sight.h"
+#include <gmock/gmock.h>
+
 #include "game/General/AdMobManager.h"
-#include "game/General/GameData.h"
 #include "game/Levels/TutorialPlay.h"
 #include "game/States/LoaderStates/AssetSets.h"
 #include "game/States/MenuPopUps/PopUpALERT.h"
 #include "game/States/NavigationStates/BaseStoreState.h"
+#include "game/States/NavigationStates/TapFixture.h"
 
 namespace game {
 namespace {
@@ -15,45 +15,17 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::IsSupersetOf;
 
-class JourneyTest : public testing::Test {
+class JourneyTest : public TapFixture {
  protected:
   // Places on the stage.
-  static constexpr Vec2 MIDDLE{240, 180};
-  static constexpr Vec2 FIRST_LEVEL{56, 133};
   static constexpr Vec2 RIGHT_CARD{540, 180};  // Of a store's strip: the card after the one in the middle.
   static constexpr Vec2 BUY{240, 265};         // The button of the card in the middle.
   static constexpr Vec2 UPGRADE{333, 265};     // The same in the power-up store.
-
-  static GameData& data() { return GameData::getInstance(); }
-
-  // Each waits until what it leads to takes taps.
-  void tap(std::string_view button) {
-    session.tapButton(button);
-    session.frames(70);
-  }
-  void tapAt(Vec2 onStage) {
-    session.tap(session.app().stage.toWindow(onStage));
-    session.frames(70);
-  }
-  void back() {
-    session.back();
-    session.frames(70);
-  }
-  void arrive(std::string_view screen) {
-    session.until(screen);
-    session.frames(100);
-  }
-  [[nodiscard]] std::vector<std::string> texts() const { return drive::visibleTexts(session.app()); }
 
   // Claim, accept, take the repeat, accept.
   void claimGiftTwice() {
     tap("container_dailygift");
     for (int pop = 0; pop < 3; ++pop) tap("btn_accept");
-  }
-
-  [[nodiscard]] bool shows(std::string_view button) const {
-    return std::ranges::any_of(drive::visibleButtons(session.app()),
-                               [&](const auto& seen) { return seen.texture == button; });
   }
 
   // Past the opening chat, which holds the pause, and back to the grid.
@@ -78,8 +50,6 @@ class JourneyTest : public testing::Test {
     tapAt(FIRST_LEVEL);
     arrive("GameState");
   }
-
-  drive::Session session;
 };
 
 TEST_F(JourneyTest, EveryRoadOfTheMenusIsTakenByTapsAndKept) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/display/Button.h"
 #include "game/States/NavigationStates/MenuFixture.h"
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/General/GGamesManager.h"
 #include "game/General/Lang.h"
 #include "game/General/Traduction.h"

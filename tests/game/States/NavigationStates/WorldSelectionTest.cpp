@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/States/LoaderStates/Loaders.h"
 #include "game/States/NavigationStates/MenuFixture.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/GameElements/Categories.h"
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/Shortcuts.h"
 #include "game/States/GameState.h"
@@ -38,13 +37,7 @@ Vec2 ArkanoidFigure::Course::step(Vec2 at) {
 }
 
 ArkanoidFigure::ArkanoidFigure(GameState& level)
-    : WorldEnemy(level, "arkanoid_figure", Constants::WORLD_PROJECTILE_Z,
-                 {.type = BodyType::Kinematic,
-                  .width = SIZE,
-                  .height = SIZE,
-                  .filter = {.sensorGroup = Category::Axe | Category::BadGuys,
-                             .sensorMask = Category::GoodGuys | Category::Projectile},
-                  .sensor = true}),
+    : WorldEnemy(level, "arkanoid_figure", Constants::WORLD_PROJECTILE_Z, shootable(SIZE, SIZE)),
       anim_("Arkanoid", "figure_1") {
   view.addChild(anim_);
   view.scaleY = ANIM_SCALE;

@@ -39,17 +39,23 @@ DonkeyKongClonoBarrel::DonkeyKongClonoBarrel(GameState& level, Vec2 rest, int nu
       cells_(addLayer("clono_lleno_idle", FULL_LOAD_AT)) {
   setPosition({rest.x, WAITING_Y});
   inverted = true;
-  const AnimationSequence& barrel = addLayer("barril_vacio_idle", {});
+  const ActorAnimation& barrel = addLayer("barril_vacio_idle", {});
   if (num == 1) addLayer("barril_tapa", LID_AT);
   view.pivotX = barrel.width() / 2;
   view.pivotY = barrel.height() + CLEARANCE;
 }
 
-AnimationSequence& DonkeyKongClonoBarrel::addLayer(std::string_view clip, Vec2 at) {
-  auto& layer = view.add<AnimationSequence>(globalJuggler(), atlas("DonkeyKong"), clip, true);
+ActorAnimation& DonkeyKongClonoBarrel::addLayer(std::string_view clip, Vec2 at) {
+  auto& layer = *layers_.emplace_back(&view.add<ActorAnimation>("DonkeyKong", clip));
+  layer.play(clip, true);
+  layer.pivotX = layer.pivotY = 0;  // Placed by its top left corner.
   layer.setScale(ART_SCALE);
   layer.setPosition(at);
   return layer;
+}
+
+void DonkeyKongClonoBarrel::update(Seconds timeDelta) {
+  for (ActorAnimation* layer : layers_) layer->update(timeDelta);
 }
 
 void DonkeyKongClonoBarrel::fall(Seconds delay) {

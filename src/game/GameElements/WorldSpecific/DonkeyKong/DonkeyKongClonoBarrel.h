@@ -1,9 +1,10 @@
 // One of the two barrels of cells beside the gorilla. It shows how many are left, and where they are born.
 #pragma once
 
-#include "engine/display/AnimationSequence.h"
+#include <vector>
+
 #include "engine/scene/GameObject.h"
-#include "game/Prelude.h"
+#include "game/GameElements/ActorAnimation.h"
 
 namespace game {
 
@@ -19,17 +20,19 @@ class DonkeyKongClonoBarrel final : public GameObject {
   void fall(Seconds delay);
   void advancePhase();
   [[nodiscard]] Phase phase() const { return phase_; }
+  void update(Seconds timeDelta) override;
 
   const Vec2 birthPos;
 
  private:
-  AnimationSequence& addLayer(std::string_view clip, Vec2 at);
+  ActorAnimation& addLayer(std::string_view clip, Vec2 at);
 
   GameState& gameState_;
   const int num_;
   const double normalY_;
   Phase phase_ = Phase::lleno;
-  AnimationSequence& cells_;
+  std::vector<ActorAnimation*> layers_;  // In `view`; they move only while play runs.
+  ActorAnimation& cells_;
 };
 
 }  // namespace game

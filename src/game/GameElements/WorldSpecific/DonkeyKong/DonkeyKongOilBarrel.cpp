@@ -1,6 +1,5 @@
 #include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongOilBarrel.h"
 
-#include "engine/display/AnimationSequence.h"
 #include "game/Constants.h"
 #include "game/Shortcuts.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
@@ -30,10 +29,10 @@ constexpr int HASTE_PER_DIFFICULTY = 3;
 DonkeyKongOilBarrel::DonkeyKongOilBarrel(DonkeyKongGameState& level, Vec2 base, int difficulty,
                                          Direction direction)
     : DonkeyKongProp(level, base, Constants::OIL_BARREL_Z), difficulty_(difficulty), direction_(direction) {
-  AnimationSequence& flame = addFlame();
+  ActorAnimation& flame = addFlame();
   flame.x = LONE_FLAME_X;
   if (rng().chance(0.5)) {
-    AnimationSequence& twin = addFlame();
+    ActorAnimation& twin = addFlame();
     twin.scaleX = -1;
     twin.x = RIGHT_FLAME_X + twin.width();
     flame.x = LEFT_FLAME_X;
@@ -44,8 +43,10 @@ DonkeyKongOilBarrel::DonkeyKongOilBarrel(DonkeyKongGameState& level, Vec2 base, 
   drawPeriod();
 }
 
-AnimationSequence& DonkeyKongOilBarrel::addFlame() {
-  auto& flame = view.add<AnimationSequence>(globalJuggler(), atlas("DonkeyKong"), "fire", true);
+ActorAnimation& DonkeyKongOilBarrel::addFlame() {
+  auto& flame = *flames_.emplace_back(&view.add<ActorAnimation>("DonkeyKong", "fire"));
+  flame.pivotX = flame.pivotY = 0;  // Placed by its top left corner.
+  flame.play("fire", true);
   flame.setCurrentFrame(rng().below(FLAME_FRAMES));
   flame.y = rng().between(FLAME_HIGHEST, FLAME_LOWEST);
   return flame;
@@ -56,7 +57,8 @@ void DonkeyKongOilBarrel::drawPeriod() {
   timeToShoot_ = frames(SHORTEST_PERIOD + rng().below(PERIOD_SPREAD) - HASTE_PER_DIFFICULTY * difficulty_);
 }
 
-void DonkeyKongOilBarrel::update(Seconds /*timeDelta*/) {
+void DonkeyKongOilBarrel::update(Seconds timeDelta) {
+  for (ActorAnimation* flame : flames_) flame->update(timeDelta);
   if (!popped || ++contToShoot_ < timeToShoot_) return;
   drawPeriod();
   const bool toTheRight =

@@ -1,12 +1,11 @@
 // A burning drum that throws a blob of fire every few seconds.
 #pragma once
 
+#include <vector>
+
+#include "game/GameElements/ActorAnimation.h"
 #include "game/GameElements/PlayWords.h"
 #include "game/GameElements/WorldSpecific/DonkeyKong/DonkeyKongProp.h"
-
-namespace engine {
-class AnimationSequence;
-}
 
 namespace game {
 
@@ -18,11 +17,12 @@ class DonkeyKongOilBarrel final : public DonkeyKongProp {
   void update(Seconds timeDelta) override;
 
  private:
-  AnimationSequence& addFlame();
+  ActorAnimation& addFlame();
   void drawPeriod();
 
   const int difficulty_;
   const Direction direction_;
+  std::vector<ActorAnimation*> flames_;  // In `view`; they flicker only while play runs.
   int contToShoot_ = 0;
   int timeToShoot_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/Constants.h"
-#include "game/GameElements/Categories.h"
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/Shortcuts.h"
 #include "game/States/GameStates/DonkeyKongGameState.h"
@@ -28,13 +27,7 @@ double DonkeyKongWoodBarrel::Descent::advance() {
 }
 
 DonkeyKongWoodBarrel::DonkeyKongWoodBarrel(DonkeyKongGameState& level)
-    : WorldEnemy(level, "wood_barrel", Constants::WORLD_PROJECTILE_Z,
-                 {.type = BodyType::Kinematic,
-                  .width = WIDTH,
-                  .height = HEIGHT,
-                  .filter = {.sensorGroup = Category::Axe | Category::BadGuys,
-                             .sensorMask = Category::GoodGuys | Category::Projectile},
-                  .sensor = true}),
+    : WorldEnemy(level, "wood_barrel", Constants::WORLD_PROJECTILE_Z, shootable(WIDTH, HEIGHT)),
       site_(level),
       anim_("DonkeyKong", "wood_barrel_idle") {
   anim_.onAnimationComplete.add(view, [this](std::string_view /*clip*/) {

@@ -54,11 +54,13 @@ void KunfuMasterBigDragonGrowl::animate() {
 }
 
 KunfuMasterDede::KunfuMasterDede(GameState& level, double atX)
-    : GameObject("dede_help", Constants::OVERBG_Z), gameState_(level) {
-  auto& figure = view.add<AnimationSequence>(globalJuggler(), atlas("KunfuMaster"), "dede_help", true);
-  figure.setScale(0.5);
-  figure.alignPivot(HAlign::center, VAlign::top);
-  setPosition({atX, -figure.height() - 20});
+    : GameObject("dede_help", Constants::OVERBG_Z),
+      gameState_(level),
+      figure_(view.add<ActorAnimation>("KunfuMaster", "dede_help")) {
+  figure_.play("dede_help", true);
+  figure_.setScale(0.5);
+  figure_.alignPivot(HAlign::center, VAlign::top);
+  setPosition({atX, -figure_.height() - 20});
 }
 
 // To the end of his rope, and two small bounces on it.

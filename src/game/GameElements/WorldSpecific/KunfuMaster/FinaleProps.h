@@ -42,9 +42,11 @@ class KunfuMasterDede final : public GameObject {
   KunfuMasterDede(GameState& level, double atX);
 
   void fall();
+  void update(Seconds timeDelta) override { figure_.update(timeDelta); }
 
  private:
   GameState& gameState_;
+  ActorAnimation& figure_;
 };
 
 }  // namespace game

@@ -45,7 +45,6 @@ class PongPaddle final : public WorldEnemy {
   void handleBeginContact(const Contact& contact) override;
 
   [[nodiscard]] PaddleKind kind() const { return kind_; }
-  [[nodiscard]] PaddleState paddleState() const { return state_; }
   [[nodiscard]] std::string_view currentAnimation() const { return anim_.currentAnimation(); }
   [[nodiscard]] int currentFrame() const { return anim_.currentFrame(); }
 

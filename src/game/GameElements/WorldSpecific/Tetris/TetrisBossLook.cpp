@@ -28,8 +28,8 @@ TetrisBossLook::TetrisBossLook()
       anim_(add<ActorAnimation>("Tetris", "tetris_boss_idle_0")),
       noiseSeed_(rng().between(0, 100)) {
   for (const InnerCell& inner : CELLS) {
-    auto& cell = spCells_.add<AnimationSequence>(globalJuggler(), atlas("game"), "cel_mayor_idle_1", true);
-    cell.alignPivot();
+    auto& cell = *cells_.emplace_back(&spCells_.add<ActorAnimation>("cel_mayor_idle_1"));
+    cell.play("cel_mayor_idle_1", true);
     cell.setPosition(inner.offset);
     cell.setScale(scaleOf(inner.kind));
     cell.setCurrentFrame(rng().below(cell.numFrames()));
@@ -40,6 +40,7 @@ TetrisBossLook::TetrisBossLook()
 
 void TetrisBossLook::update(Seconds timeDelta) {
   if (!burst_) sway();
+  for (ActorAnimation* cell : cells_) cell->update(timeDelta);
   anim_.update(timeDelta);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/display/Sprite.h"
 #include "game/GameElements/ActorAnimation.h"
@@ -42,6 +43,7 @@ class TetrisBossLook final : public Sprite {
   void sway();
 
   Sprite& spCells_;
+  std::vector<ActorAnimation*> cells_;  // In `spCells_`.
   ActorAnimation& anim_;
   const double noiseSeed_;
   double contEye_ = 0;

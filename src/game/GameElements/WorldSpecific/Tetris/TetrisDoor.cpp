@@ -1,6 +1,5 @@
 #include "game/GameElements/WorldSpecific/Tetris/TetrisDoor.h"
 
-#include "engine/display/AnimationSequence.h"
 #include "game/Constants.h"
 #include "game/Shortcuts.h"
 
@@ -13,7 +12,7 @@ constexpr double SCALE = 1.02;  // Leaves no seam against the doorway.
 
 TetrisDoor::TetrisDoor(Vec2 topLeft, int bgN)
     : GameObject("tetris_door", Constants::OVERBG_Z),
-      anim_(view.add<AnimationSequence>(globalJuggler(), atlas("Tetris"), fmt::format("door_close_{}", bgN))),
+      anim_(view.add<ActorAnimation>("Tetris", fmt::format("door_close_{}", bgN))),
       bgN_(bgN) {
   anim_.setScale(SCALE);
   anim_.alignPivot(HAlign::center, VAlign::top);

@@ -2,11 +2,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-#include "game/Prelude.h"
-
-namespace engine {
-class AnimationSequence;
-}
+#include "game/GameElements/ActorAnimation.h"
 
 namespace game {
 
@@ -18,11 +14,13 @@ class TetrisDoor final : public GameObject {
   void changeBg(int bgN);
   void open();
   void close();
+  // A door swings only while play runs.
+  void update(Seconds timeDelta) override { anim_.update(timeDelta); }
 
  private:
   void swing(bool open);
 
-  AnimationSequence& anim_;
+  ActorAnimation& anim_;
   int bgN_;
   bool open_ = false;
 };

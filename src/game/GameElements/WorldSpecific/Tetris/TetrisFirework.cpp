@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/display/AnimationSequence.h"
 #include "game/Shortcuts.h"
 #include "game/States/GameState.h"
 
@@ -18,9 +17,8 @@ constexpr Rect SKY{72, 50, 336, 120};
 TetrisFirework::TetrisFirework(GameState& level, std::string_view sheet)
     : GameObject("firework", Constants::PLATFORM_Z),
       level_(level),
-      anim_(view.add<AnimationSequence>(globalJuggler(), atlas(sheet), "fireworks")) {
+      anim_(view.add<ActorAnimation>(sheet, "fireworks")) {
   anim_.smoothing = false;
-  anim_.alignPivot();
   anim_.onAnimationComplete.add(*this, [this](std::string_view) { reset(); });
   reset();
 }

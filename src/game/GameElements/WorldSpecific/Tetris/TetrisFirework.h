@@ -2,11 +2,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-#include "game/Prelude.h"
-
-namespace engine {
-class AnimationSequence;
-}
+#include "game/GameElements/ActorAnimation.h"
 
 namespace game {
 
@@ -17,11 +13,14 @@ class TetrisFirework final : public GameObject {
   // `sheet` is the atlas whose clip "fireworks" it plays: "Tetris" or "Boss".
   TetrisFirework(GameState& level, std::string_view sheet);
 
+  // It bursts only while play runs, as it waits on the play clock between bursts.
+  void update(Seconds timeDelta) override { anim_.update(timeDelta); }
+
  private:
   void reset();
 
   GameState& level_;
-  AnimationSequence& anim_;
+  ActorAnimation& anim_;
 };
 
 }  // namespace game

@@ -45,6 +45,4 @@ void WonderBoyAxe::update(Seconds /*timeDelta*/) {
   if (y > GONE_Y) kill = true;
 }
 
-int WonderBoyAxe::harmlessFor() const { return std::max(0, TIME_TO_HURT - contToHurt_); }
-
 }  // namespace game

@@ -26,8 +26,6 @@ class WonderBoyAxe final : public WorldEnemy {
   [[nodiscard]] bool hitsCells() const override { return true; }
 
   [[nodiscard]] Flight flight() const { return flight_; }
-  // Frames, as they run, before it can hurt a hero.
-  [[nodiscard]] int harmlessFor() const;
 
  private:
   Image picture_;
