@@ -27,9 +27,8 @@ ClonoBossExplosion::ClonoBossExplosion(int index)
 void ClonoBossExplosion::explode(const Rect& rect, Seconds delay, double scale) {
   setScale(scale);
   bossRect_ = rect;
-  // Its first bang comes when it shows: all at once they would be one loud crash.
+  jump();
   globalJuggler().delayCall(*this, delay, [this] {
-    jump();
     anim_.resume();
     visible = true;
   });

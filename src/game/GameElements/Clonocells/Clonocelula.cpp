@@ -31,15 +31,7 @@ constexpr Filter FILTER{
 struct SoundTurns : Singleton<SoundTurns> {
   static int next(int& turn) { return std::exchange(turn, (turn + 1) % 3); }
 
-  // Cells that land in one step share a take, which is then heard once and not piled up.
-  int bounceAt(Seconds now) {
-    if (now != lastBounce) bounce = (bounce + 1) % 3;
-    lastBounce = now;
-    return bounce;
-  }
-
   int bounce = 0;
-  Seconds lastBounce{-1};
   int resnow = 0;
 };
 
@@ -52,11 +44,10 @@ double upwardSpeedOf(Impulse impulse) {
   }
 }
 
-std::string bounceSound(const GameState& level, bool snowy) {
+std::string bounceSound(World world, bool snowy) {
   if (snowy) return "snowbros_cel_bounce";
-  if (level.world == World::Arkanoid) return "arkanoid_cel_bounce";
-  return fmt::format("cel_bounce_{}",
-                     1 + SoundTurns::getInstance().bounceAt(level.clonoJuggler.elapsedTime()));
+  if (world == World::Arkanoid) return "arkanoid_cel_bounce";
+  return fmt::format("cel_bounce_{}", 1 + SoundTurns::next(SoundTurns::getInstance().bounce));
 }
 
 }  // namespace
@@ -186,7 +177,7 @@ void Clonocelula::meetSurface(std::string_view surface, double angle) {
 void Clonocelula::land(CellState bounce) {
   animate(Pose::bounce);
   state_ = bounce;
-  playSound(bounceSound(gameState, nevada_));
+  playSound(bounceSound(gameState.world, nevada_));
   view.rotation = 0;
   gear_.land();
 }
