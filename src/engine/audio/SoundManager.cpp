@@ -10,6 +10,8 @@ namespace {
 
 // More copies of one effect at once are only louder, and would crowd out the others.
 constexpr int MOST_VOICES_OF_ONE_SOUND = 4;
+// Copies started closer together than this sound as one, only louder: the later ones are not started.
+constexpr Seconds SOONEST_REPEAT = 0.06s;
 
 double clamped(double volume) { return std::clamp(volume, 0.0, 1.0); }
 
@@ -50,7 +52,7 @@ void SoundManager::playSound(std::string_view id) {
   if (!sound || !sound->clip) return reportMissing("sound", id);
 
   if (sound->loops && std::ranges::count(voices_, sound, &Voice::sound) > 0) return resumeSound(id);
-  start(*sound);
+  if (!justStarted(*sound)) start(*sound);
   onPlayed.dispatch(id);
 }
 
@@ -147,14 +149,18 @@ bool SoundManager::isAmong(const Sound& sound, Ids ids) const {
   return std::ranges::any_of(ids, [&](std::string_view id) { return find(id) == &sound; });
 }
 
+bool SoundManager::justStarted(const Sound& sound) const {
+  return std::ranges::any_of(voices_, [&](const Voice& voice) {
+    return voice.sound == &sound && voice.played + TIME_MARGIN < SOONEST_REPEAT;
+  });
+}
+
 int SoundManager::chooseVoice(const Sound& sound) const {
   const bool crowded = std::ranges::count(voices_, &sound, &Voice::sound) >= MOST_VOICES_OF_ONE_SOUND;
-  // The lowest is taken. Copies started in one step would sound as one, only louder, so they share a voice.
+  // The lowest is taken.
   const auto worth = [&](const Voice& voice) {
-    const bool same = voice.sound == &sound;
-    const bool twin = same && voice.played == 0s;
     const bool busy = voice.sound != nullptr;
-    return std::tuple(!twin, !(same && crowded), busy, busy && voice.sound->loops,
+    return std::tuple(!(voice.sound == &sound && crowded), busy, busy && voice.sound->loops,
                       busy && voice.sound->permanent, -voice.played);
   };
   return static_cast<int>(std::ranges::min_element(voices_, {}, worth) - voices_.begin());

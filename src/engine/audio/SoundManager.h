@@ -38,7 +38,7 @@ class SoundManager {
   explicit SoundManager(platform::AudioDevice& device);
   ~SoundManager();
 
-  // The id of every sound that is started.
+  // The id of every sound that is asked for, also of a copy heard as the one that has just started.
   Signal<std::string_view> onPlayed;
 
   void addGroup(std::string_view group);
@@ -49,7 +49,8 @@ class SoundManager {
   // Every id registered, in name order.
   [[nodiscard]] std::vector<std::string_view> ids() const;
 
-  // An effect overlaps itself. A looping sound that is already on just goes on.
+  // An effect overlaps itself, up to a few copies, unless one has only just started. A looping sound that is
+  // already on just goes on.
   void playSound(std::string_view id);
   void stopSound(std::string_view id);
   void pauseSound(std::string_view id);
@@ -97,6 +98,7 @@ class SoundManager {
   [[nodiscard]] const Sound* find(std::string_view id) const;
   [[nodiscard]] double loudness(const Sound& sound) const;
   [[nodiscard]] bool isAmong(const Sound& sound, Ids ids) const;
+  [[nodiscard]] bool justStarted(const Sound& sound) const;
   [[nodiscard]] int chooseVoice(const Sound& sound) const;
   // Calls `visit` with the number and the sound of every voice in use.
   template <class Visit>

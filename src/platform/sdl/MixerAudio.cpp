@@ -23,7 +23,9 @@ SDL_RWops* readerOf(const SoundClip& clip) {
   return SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
 }
 
-int toMixer(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int toMixer(double volume) {
+  return static_cast<int>(std::lround(volume * MixerAudio::HEADROOM * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 

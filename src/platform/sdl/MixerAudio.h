@@ -16,6 +16,10 @@ namespace platform {
 
 class MixerAudio final : public AudioDevice {
  public:
+  // The voices add up, and what goes past full scale is cut off. Every voice plays this much under the
+  // volume that it is given, so that a few loud sounds at once still fit.
+  static constexpr double HEADROOM = 0.8;
+
   // Some fifty seconds of sound: a world's effects, but not those of every world, which come to thirty
   // megabytes.
   static constexpr std::size_t MAX_DECODED_BYTES = std::size_t{8} << 20;

@@ -95,13 +95,29 @@ TEST_F(SoundManagerTest, EffectsOverlapWithinLimitsAndLoopsDoNot) {
   for (int i = 0; i < 10; ++i) sound.playSound("pop");
   EXPECT_EQ(speaker.heard().size(), 1);
   for (int i = 0; i < 10; ++i) {
-    run(1);
+    run(4);
     sound.playSound("pop");
     sound.playSound("music");
   }
   EXPECT_THAT(speaker.heard(), testing::UnorderedElementsAre(0.5, 1, 1, 1, 1));
   sound.stopSound("pop");
   EXPECT_THAT(speaker.heard(), ElementsAre(0.5));
+}
+
+TEST_F(SoundManagerTest, ACopyAskedForJustAfterAnotherIsHeardAsThatOne) {
+  Owner listener;
+  int asked = 0;
+  sound.onPlayed.add(listener, [&](std::string_view) { ++asked; });
+  sound.playSound("pop");
+  run(3);
+  sound.playSound("pop");
+  EXPECT_EQ(speaker.heard().size(), 1);
+  run(1);
+  sound.playSound("pop");
+  sound.playSound("click");
+  sound.playSound("click");
+  EXPECT_EQ(speaker.heard().size(), 3);
+  EXPECT_EQ(asked, 5);
 }
 
 TEST_F(SoundManagerTest, WhenTheVoicesRunOutTheOldestPlainEffectGivesWay) {

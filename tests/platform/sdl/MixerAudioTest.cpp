@@ -63,13 +63,13 @@ TEST(MixerAudioTest, EffectsAndMusicAreHeardAtTheirVolumeUntilPausedOrStopped) {
     SCOPED_TRACE(streamed ? "music" : "effect");
     const Playback playback{.volume = 0.5, .loops = true, .streamed = streamed};
     audio.play(3, tone, playback);
-    EXPECT_NEAR(listen(), 0.25, 0.06);
+    EXPECT_NEAR(listen(), 0.25 * MixerAudio::HEADROOM, 0.03);
     audio.setVolume(3, 1);
-    EXPECT_NEAR(listen(), 0.5, 0.12);
+    EXPECT_NEAR(listen(), 0.5 * MixerAudio::HEADROOM, 0.06);
     audio.setPaused(3, true);
     EXPECT_EQ(listen(), 0);
     audio.play(3, tone, playback);
-    EXPECT_NEAR(listen(), 0.25, 0.06);
+    EXPECT_NEAR(listen(), 0.25 * MixerAudio::HEADROOM, 0.03);
     audio.stop(3);
     EXPECT_EQ(listen(), 0);
   }
@@ -92,10 +92,10 @@ TEST(MixerAudioTest, TheEffectsUnheardForLongestAreLetGoButNeverOneThatPlays) {
 
   audio.stop(0);
   audio.setPaused(1, false);
-  EXPECT_NEAR(listen(), 0.25, 0.06);
+  EXPECT_NEAR(listen(), 0.25 * MixerAudio::HEADROOM, 0.03);
   audio.stop(1);
   audio.play(0, others.front(), looped);
-  EXPECT_NEAR(listen(), 0.25, 0.06);
+  EXPECT_NEAR(listen(), 0.25 * MixerAudio::HEADROOM, 0.03);
 }
 
 }  // namespace
