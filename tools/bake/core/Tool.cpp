@@ -6,6 +6,7 @@ namespace bake {
 
 std::string runTool(const Place& source, const std::vector<std::string>& command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
 
@@ -19,7 +20,7 @@ std::string runTool(const Place& source, const std::vector<std::string>& command
                     &status, &error)) {
     throw Error(source, error->message);
   }
-  const std::string printed = std::string(output) + complaints;
+  std::string printed = std::string(output) + complaints;
   if (status != 0) throw Error(source, fmt::format("{} failed: {}", command.front(), printed));
   return printed;
 }
