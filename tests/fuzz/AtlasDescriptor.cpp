@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::AtlasSheet::parse({reinterpret_cast<const char*>(data), size}, "fuzzed.xml");
     for (const auto& [name, clip] : sheet.clips) {
       for (const engine::AtlasFrame& frame : clip.frames) {
-        if (frame.source.right() > sheet.width || frame.source.bottom() > sheet.height) __builtin_trap();
+        if (frame.offset + frame.length > sheet.packSize) __builtin_trap();
       }
     }
   } catch (const engine::AssetError&) {

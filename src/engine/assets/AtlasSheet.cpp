@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr int MAX_IMAGE_SIZE = 8192;
+constexpr int MAX_FRAME_SIZE = 8192;
+constexpr std::size_t MAX_PACK_SIZE = std::size_t{1} << 31;
 constexpr double MAX_LENGTH = 1e5;
 constexpr double MIN_DENSITY = 0.01;
 
@@ -27,14 +28,17 @@ Number number(pugi::xml_node node, const char* name, Number low, Number high) {
 }
 
 AtlasFrame parseFrame(pugi::xml_node node, const AtlasSheet& sheet, double density) {
-  const double width = number(node, "w", 0, sheet.width);
-  const double height = number(node, "h", 0, sheet.height);
+  const int width = number(node, "w", 0, MAX_FRAME_SIZE);
+  const int height = number(node, "h", 0, MAX_FRAME_SIZE);
   if (width == 0 || height == 0) return {};
-  const double x = number(node, "x", 0.0, sheet.width - width);
-  const double y = number(node, "y", 0.0, sheet.height - height);
+  const auto offset = number<std::size_t>(node, "offset", 0, sheet.packSize - 1);
+  const auto length = number<std::size_t>(node, "length", 1, sheet.packSize - offset);
   const double left = number(node, "left", -MAX_LENGTH, MAX_LENGTH);
   const double top = number(node, "top", -MAX_LENGTH, MAX_LENGTH);
-  return {.source = {x, y, width, height},
+  return {.width = width,
+          .height = height,
+          .offset = offset,
+          .length = length,
           .place = {left / density, top / density, width / density, height / density}};
 }
 
@@ -60,9 +64,9 @@ double typicalDensity(const AtlasSheet& sheet) {
   for (const auto& [name, clip] : sheet.clips) {
     for (const AtlasFrame& frame : clip.frames) {
       if (frame.place.width <= 0) continue;
-      const double area = frame.source.width * frame.source.height;
+      const double area = static_cast<double>(frame.width) * frame.height;
       pixels += area;
-      weighted += area * frame.source.width / frame.place.width;
+      weighted += area * frame.width / frame.place.width;
     }
   }
   return pixels > 0 ? weighted / pixels : 0;
@@ -74,12 +78,11 @@ AtlasSheet parseSheet(std::string_view descriptor) {
   if (!result) throw std::invalid_argument(result.description());
   const pugi::xml_node root = document.child("TextureAtlas");
 
-  AtlasSheet sheet{.image = root.attribute("image").value()};
-  if (sheet.image.empty() || sheet.image.find_first_of("/\\") != std::string::npos) {
-    throw std::invalid_argument("it names no image beside it");
+  AtlasSheet sheet{.pack = root.attribute("pack").value()};
+  if (sheet.pack.empty() || sheet.pack.find_first_of("/\\") != std::string::npos) {
+    throw std::invalid_argument("it names no pack beside it");
   }
-  sheet.width = number(root, "width", 1, MAX_IMAGE_SIZE);
-  sheet.height = number(root, "height", 1, MAX_IMAGE_SIZE);
+  sheet.packSize = number<std::size_t>(root, "bytes", 1, MAX_PACK_SIZE);
   for (const char* kind : {"Picture", "Clip"}) {
     for (const pugi::xml_node node : root.children(kind)) {
       const std::string name = node.attribute("name").value();

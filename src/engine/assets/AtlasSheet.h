@@ -1,6 +1,7 @@
-// What an atlas descriptor says about one image, and the way to that image's pixels.
+// What an atlas descriptor says about its pictures, and the way to the pixels of each frame.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,10 +13,15 @@
 
 namespace engine {
 
-// One picture without its transparent margins. Both rectangles are empty for a blank frame.
+// One picture without its transparent margins, stored as a PNG of its own in the atlas's pack. A blank
+// frame has no size and no bytes.
 struct AtlasFrame {
-  Rect source;  // In the image, in pixels.
-  Rect place;   // In the picture's box, in stage units.
+  int width = 0;  // Pixels.
+  int height = 0;
+  // Where its PNG lies in the pack. Equal frames share their bytes, and so the offset tells frames apart.
+  std::size_t offset = 0;
+  std::size_t length = 0;
+  Rect place;  // In the picture's box, in stage units.
 };
 
 // The frames of an animation. A still picture is a clip of one frame.
@@ -28,15 +34,15 @@ struct Clip {
 };
 
 struct AtlasSheet {
-  // Throws AssetError, naming `file`, for anything that is malformed or lies outside the image.
+  // Throws AssetError, naming `file`, for anything that is malformed or lies outside the pack.
   [[nodiscard]] static AtlasSheet parse(std::string_view descriptor, const std::string& file);
 
-  std::string image;  // A file name without a folder.
-  int width = 0;      // Pixels.
-  int height = 0;
-  double density = 0;  // Pixels for one stage unit, as most of the image has them.
+  std::string pack;  // A file name without a folder.
+  std::size_t packSize = 0;
+  double density = 0;  // Pixels for one stage unit, as most of the frames have them.
   std::map<std::string, Clip, std::less<>> clips;
-  std::function<platform::Bitmap()> loadPixels;  // Called by a renderer only. Throws AssetError.
+  // Reads and decodes the bytes of that one frame only. Called by a renderer only. Throws AssetError.
+  std::function<platform::Bitmap(const AtlasFrame&)> loadFrame;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/assets/TextureAtlas.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "engine/assets/AssetError.h"
@@ -9,10 +11,19 @@
 namespace engine {
 namespace {
 
-platform::Bitmap decode(std::span<const std::byte> png, int width, int height, const std::string& file) {
-  std::optional<platform::Bitmap> bitmap = platform::decodePng(png, width, height);
-  if (!bitmap) throw AssetError(file, fmt::format("it is not a PNG of {} x {}", width, height));
+platform::Bitmap decode(std::span<const std::byte> png, const AtlasFrame& frame, const std::string& file) {
+  std::optional<platform::Bitmap> bitmap = platform::decodePng(png, frame.width, frame.height);
+  if (!bitmap) {
+    throw AssetError(file, fmt::format("the frame at byte {} is not a PNG of {} x {}", frame.offset,
+                                       frame.width, frame.height));
+  }
   return std::move(*bitmap);
+}
+
+void checkSize(std::size_t size, const AtlasSheet& sheet, const std::string& file) {
+  if (size != sheet.packSize) {
+    throw AssetError(file, fmt::format("it holds {} bytes rather than {}", size, sheet.packSize));
+  }
 }
 
 std::string_view asText(std::span<const std::byte> bytes) {
@@ -25,22 +36,30 @@ TextureAtlas::TextureAtlas(AtlasSheet sheet) : sheet_(std::make_shared<const Atl
 
 TextureAtlas TextureAtlas::fromFile(const std::filesystem::path& descriptor) {
   AtlasSheet sheet = AtlasSheet::parse(readAssetFile(descriptor), descriptor.string());
-  const std::filesystem::path image = descriptor.parent_path() / sheet.image;
-  if (std::error_code ignored; !std::filesystem::is_regular_file(image, ignored)) {
-    throw AssetError(image.string(), "there is no such file");
-  }
-  sheet.loadPixels = [image, width = sheet.width, height = sheet.height] {
-    const std::string png = readAssetFile(image);
-    return decode(std::as_bytes(std::span(png)), width, height, image.string());
+  std::string pack = (descriptor.parent_path() / sheet.pack).string();
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(pack, error);
+  if (error) throw AssetError(pack, "there is no such file");
+  checkSize(size, sheet, pack);
+  // A frame is read when it is first drawn, and the pack is not held open in between.
+  sheet.loadFrame = [pack = std::move(pack)](const AtlasFrame& frame) {
+    std::string png(frame.length, '\0');
+    std::ifstream file(pack, std::ios::binary);
+    if (!file.seekg(static_cast<std::streamoff>(frame.offset)) ||
+        !file.read(png.data(), static_cast<std::streamsize>(png.size()))) {
+      throw AssetError(pack, "it is missing or unreadable");
+    }
+    return decode(std::as_bytes(std::span(png)), frame, pack);
   };
   return TextureAtlas(std::move(sheet));
 }
 
 TextureAtlas TextureAtlas::fromMemory(const std::string& name, std::span<const std::byte> descriptor,
-                                      std::span<const std::byte> png) {
+                                      std::span<const std::byte> pack) {
   AtlasSheet sheet = AtlasSheet::parse(asText(descriptor), name);
-  sheet.loadPixels = [png, image = sheet.image, width = sheet.width, height = sheet.height] {
-    return decode(png, width, height, image);
+  checkSize(pack.size(), sheet, sheet.pack);
+  sheet.loadFrame = [pack, file = sheet.pack](const AtlasFrame& frame) {
+    return decode(pack.subspan(frame.offset, frame.length), frame, file);
   };
   return TextureAtlas(std::move(sheet));
 }

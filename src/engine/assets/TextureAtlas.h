@@ -1,4 +1,4 @@
-// The named pictures and clips of one image. It is a handle: copies share the atlas.
+// The named pictures and clips of one pack of frames. It is a handle: copies share the atlas.
 #pragma once
 
 #include <cstddef>
@@ -13,17 +13,17 @@
 
 namespace engine {
 
-// Making an atlas reads its descriptor only. The pixels are decoded when a renderer first needs them.
+// Making an atlas reads its descriptor only. A frame is decoded when a renderer first needs it.
 class TextureAtlas {
  public:
   // Holds nothing.
   TextureAtlas() = default;
   explicit TextureAtlas(AtlasSheet sheet);
 
-  // Both throw AssetError. The image lies beside the descriptor; `png` must outlive the atlas.
+  // Both throw AssetError. The pack lies beside the descriptor; `pack` must outlive the atlas.
   [[nodiscard]] static TextureAtlas fromFile(const std::filesystem::path& descriptor);
   [[nodiscard]] static TextureAtlas fromMemory(const std::string& name, std::span<const std::byte> descriptor,
-                                               std::span<const std::byte> png);
+                                               std::span<const std::byte> pack);
 
   // A picture, or the first frame of a clip. A name that the atlas lacks is reported as missing.
   [[nodiscard]] Texture getTexture(std::string_view name) const;

@@ -1,6 +1,7 @@
 // Turns what display objects draw into quads for the GPU, and owns every texture there.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,8 @@ class Renderer : public Current<Renderer> {
     const AtlasSheet* address;
     std::weak_ptr<const AtlasSheet> sheet;
     std::unique_ptr<platform::GpuTexture> texture;
-    double scale;  // Of the texture to the image.
+    std::map<std::size_t, Rect> frames;  // By their offset in the pack.
+    double scale;                        // Of the texture to the frames.
   };
 
   // A rectangle of a texture, and where it goes in the object's units.
@@ -53,7 +55,8 @@ class Renderer : public Current<Renderer> {
     bool opaque = false;
   };
 
-  // Of the atlas's image, for the texture that shows it as finely as the window can.
+  const Uploaded& uploaded(const std::shared_ptr<const AtlasSheet>& sheet);
+  // Of the atlas's frames, for the texture that shows it as finely as the window can.
   [[nodiscard]] double uploadScale(const AtlasSheet& sheet) const;
   void dropUnusedAtlases();
   [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area) const;

@@ -20,7 +20,7 @@ std::string_view embeddedText(const std::string& file) {
 }
 
 TextureAtlas embeddedAtlas(const std::string& name) {
-  return TextureAtlas::fromMemory(name, embeddedBytes(name + ".xml"), embeddedBytes(name + ".png"));
+  return TextureAtlas::fromMemory(name, embeddedBytes(name + ".xml"), embeddedBytes(name + ".pack"));
 }
 
 }  // namespace game

@@ -19,27 +19,32 @@ TEST_F(Atlases, FramesAreTrimmedHeldAndShared) {
     <clip name="hop" box="-5 -5 10 10.5" density="2" frames="5" hold="2"><rect id="a" width="2" height="1"/>
       <tracks>a x 0 | 2: -3
               a show 4: 0</tracks></clip>)"),
-                                "a.png", art_);
-  EXPECT_EQ(atlas.descriptor, R"(<TextureAtlas image="a.png" width="10" height="8">
+                                "a.pack");
+  EXPECT_EQ(atlas.descriptor, fmt::format(R"(<TextureAtlas pack="a.pack" bytes="{0}">
  <Clip name="hop" width="10" height="10.5" density="2" opaque="false">
-  <Frame x="3" y="3" w="4" h="2" left="10" top="10"/>
-  <Frame x="3" y="3" w="4" h="2" left="10" top="10"/>
-  <Frame x="3" y="3" w="4" h="2" left="4" top="10"/>
-  <Frame x="3" y="3" w="4" h="2" left="4" top="10"/>
-  <Frame x="0" y="0" w="0" h="0" left="0" top="0"/>
+  <Frame offset="0" length="{0}" w="4" h="2" left="10" top="10"/>
+  <Frame offset="0" length="{0}" w="4" h="2" left="10" top="10"/>
+  <Frame offset="0" length="{0}" w="4" h="2" left="4" top="10"/>
+  <Frame offset="0" length="{0}" w="4" h="2" left="4" top="10"/>
+  <Frame offset="0" length="0" w="0" h="0" left="0" top="0"/>
  </Clip>
 </TextureAtlas>
-)");
+)",
+                                          atlas.pack.size()));
 }
 
-TEST_F(Atlases, PaddingRepeatsOnlyTheSidesThatReachTheBox) {
-  const auto bar =
-      sprites(R"(<picture name="bar" size="2 3" density="1"><rect y="1" width="2" height="1"/></picture>)");
-  const Image texture = packAtlas(bar, "a.png", art_).texture;
-  EXPECT_EQ(texture.at(0, 3).alpha, 255);
-  EXPECT_EQ(texture.at(7, 3).alpha, 255);
-  EXPECT_EQ(texture.at(3, 2).alpha, 0);
-  EXPECT_EQ(texture.at(3, 4).alpha, 0);
+TEST_F(Atlases, EachDistinctFrameIsAPictureOfItsOwnInThePack) {
+  const Atlas atlas = packAtlas(sprites(R"(
+    <picture name="bar" size="2 3" density="1"><rect y="1" width="2" height="1"/></picture>
+    <picture name="post" size="3 2" density="1"><rect x="1" width="1" height="2"/></picture>
+    <picture name="again" size="2 3" density="1"><rect y="1" width="2" height="1"/></picture>)"),
+                                "a.pack");
+  const std::string first = Image(2, 1, {0, 0, 0, 255}).png();
+  const std::string second = Image(1, 2, {0, 0, 0, 255}).png();
+  EXPECT_EQ(atlas.pack, first + second);
+  EXPECT_THAT(atlas.descriptor,
+              HasSubstr(fmt::format(R"(<Frame offset="{}" length="{}" w="1" h="2" left="1" top="0"/>)",
+                                    first.size(), second.size())));
 }
 
 TEST_F(Atlases, EachFolderGoesWhereTheGameLooksForIt) {
@@ -55,7 +60,7 @@ TEST_F(Atlases, EachFolderGoesWhereTheGameLooksForIt) {
         "data_mobile/textures/x2/elf/tobrino_spritesheet_tobrino",
         "data_mobile/textures/x2/classic_dede/tobrino_spritesheet_tobrino",
         "data_mobile/textures/x2/tobrino_spritesheet_dede", "embedded/tobrino_spritesheet_loading"}) {
-    files.insert(files.end(), {Key(name + ".png"), Key(name + ".xml")});
+    files.insert(files.end(), {Key(name + ".pack"), Key(name + ".xml")});
   }
   EXPECT_THAT(bakeAll(), testing::UnorderedElementsAreArray(files));
 }
@@ -92,10 +97,6 @@ TEST_F(Atlases, ABrokenSourceIsNamedWithTheReason) {
       {inClip("<tracks>\ngone turn 1</tracks>"), "a.svg:3: 'gone' is never drawn"},
       {inClip("<tracks>. turn 1: 0 | 0: 1</tracks>"), "a.svg:2: the keys are out of order"},
       {inClip("<tracks>. trun 0 | 1</tracks>"), "a.svg:2: unknown property 'trun'"},
-      {"<for n='1 2'><picture name='$n' size='2049 2049' density='1'><rect width='2049' height='2049' "
-       "fill='#00$n'/>"
-       "</picture></for>",
-       "game: 8.4 megapixels do not fit"},
   };
   for (const auto& [source, message] : cases) {
     write("game/a.svg", source);

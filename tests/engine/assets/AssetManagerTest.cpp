@@ -16,11 +16,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-std::string descriptorOf(const std::string& name) {
-  return fmt::format(R"(<TextureAtlas image="{0}.png" width="4" height="2">
-      <Picture name="pic_{0}" width="2" height="1" density="2"><Frame x="0" y="0" w="4" h="2" left="0" top="0"/></Picture>
+constexpr std::string_view NOT_A_PICTURE = "not a picture";
+
+// One picture of 4 x 2 pixels, which is the whole pack.
+std::string descriptorOf(const std::string& name, std::size_t bytes = NOT_A_PICTURE.size()) {
+  return fmt::format(R"(<TextureAtlas pack="{0}.pack" bytes="{1}">
+      <Picture name="pic_{0}" width="2" height="1" density="2"><Frame offset="0" length="{1}" w="4" h="2" left="0" top="0"/></Picture>
     </TextureAtlas>)",
-                     name);
+                     name, bytes);
 }
 
 struct Assets : testing::Test {
@@ -30,7 +33,7 @@ struct Assets : testing::Test {
 
   void writeAtlas(const std::string& name) const {
     write(name + ".xml", descriptorOf(name));
-    write(name + ".png", "not a picture");
+    write(name + ".pack", NOT_A_PICTURE);
   }
 
   void load() {
@@ -86,36 +89,62 @@ TEST_F(Assets, APurgeEndsTheLoadingButSparesWhatIsInUse) {
 TEST_F(Assets, AnAtlasOrFontThatCannotBeLoadedIsAnErrorThatNamesTheFile) {
   write("garbled.xml", "<TextureAtlas");
   write("alone.xml", descriptorOf("alone"));
+  write("short.xml", descriptorOf("short"));
+  write("short.pack", "not");
   write("garbled.otf", "not a font");
   for (const auto& [queued, named] : {std::pair{"lost.xml", "lost.xml"},
                                       {"garbled.xml", "garbled.xml"},
-                                      {"alone.xml", "alone.png"},
+                                      {"alone.xml", "alone.pack"},
+                                      {"short.xml", "short.pack"},
                                       {"garbled.otf", "garbled.otf"}}) {
     assets.enqueue(folder.path() / queued);
     EXPECT_THAT([this] { load(); }, ThrowsMessage<AssetError>(HasSubstr(named)));
   }
 }
 
-TEST(Atlases, PixelsAreDecodedOnlyFromAWholeImageOfTheStatedSize) {
+TEST(Atlases, AFrameIsDecodedOnlyFromAWholePngOfItsStatedSize) {
   platform::Bitmap bitmap(4, 2);
   bitmap.at(3, 0) = {10, 20, 30, 40};
   const std::vector<std::byte> png = platform::encodePng(bitmap);
-  const std::string descriptor = descriptorOf("a");
-  const auto decode = [&](std::span<const std::byte> file) {
-    return TextureAtlas::fromMemory("a", std::as_bytes(std::span(descriptor)), file).sheet()->loadPixels();
+  const auto decode = [](std::span<const std::byte> pack) {
+    const std::string descriptor = descriptorOf("a", pack.size());
+    const TextureAtlas atlas = TextureAtlas::fromMemory("a", std::as_bytes(std::span(descriptor)), pack);
+    return atlas.sheet()->loadFrame(atlas.getTexture("pic_a").frame());
   };
   EXPECT_TRUE(decode(png).pixels == bitmap.pixels);
   EXPECT_THROW(decode(std::span(png).first(png.size() - 24)), AssetError);
   EXPECT_THROW(decode({}), AssetError);
   EXPECT_THROW(decode(platform::encodePng(platform::Bitmap(2, 4))), AssetError);
+  const std::string descriptor = descriptorOf("a", png.size() + 1);
+  EXPECT_THROW(std::ignore = TextureAtlas::fromMemory("a", std::as_bytes(std::span(descriptor)), png),
+               AssetError);
+}
+
+TEST_F(Assets, AFrameIsReadFromItsOwnBytesOfThePack) {
+  platform::Bitmap bitmap(4, 2, {0, 0, 50, 50});
+  const std::vector<std::byte> png = platform::encodePng(bitmap);
+  const std::string_view picture(reinterpret_cast<const char*>(png.data()), png.size());
+  write("a.xml", fmt::format(R"(<TextureAtlas pack="a.pack" bytes="{0}">
+      <Clip name="pic_a" width="2" height="1" density="2">
+        <Frame offset="0" length="{1}" w="4" h="2" left="0" top="0"/>
+        <Frame offset="{1}" length="{2}" w="4" h="2" left="0" top="0"/>
+      </Clip>
+    </TextureAtlas>)",
+                             NOT_A_PICTURE.size() + png.size(), NOT_A_PICTURE.size(), png.size()));
+  write("a.pack", std::string(NOT_A_PICTURE) + std::string(picture));
+  const TextureAtlas atlas = TextureAtlas::fromFile(folder.path() / "a.xml");
+  const AtlasSheet& sheet = *atlas.sheet();
+  EXPECT_TRUE(sheet.loadFrame(atlas.getTexture("pic_a").withFrame(1).frame()).pixels == bitmap.pixels);
+  EXPECT_THAT([&] { sheet.loadFrame(atlas.getTexture("pic_a").frame()); },
+              ThrowsMessage<AssetError>(HasSubstr("a.pack")));
 }
 
 // It decides whether the sheet needs mipmaps: a small clip baked finer must not outweigh the rest.
 TEST(Atlases, TheSheetsDensityIsThatOfMostOfItsPixels) {
-  const AtlasSheet sheet = AtlasSheet::parse(R"(<TextureAtlas image="a.png" width="64" height="64">
-    <Picture name="big" width="30" height="30" density="2"><Frame x="0" y="0" w="60" h="60" left="0" top="0"/></Picture>
+  const AtlasSheet sheet = AtlasSheet::parse(R"(<TextureAtlas pack="a.pack" bytes="64">
+    <Picture name="big" width="30" height="30" density="2"><Frame offset="0" length="32" w="60" h="60" left="0" top="0"/></Picture>
     <Clip name="fine" width="1" height="1" density="4">
-      <Frame x="60" y="0" w="4" h="4" left="0" top="0"/><Frame x="0" y="0" w="0" h="0" left="0" top="0"/>
+      <Frame offset="32" length="32" w="4" h="4" left="0" top="0"/><Frame offset="0" length="0" w="0" h="0" left="0" top="0"/>
     </Clip>
   </TextureAtlas>)",
                                              "a.xml");
@@ -124,9 +153,12 @@ TEST(Atlases, TheSheetsDensityIsThatOfMostOfItsPixels) {
 
 TEST(Atlases, ADescriptorWithAnythingOutOfPlaceIsRefused) {
   const std::pair<std::string, std::string> DAMAGE[] = {
-      {"a.png", "../a.png"},
-      {R"(width="4")", R"(width="99999")"},
-      {R"(x="0")", R"(x="1")"},
+      {"a.pack", "../a.pack"},
+      {R"(bytes="13")", R"(bytes="0")"},
+      {R"(offset="0")", R"(offset="13")"},
+      {R"(offset="0")", R"(offset="-1")"},
+      {R"(length="13")", R"(length="14")"},
+      {R"(w="4")", R"(w="4.5")"},
       {R"(h="2")", R"(h="-2")"},
       {R"(density="2")", R"(density="0")"},
       {R"(width="2")", R"(width="nan")"},

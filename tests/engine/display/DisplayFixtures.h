@@ -7,30 +7,26 @@
 
 namespace engine {
 
-// 64 x 16 pixels: a white, a red, a green and a half transparent blue square. The pictures and frames lie
-// well inside them, clear of their neighbours.
+// A white, a red and a half transparent blue square, and a green bar and square. The pack holds a byte for
+// each distinct frame, which tells its colour.
 inline TextureAtlas squaresAtlas() {
   AtlasSheet sheet = AtlasSheet::parse(R"(
-    <TextureAtlas image="squares.png" width="64" height="16">
-      <Picture name="white" width="8" height="8" density="1"><Frame x="4" y="4" w="8" h="8" left="0" top="0"/></Picture>
-      <Picture name="red" width="8" height="8" density="1" opaque="true"><Frame x="20" y="4" w="8" h="8" left="0" top="0"/></Picture>
-      <Picture name="glass" width="8" height="8" density="1"><Frame x="52" y="4" w="8" h="8" left="0" top="0"/></Picture>
-      <Picture name="trimmed" width="10" height="10" density="2"><Frame x="36" y="4" w="8" h="4" left="12" top="2"/></Picture>
+    <TextureAtlas pack="squares.pack" bytes="5">
+      <Picture name="white" width="8" height="8" density="1"><Frame offset="0" length="1" w="8" h="8" left="0" top="0"/></Picture>
+      <Picture name="red" width="8" height="8" density="1" opaque="true"><Frame offset="1" length="1" w="8" h="8" left="0" top="0"/></Picture>
+      <Picture name="glass" width="8" height="8" density="1"><Frame offset="3" length="1" w="8" h="8" left="0" top="0"/></Picture>
+      <Picture name="trimmed" width="10" height="10" density="2"><Frame offset="2" length="1" w="8" h="4" left="12" top="2"/></Picture>
       <Clip name="blink" width="20" height="10" density="1">
-        <Frame x="20" y="4" w="8" h="8" left="0" top="0"/>
-        <Frame x="0" y="0" w="0" h="0" left="0" top="0"/>
-        <Frame x="36" y="4" w="8" h="8" left="0" top="0"/>
+        <Frame offset="1" length="1" w="8" h="8" left="0" top="0"/>
+        <Frame offset="0" length="0" w="0" h="0" left="0" top="0"/>
+        <Frame offset="4" length="1" w="8" h="8" left="0" top="0"/>
       </Clip>
     </TextureAtlas>)",
                                        "squares.xml");
-  sheet.loadPixels = [] {
-    constexpr std::array<platform::Rgba, 4> SQUARES{
-        {{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 128, 128}}};
-    platform::Bitmap bitmap(64, 16);
-    for (int y = 0; y < bitmap.height; ++y) {
-      for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = SQUARES[x / 16];
-    }
-    return bitmap;
+  sheet.loadFrame = [](const AtlasFrame& frame) {
+    constexpr std::array<platform::Rgba, 5> COLOURS{
+        {{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 128, 128}, {0, 255, 0, 255}}};
+    return platform::Bitmap(frame.width, frame.height, COLOURS.at(frame.offset));
   };
   return TextureAtlas(std::move(sheet));
 }

@@ -165,7 +165,9 @@ TEST_F(Drawing, InterleavedIconsBarsAndTextsShareTheirDrawCalls) {
 
 TEST_F(Drawing, NothingIsDrawnOrDecodedThatCannotBeSeen) {
   AtlasSheet sheet = *atlas.sheet();
-  sheet.loadPixels = [] { return ADD_FAILURE() << "decoded", platform::Bitmap(64, 16); };
+  sheet.loadFrame = [](const AtlasFrame& frame) {
+    return ADD_FAILURE() << "decoded", platform::Bitmap(frame.width, frame.height);
+  };
   const Texture unseen = TextureAtlas(sheet).getTexture("red");
   stage.add<Image>(unseen).visible = false;
   stage.add<Image>(unseen).alpha = 0;
@@ -180,21 +182,15 @@ TEST_F(Drawing, NothingIsDrawnOrDecodedThatCannotBeSeen) {
   EXPECT_EQ(areaOf(RED), (Rect{0, 0, 320, 200}));
 }
 
-// 128 x 32 pixels of red, green, blue and white squares, baked at 4 pixels a unit for a fine screen.
+// A green square baked at 4 pixels a unit for a fine screen.
 TextureAtlas fineAtlas() {
   AtlasSheet sheet = AtlasSheet::parse(R"(
-    <TextureAtlas image="fine.png" width="128" height="32">
-      <Picture name="green" width="8" height="8" density="4"><Frame x="40" y="8" w="16" h="16" left="8" top="8"/></Picture>
+    <TextureAtlas pack="fine.pack" bytes="1">
+      <Picture name="green" width="8" height="8" density="4"><Frame offset="0" length="1" w="16" h="16" left="8" top="8"/></Picture>
     </TextureAtlas>)",
                                        "fine.xml");
-  sheet.loadPixels = [] {
-    constexpr std::array<platform::Rgba, 4> SQUARES{
-        {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}}};
-    platform::Bitmap bitmap(128, 32);
-    for (int y = 0; y < bitmap.height; ++y) {
-      for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = SQUARES[x / 32];
-    }
-    return bitmap;
+  sheet.loadFrame = [](const AtlasFrame& frame) {
+    return platform::Bitmap(frame.width, frame.height, {0, 255, 0, 255});
   };
   return TextureAtlas(std::move(sheet));
 }
@@ -209,7 +205,7 @@ TEST_F(Drawing, AnAtlasFinerThanTheWindowIsUploadedSmallerAndDrawsTheSame) {
     double pixelsPerUnit;
     int width;
     int height;
-  } CASES[] = {{2, 86, 22}, {3, 128, 32}, {1.5, 128, 32}};
+  } CASES[] = {{2, 18, 15}, {3, 26, 22}, {1.5, 26, 22}};
   for (const auto& [pixelsPerUnit, width, height] : CASES) {
     stage.setViewport(320, 200, {0, 0, 320 / pixelsPerUnit, 200 / pixelsPerUnit});
     render();

@@ -1,4 +1,4 @@
-// Sprites packed into one texture, with the descriptor that says where each frame lies.
+// Sprites as a pack of frames, with the descriptor that says where each frame lies in it.
 #pragma once
 
 #include <string>
@@ -9,11 +9,11 @@
 namespace bake {
 
 struct Atlas {
-  Image texture;
+  std::string pack;  ///< Each distinct frame as a PNG of its own, one after the other.
   std::string descriptor;
 };
 
-/// Equal cels are stored once. Throws if two sprites have one name, or, blaming `folder`, if they do not fit.
-Atlas packAtlas(const std::vector<Sprite>& sprites, const std::string& imageName, const fs::path& folder);
+/// Equal cels are stored once. Throws if two sprites have one name.
+Atlas packAtlas(const std::vector<Sprite>& sprites, const std::string& packName);
 
 }  // namespace bake

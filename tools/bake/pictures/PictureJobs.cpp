@@ -58,9 +58,8 @@ struct AtlasRecipe {
     std::vector<Drawing> drawings;
     for (const SourceFile* source : sources)
       std::ranges::move(drawingsOf(*source, skin), std::back_inserter(drawings));
-    const Atlas atlas = packAtlas(render(drawings, cache), name() + ".png", folder);
-    return {{destination + name() + ".png", atlas.texture.png()},
-            {destination + name() + ".xml", atlas.descriptor}};
+    const Atlas atlas = packAtlas(render(drawings, cache), name() + ".pack");
+    return {{destination + name() + ".pack", atlas.pack}, {destination + name() + ".xml", atlas.descriptor}};
   }
 };
 
