@@ -19,7 +19,7 @@ using namespace game;
 
 constexpr int LOGIC_FRAMES = 6000;
 constexpr int DRAWN_FRAMES = 120;
-constexpr int WARM_UP_FRAMES = 5;  // The first ones upload textures and compile shaders.
+constexpr int WARM_UP_FRAMES = 5;  // The first ones decode frames and compile shaders.
 constexpr int LEVEL = 9;           // It has platforms and hazards of its own.
 constexpr platform::ScreenSize BACKGROUND_SIZE{960, 540};
 
@@ -71,8 +71,7 @@ Drawing measureBareWindow(platform::HeadlessPlatform& machine) {
     return platform::Vertex{u * static_cast<float>(size.width), v * static_cast<float>(size.height), u, v,
                             OPAQUE};
   };
-  const platform::GpuTexture picture({BACKGROUND_SIZE.width, BACKGROUND_SIZE.height, OPAQUE},
-                                     platform::GpuTexture::Mipmaps::no);
+  const platform::GpuTexture picture({BACKGROUND_SIZE.width, BACKGROUND_SIZE.height, OPAQUE});
   platform::Batcher batcher;
   return measureDrawing([&, width = width, height = height] {
     return timed([&] {
@@ -127,8 +126,8 @@ void bench(const platform::HeadlessOptions& options, int cells, std::ostream& li
   Session session(options);
   const Drawing bare = measureBareWindow(session.machine);
 
-  // The game has drawn a screen before any level loads, so that a level's atlases reach the GPU as they load
-  // rather than when first drawn: all of them, as in play.
+  // The game has drawn a screen before any level loads, as in play, so that the frames a level draws reach
+  // the GPU at the density the window needs.
   session.app().render();
   session.machine.endFrame();
   reachLevel(session, World::DonkeyKong, LEVEL, Difficulty::normal);

@@ -5,7 +5,6 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetFile.h"
 #include "engine/core/Missing.h"
-#include "engine/display/Renderer.h"
 #include "platform/Log.h"
 #include "platform/graphics/Typeface.h"
 
@@ -81,9 +80,7 @@ int AssetManager::loadNext() {
 
   const fs::path type = file.extension();
   if (type == ".xml") {
-    const TextureAtlas atlas = TextureAtlas::fromFile(file);
-    if (Renderer* renderer = Renderer::current()) renderer->upload(atlas.sheet());
-    addTextureAtlas(file.stem().string(), atlas);
+    addTextureAtlas(file.stem().string(), TextureAtlas::fromFile(file));
     return FILES_PER_STEP;
   }
   if (type == ".ogg" || type == ".wav") {

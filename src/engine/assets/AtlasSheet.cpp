@@ -57,21 +57,6 @@ Clip parseClip(pugi::xml_node node, const AtlasSheet& sheet) {
   return clip;
 }
 
-// Weighted by the pixels of each frame, so that a few small clips baked finer do not decide for the sheet.
-double typicalDensity(const AtlasSheet& sheet) {
-  double pixels = 0;
-  double weighted = 0;
-  for (const auto& [name, clip] : sheet.clips) {
-    for (const AtlasFrame& frame : clip.frames) {
-      if (frame.place.width <= 0) continue;
-      const double area = static_cast<double>(frame.width) * frame.height;
-      pixels += area;
-      weighted += area * frame.width / frame.place.width;
-    }
-  }
-  return pixels > 0 ? weighted / pixels : 0;
-}
-
 AtlasSheet parseSheet(std::string_view descriptor) {
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(descriptor.data(), descriptor.size());
@@ -91,7 +76,6 @@ AtlasSheet parseSheet(std::string_view descriptor) {
       }
     }
   }
-  sheet.density = typicalDensity(sheet);
   return sheet;
 }
 

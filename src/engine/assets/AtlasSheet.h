@@ -39,7 +39,6 @@ struct AtlasSheet {
 
   std::string pack;  // A file name without a folder.
   std::size_t packSize = 0;
-  double density = 0;  // Pixels for one stage unit, as most of the frames have them.
   std::map<std::string, Clip, std::less<>> clips;
   // Reads and decodes the bytes of that one frame only. Called by a renderer only. Throws AssetError.
   std::function<platform::Bitmap(const AtlasFrame&)> loadFrame;

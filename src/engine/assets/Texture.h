@@ -27,6 +27,7 @@ class Texture {
   // These are not for an empty texture.
   [[nodiscard]] Texture withFrame(int frame) const { return {sheet_, *clip_, frame}; }
   [[nodiscard]] const std::shared_ptr<const AtlasSheet>& sheet() const { return sheet_; }
+  [[nodiscard]] const Clip& clip() const { return *clip_; }
   [[nodiscard]] const AtlasFrame& frame() const { return clip_->frames[frame_]; }
   [[nodiscard]] bool opaque() const { return clip_->opaque; }
 

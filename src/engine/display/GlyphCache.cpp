@@ -44,8 +44,7 @@ void GlyphCache::startAfresh() {
 }
 
 void GlyphCache::addPage() {
-  pages_.push_back(std::make_unique<platform::GpuTexture>(platform::Bitmap(PAGE_SIZE, PAGE_SIZE),
-                                                          platform::GpuTexture::Mipmaps::no));
+  pages_.push_back(std::make_unique<platform::GpuTexture>(platform::Bitmap(PAGE_SIZE, PAGE_SIZE)));
   shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
 

@@ -45,6 +45,7 @@ Bitmap resized(const Bitmap& bitmap, int width, int height) {
   constexpr int CHANNELS = 4;
   constexpr int ALPHA = 3;
   constexpr unsigned MAX_BANDS = 4;
+  constexpr int MIN_BAND_ROWS = 128;
   Bitmap result(width, height);
   const auto across = static_cast<float>(width) / static_cast<float>(bitmap.width);
   const auto down = static_cast<float>(height) / static_cast<float>(bitmap.height);
@@ -56,9 +57,10 @@ Bitmap resized(const Bitmap& bitmap, int width, int height) {
                                  STBIR_FILTER_MITCHELL, STBIR_FILTER_MITCHELL, STBIR_COLORSPACE_LINEAR,
                                  nullptr, across, down, 0, static_cast<float>(top)) != 0;
   };
-  // A page of the game takes half a second on one core: bands of rows are filtered side by side, each
-  // reading the rows around it as the whole picture would.
-  const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MAX_BANDS));
+  // A large background takes a tenth of a second on one core: bands of rows are filtered side by side, each
+  // reading the rows around it as the whole picture would. A small picture is not worth a thread.
+  const auto cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MAX_BANDS));
+  const int bands = std::clamp(height / MIN_BAND_ROWS, 1, cores);
   std::vector<std::future<bool>> filtered;
   for (int band = 0; band < bands; ++band) {
     const int top = height * band / bands;

@@ -5,23 +5,22 @@
 
 namespace platform {
 
-enum class Sampling {
-  nearest,
-  linear,
-  mipmapped,  // Linear for a texture without mipmaps.
-};
+enum class Sampling { nearest, linear };
 
 class GpuTexture {
  public:
-  enum class Mipmaps { no, yes };
-
-  // Throws std::runtime_error when the GPU cannot hold it.
-  GpuTexture(const Bitmap& bitmap, Mipmaps mipmaps);
+  // Both throw std::runtime_error when the GPU cannot hold it.
+  explicit GpuTexture(const Bitmap& bitmap);
+  // Its pixels are undefined until they are written.
+  GpuTexture(int width, int height);
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
   ~GpuTexture();
 
-  // Overwrites the pixels from (x, y) on. Mipmaps do not follow.
+  // The side of the largest texture that the current context can make.
+  [[nodiscard]] static int largestSize();
+
+  // Overwrites the pixels from (x, y) on.
   void write(int x, int y, const Bitmap& bitmap);
   void bind(Sampling sampling) const;
 
@@ -29,10 +28,11 @@ class GpuTexture {
   [[nodiscard]] int height() const { return height_; }
 
  private:
+  GpuTexture(int width, int height, const void* pixels);
+
   unsigned id_ = 0;
   int width_;
   int height_;
-  bool hasMipmaps_ = false;
 };
 
 }  // namespace platform

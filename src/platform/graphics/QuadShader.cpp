@@ -23,7 +23,6 @@ void main() {
   vTint = tint;
 })";
 
-// The bias keeps a picture on its sharper mipmap until it has shrunk to nearly half.
 constexpr const char* FRAGMENT_SOURCE = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -35,7 +34,7 @@ uniform vec2 colorFilter;
 varying vec2 vTexCoord;
 varying vec4 vTint;
 void main() {
-  vec4 color = texture2D(picture, vTexCoord, -0.4) * vTint;
+  vec4 color = texture2D(picture, vTexCoord) * vTint;
   float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
   vec3 filtered = mix(vec3(grey), color.rgb, colorFilter.x) + colorFilter.y * color.a;
   gl_FragColor = vec4(min(filtered, color.a), color.a);

@@ -139,18 +139,6 @@ TEST_F(Assets, AFrameIsReadFromItsOwnBytesOfThePack) {
               ThrowsMessage<AssetError>(HasSubstr("a.pack")));
 }
 
-// It decides whether the sheet needs mipmaps: a small clip baked finer must not outweigh the rest.
-TEST(Atlases, TheSheetsDensityIsThatOfMostOfItsPixels) {
-  const AtlasSheet sheet = AtlasSheet::parse(R"(<TextureAtlas pack="a.pack" bytes="64">
-    <Picture name="big" width="30" height="30" density="2"><Frame offset="0" length="32" w="60" h="60" left="0" top="0"/></Picture>
-    <Clip name="fine" width="1" height="1" density="4">
-      <Frame offset="32" length="32" w="4" h="4" left="0" top="0"/><Frame offset="0" length="0" w="0" h="0" left="0" top="0"/>
-    </Clip>
-  </TextureAtlas>)",
-                                             "a.xml");
-  EXPECT_NEAR(sheet.density, (3600 * 2 + 16 * 4) / 3616.0, 1e-9);
-}
-
 TEST(Atlases, ADescriptorWithAnythingOutOfPlaceIsRefused) {
   const std::pair<std::string, std::string> DAMAGE[] = {
       {"a.pack", "../a.pack"},

@@ -195,25 +195,25 @@ TextureAtlas fineAtlas() {
   return TextureAtlas(std::move(sheet));
 }
 
-TEST_F(Drawing, AnAtlasFinerThanTheWindowIsUploadedSmallerAndDrawsTheSame) {
+TEST_F(Drawing, AFrameFinerThanTheWindowIsStoredSmallerAndDrawsTheSame) {
   const TextureAtlas fine = fineAtlas();
-  stage.add<Image>(fine.getTexture("green")).setPosition(10, 10);
-  // Two pixels a unit, enlarged by a level's camera, need 8/3 of the atlas's 4: two thirds of its pixels.
+  const Texture green = fine.getTexture("green");
+  stage.add<Image>(green).setPosition(10, 10);
+  // Two pixels a unit, enlarged by a level's camera, need 8/3 of the frame's 4: two thirds of its pixels.
   // At three pixels a unit the camera needs all of them, and a window grown to it gets them again; a window
   // that shrinks keeps them.
   const struct {
     double pixelsPerUnit;
-    int width;
-    int height;
-  } CASES[] = {{2, 18, 15}, {3, 26, 22}, {1.5, 26, 22}};
-  for (const auto& [pixelsPerUnit, width, height] : CASES) {
+    double side;
+  } CASES[] = {{2, 11}, {3, 16}, {1.5, 16}};
+  for (const auto& [pixelsPerUnit, side] : CASES) {
     stage.setViewport(320, 200, {0, 0, 320 / pixelsPerUnit, 200 / pixelsPerUnit});
     render();
-    const platform::GpuTexture& page = renderer.upload(fine.sheet());
-    EXPECT_EQ(page.width(), width) << pixelsPerUnit;
-    EXPECT_EQ(page.height(), height) << pixelsPerUnit;
-    const double side = 4 * pixelsPerUnit;
-    EXPECT_EQ(areaOf(GREEN), (Rect{12 * pixelsPerUnit, 12 * pixelsPerUnit, side, side})) << pixelsPerUnit;
+    const Rect stored = renderer.frames().get(green).source;
+    EXPECT_EQ(stored.width, side) << pixelsPerUnit;
+    EXPECT_EQ(stored.height, side) << pixelsPerUnit;
+    const double drawn = 4 * pixelsPerUnit;
+    EXPECT_EQ(areaOf(GREEN), (Rect{12 * pixelsPerUnit, 12 * pixelsPerUnit, drawn, drawn})) << pixelsPerUnit;
   }
 }
 

@@ -1,0 +1,70 @@
+// The atlas frames that have been drawn, each decoded from its pack the first time and packed into a few
+// large textures. A level holds on the GPU only the pictures it shows, and draws them in few calls.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <stb/stb_rect_pack.h>
+
+#include "engine/assets/Texture.h"
+#include "platform/graphics/GpuTexture.h"
+
+namespace engine {
+
+// Needs the GL context all its life.
+class FrameCache {
+ public:
+  struct Stored {
+    const platform::GpuTexture* page = nullptr;  // Null for a blank frame.
+    Rect source;                                 // In the page's pixels.
+  };
+
+  // Pages measure `pageSize` a side: by default the GPU's largest, up to 4096.
+  explicit FrameCache(int pageSize = 0);
+
+  // Decodes and stores the frame the first time. It stays until its atlas is let go; the answer holds until
+  // the next `beginFrame`. Throws AssetError.
+  const Stored& get(const Texture& texture);
+
+  // Not in the middle of a frame. `pixelsPerUnit` is the stage's scale on the window: frames finer than it
+  // can show are stored smaller.
+  void beginFrame(double pixelsPerUnit);
+
+  [[nodiscard]] int pageCount() const { return static_cast<int>(pages_.size()); }
+  [[nodiscard]] int size() const;  // Frames.
+  // Of the room that frames have taken on the pages, the share of those of atlases still held.
+  [[nodiscard]] double fullness() const;
+
+ private:
+  struct Sheet {
+    const AtlasSheet* address;
+    std::weak_ptr<const AtlasSheet> sheet;
+    std::map<std::size_t, Stored> frames;  // By their offset in the pack.
+    double area = 0;                       // That they take on the pages.
+  };
+
+  // A texture, and the skyline of what lies on it: a new frame goes as low and as far left as it fits.
+  struct Page {
+    std::unique_ptr<platform::GpuTexture> texture;
+    stbrp_context packer{};
+    std::vector<stbrp_node> nodes;
+  };
+
+  [[nodiscard]] Sheet& sheetOf(const std::shared_ptr<const AtlasSheet>& sheet);
+  [[nodiscard]] Stored store(Sheet& sheet, const Texture& texture);
+  void addPage();
+  void startAfresh();
+
+  int pageSize_;
+  double pixelsPerUnit_ = 0;
+  std::vector<Sheet> sheets_;
+  std::vector<std::unique_ptr<Page>> pages_;  // The packer points into itself: a page stays in place.
+  std::vector<std::unique_ptr<platform::GpuTexture>> ownTextures_;  // Of frames larger than a page.
+  double usedArea_ = 0;   // Of the pages, by frames of atlases held or let go.
+  bool reduced_ = false;  // Whether any frame was stored smaller than its atlas has it.
+};
+
+}  // namespace engine

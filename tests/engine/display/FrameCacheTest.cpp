@@ -1,0 +1,151 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/TextureAtlas.h"
+#include "engine/display/FrameCache.h"
+#include "platform/graphics/Batcher.h"
+#include "platform/sdl/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr int PAGE = 64;
+
+// A wall that fills its box, a spark inside its own, the same spark under another name, and a banner wider
+// than a page. Each pixel of a frame tells where it lies in it.
+constexpr std::string_view DESCRIPTOR = R"(
+  <TextureAtlas pack="t.pack" bytes="3">
+    <Picture name="wall" width="4" height="4" density="1" opaque="true"><Frame offset="0" length="1" w="4" h="4" left="0" top="0"/></Picture>
+    <Picture name="spark" width="8" height="8" density="1"><Frame offset="1" length="1" w="4" h="4" left="2" top="2"/></Picture>
+    <Picture name="again" width="8" height="8" density="1"><Frame offset="1" length="1" w="4" h="4" left="2" top="2"/></Picture>
+    <Picture name="banner" width="80" height="10" density="1"><Frame offset="2" length="1" w="80" h="10" left="0" top="0"/></Picture>
+  </TextureAtlas>)";
+
+platform::Rgba colourAt(int x, int y) {
+  return {static_cast<std::uint8_t>(40 + x), static_cast<std::uint8_t>(40 + y), 200, 255};
+}
+
+struct FrameCaching : testing::Test {
+  TextureAtlas makeAtlas() {
+    AtlasSheet sheet = AtlasSheet::parse(DESCRIPTOR, "t.xml");
+    sheet.loadFrame = [this](const AtlasFrame& frame) {
+      ++decoded;
+      platform::Bitmap bitmap(frame.width, frame.height);
+      for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) bitmap.at(x, y) = colourAt(x, y);
+      }
+      return bitmap;
+    };
+    return TextureAtlas(std::move(sheet));
+  }
+
+  // The page's pixels, drawn one to one on the window. Transparent ones come out black.
+  [[nodiscard]] platform::Bitmap pixelsOf(const platform::GpuTexture& page) const {
+    platform::Batcher batcher;
+    batcher.begin(PAGE, PAGE, {});
+    const auto corner = [](float u, float v) {
+      return platform::Vertex{u * PAGE, v * PAGE, u, v, {255, 255, 255, 255}};
+    };
+    batcher.add({.texture = &page, .sampling = platform::Sampling::nearest, .blend = platform::Blend::none},
+                {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+    batcher.end();
+    return batcher.readPixels();
+  }
+
+  platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  FrameCache cache{PAGE};
+  int decoded = 0;
+  TextureAtlas atlas = makeAtlas();
+};
+
+TEST_F(FrameCaching, AFrameIsDecodedOnceWhenFirstDrawnAndFramesShareAPage) {
+  EXPECT_EQ(cache.pageCount(), 0);
+  const FrameCache::Stored wall = cache.get(atlas.getTexture("wall"));
+  const FrameCache::Stored spark = cache.get(atlas.getTexture("spark"));
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.get(atlas.getTexture("wall")).source, wall.source);
+  EXPECT_EQ(cache.get(atlas.getTexture("again")).source, spark.source);
+  EXPECT_EQ(decoded, 2);
+  EXPECT_EQ(cache.size(), 2);
+  EXPECT_EQ(wall.page, spark.page);
+  EXPECT_EQ(cache.pageCount(), 1);
+  EXPECT_EQ(wall.source.width, 4);
+  EXPECT_FALSE(wall.source.intersects(spark.source.inflated(1, 1)));
+}
+
+TEST_F(FrameCaching, AnOpaqueFramesGutterRepeatsItsEdgeAndAnotherIsTransparent) {
+  const FrameCache::Stored wall = cache.get(atlas.getTexture("wall"));
+  const FrameCache::Stored spark = cache.get(atlas.getTexture("spark"));
+  const platform::Bitmap page = pixelsOf(*wall.page);
+  const auto at = [&page](const Rect& source, int x, int y) {
+    return page.at(static_cast<int>(source.x) + x, static_cast<int>(source.y) + y);
+  };
+  EXPECT_EQ(at(wall.source, 2, 3), colourAt(2, 3));
+  EXPECT_EQ(at(wall.source, -1, 2), colourAt(0, 2));
+  EXPECT_EQ(at(wall.source, 4, -1), colourAt(3, 0));
+  EXPECT_EQ(at(wall.source, 1, 4), colourAt(1, 3));
+  EXPECT_EQ(at(spark.source, 3, 3), colourAt(3, 3));
+  constexpr platform::Rgba CLEAR{0, 0, 0, 255};
+  for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {4, 3}, {3, 4}, {-1, -1}}) {
+    EXPECT_EQ(at(spark.source, x, y), CLEAR) << x << ", " << y;
+  }
+}
+
+TEST_F(FrameCaching, AFrameLargerThanAPageGetsATextureOfItsOwn) {
+  const FrameCache::Stored wall = cache.get(atlas.getTexture("wall"));
+  const FrameCache::Stored banner = cache.get(atlas.getTexture("banner"));
+  EXPECT_NE(banner.page, wall.page);
+  EXPECT_EQ(banner.source, (Rect{0, 0, 80, 10}));
+  EXPECT_EQ(banner.page->width(), 80);
+  EXPECT_EQ(pixelsOf(*banner.page).at(PAGE - 1, 0), colourAt(79, 0));
+}
+
+TEST_F(FrameCaching, TheFramesOfAnAtlasLetGoAreDroppedAndThePagesFreedWithTheLast) {
+  TextureAtlas other = makeAtlas();
+  cache.get(atlas.getTexture("wall"));
+  cache.get(other.getTexture("wall"));
+  cache.get(other.getTexture("spark"));
+  EXPECT_EQ(cache.size(), 3);
+
+  other = {};
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.size(), 1);
+  EXPECT_EQ(cache.pageCount(), 1);
+  EXPECT_NEAR(cache.fullness(), 36.0 / (3 * 36), 1e-9);
+
+  atlas = {};
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.size(), 0);
+  EXPECT_EQ(cache.pageCount(), 0);
+}
+
+TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
+  // A page of 64 holds nine frames of 20 x 20 with their gutters.
+  const std::string descriptor = R"(<TextureAtlas pack="t.pack" bytes="20">)" + [] {
+    std::string clips;
+    for (int index = 0; index < 20; ++index) {
+      clips += fmt::format(
+          R"(<Picture name="tile_{0:02}" width="18" height="18" density="1"><Frame offset="{0}" length="1" w="18" h="18" left="1" top="1"/></Picture>)",
+          index);
+    }
+    return clips;
+  }() + "</TextureAtlas>";
+  const auto tiles = [&] {
+    AtlasSheet sheet = AtlasSheet::parse(descriptor, "tiles.xml");
+    sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
+    return TextureAtlas(std::move(sheet));
+  };
+  cache.get(atlas.getTexture("wall"));
+  TextureAtlas level = tiles();
+  for (const Texture& tile : level.findTextures("tile_")) cache.get(tile);
+  EXPECT_EQ(cache.pageCount(), 3);
+
+  level = {};
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.pageCount(), 0);
+  cache.get(atlas.getTexture("wall"));
+  EXPECT_EQ(decoded, 2);
+}
+
+}  // namespace
+}  // namespace engine
