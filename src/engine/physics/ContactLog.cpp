@@ -8,17 +8,24 @@ namespace engine {
 
 void ContactLog::beginStep() {
   std::erase_if(touches_, [](const Touch& touch) { return !touch.current; });
-  for (Touch& touch : touches_) touch.current = false;
+  for (auto& places : places_) places.clear();
+  for (std::size_t place = 0; place < touches_.size(); ++place) {
+    Touch& touch = touches_[place];
+    touch.current = false;
+    places_[touch.sensor ? 1 : 0].emplace(touch.bodies, place);
+  }
 }
 
 void ContactLog::record(Body& first, Body& second, bool sensor, Vec2 normal) {
-  const std::array bodies{&first, &second};
-  const auto known = std::ranges::find_if(
-      touches_, [&](const Touch& touch) { return touch.bodies == bodies && touch.sensor == sensor; });
-  if (known == touches_.end()) {
-    touches_.push_back({.bodies = bodies, .sensor = sensor, .normal = normal});
+  const Pair bodies{&first, &second};
+  auto& places = places_[sensor ? 1 : 0];
+  const auto known = places.find(bodies);
+  // A forgotten touch keeps its place but not its bodies.
+  if (known != places.end() && touches_[known->second].bodies == bodies) {
+    touches_[known->second].current = true;
   } else {
-    known->current = true;
+    places.insert_or_assign(bodies, touches_.size());
+    touches_.push_back({.bodies = bodies, .sensor = sensor, .normal = normal});
   }
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -32,9 +35,19 @@ class ContactLog {
     std::array<bool, 2> told{};  // Whether each side has heard it begin, and not yet end.
   };
 
+  using Pair = std::array<Body*, 2>;
+  struct PairHash {
+    std::size_t operator()(const Pair& pair) const {
+      const std::hash<Body*> hash;
+      return hash(pair[0]) * 31 + hash(pair[1]);
+    }
+  };
+
   static void tell(Touch& touch, int side, bool begun);
 
   std::vector<Touch> touches_;
+  // Where each pair's touch is, for each kind of touch: a crowded step records hundreds of them.
+  std::array<std::unordered_map<Pair, std::size_t, PairHash>, 2> places_;
 };
 
 }  // namespace engine

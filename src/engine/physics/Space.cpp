@@ -9,6 +9,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxPair.h"
+#include "engine/physics/SweepIndex.h"
 #include "platform/MutedStream.h"
 
 namespace engine {
@@ -86,7 +87,9 @@ void swallowBanner() {
 cpSpace* newSpace() {
   static std::once_flag banner;
   std::call_once(banner, swallowBanner);
-  return cpSpaceNew();
+  cpSpace* space = cpSpaceNew();
+  useSweepIndex(space);
+  return space;
 }
 
 }  // namespace
