@@ -21,7 +21,8 @@ constexpr int GUTTER = 1;
 constexpr double LARGEST_ZOOM = 4.0 / 3;
 // A frame is stored smaller only where that saves this much of its width or more.
 constexpr double MIN_SHRINK = 0.95;
-// Nor smaller than this: linear filtering of a picture drawn smaller still keeps most of its detail.
+// Nor to less than this share of its width: a frame baked finer than its atlas's others is one that the game
+// enlarges, beyond what the camera does.
 constexpr double MIN_SCALE = 0.5;
 // Pages hold frames of atlases let go until this share of them is of atlases still held.
 constexpr double LEAST_FULLNESS = 0.5;
@@ -102,25 +103,27 @@ FrameCache::Stored FrameCache::store(Sheet& sheet, const Texture& texture) {
     pixels = platform::resized(pixels, std::max(1, static_cast<int>(std::ceil(frame.width * scale))),
                                std::max(1, static_cast<int>(std::ceil(frame.height * scale))));
   }
+  Stored stored;
+  // Clamped to its edges, a texture of its own needs no gutter.
+  if (std::max(pixels.width, pixels.height) + 2 * GUTTER > pageSize_) {
+    stored.page = ownTextures_.emplace_back(std::make_unique<platform::GpuTexture>(pixels)).get();
+    stored.source = Rect{0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
+  } else {
+    stbrp_rect place{.w = pixels.width + 2 * GUTTER, .h = pixels.height + 2 * GUTTER};
+    // Only the last page takes new frames: the earlier ones had no room for one.
+    if (pages_.empty() || !stbrp_pack_rects(&pages_.back()->packer, &place, 1)) {
+      addPage();
+      stbrp_pack_rects(&pages_.back()->packer, &place, 1);
+    }
+    platform::GpuTexture& page = *pages_.back()->texture;
+    page.write(place.x, place.y, withGutter(pixels, reachedSides(texture.clip(), frame)));
+    stored = {&page, Rect{static_cast<double>(place.x + GUTTER), static_cast<double>(place.y + GUTTER),
+                          static_cast<double>(pixels.width), static_cast<double>(pixels.height)}};
+  }
   const double area = static_cast<double>(pixels.width + 2 * GUTTER) * (pixels.height + 2 * GUTTER);
   sheet.area += area;
   usedArea_ += area;
-
-  // Clamped to its edges, a texture of its own needs no gutter.
-  if (std::max(pixels.width, pixels.height) + 2 * GUTTER > pageSize_) {
-    const auto& alone = ownTextures_.emplace_back(std::make_unique<platform::GpuTexture>(pixels));
-    return {alone.get(), Rect{0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)}};
-  }
-  stbrp_rect place{.w = pixels.width + 2 * GUTTER, .h = pixels.height + 2 * GUTTER};
-  // Only the last page takes new frames: the earlier ones had no room for one.
-  if (pages_.empty() || !stbrp_pack_rects(&pages_.back()->packer, &place, 1)) {
-    addPage();
-    stbrp_pack_rects(&pages_.back()->packer, &place, 1);
-  }
-  platform::GpuTexture& page = *pages_.back()->texture;
-  page.write(place.x, place.y, withGutter(pixels, reachedSides(texture.clip(), frame)));
-  return {&page, Rect{static_cast<double>(place.x + GUTTER), static_cast<double>(place.y + GUTTER),
-                      static_cast<double>(pixels.width), static_cast<double>(pixels.height)}};
+  return stored;
 }
 
 void FrameCache::addPage() {
