@@ -57,7 +57,7 @@ void idleWhileInactive(Engine& engine) {
 }  // namespace
 
 void runMainLoop(Engine& engine) {
-  // Screens upload their atlases as they load them, for which the renderer must exist.
+  // The window shows a picture at once, and the renderer knows the window's scale before a screen draws.
   show(engine);
   while (!engine.quitting()) {
     playWhileActive(engine);
