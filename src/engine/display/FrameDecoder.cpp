@@ -91,7 +91,8 @@ void FrameDecoder::cancel() {
 
 void FrameDecoder::run(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [this] { return !asked_.empty(); })) {
+  // The wait answers whether frames are asked even once stopped: what is still asked is then left.
+  while (wake_.wait(lock, stop, [this] { return !asked_.empty(); }) && !stop.stop_requested()) {
     const Request request = asked_.front();
     asked_.pop_front();
     const std::shared_ptr<const AtlasSheet> sheet = request.sheet.lock();

@@ -41,7 +41,8 @@ class FrameDecoder {
   FrameDecoder() = default;
   FrameDecoder(const FrameDecoder&) = delete;
   FrameDecoder& operator=(const FrameDecoder&) = delete;
-  ~FrameDecoder() = default;  // The thread is stopped and joined first: it is the last member.
+  // The thread is stopped and joined first, as the last member: it finishes the frame in hand, not the rest.
+  ~FrameDecoder() = default;
 
   // Holds only a weak hold on the atlas: a frame of one let go is never decoded.
   void request(const Texture& texture, double wantedDensity, int pageSize);

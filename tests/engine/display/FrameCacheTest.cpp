@@ -171,5 +171,28 @@ TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
   EXPECT_EQ(decoded, 2);
 }
 
+// Stopped, the thread finishes the frame in hand and leaves the rest: a cache that goes waits for no
+// animation to be decoded.
+TEST(FrameDecoding, StopsWithoutDecodingWhatIsStillAsked) {
+  std::atomic<int> decoded = 0;
+  std::atomic<bool> started = false;
+  AtlasSheet sheet = AtlasSheet::parse(DESCRIPTOR, "t.xml");
+  sheet.loadFrame = [&](const AtlasFrame& frame) {
+    started = true;
+    started.notify_one();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ++decoded;
+    return platform::Bitmap(frame.width, frame.height);
+  };
+  const TextureAtlas atlas(std::move(sheet));
+  {
+    FrameDecoder decoder;
+    const Texture pulse = atlas.getTexture("pulse");
+    for (int request = 0; request < 30; ++request) decoder.request(pulse.withFrame(request % 3), 0, PAGE);
+    started.wait(false);
+  }
+  EXPECT_LE(decoded, 2);
+}
+
 }  // namespace
 }  // namespace engine
