@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -46,11 +47,12 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
 }
 
 FrameCache::Sheet& FrameCache::sheetOf(const std::shared_ptr<const AtlasSheet>& sheet) {
+  // An atlas let go in this frame may have left its address to another. Its frames stay till the next
+  // frame, as the answers of `get` that are still held lie among them, and a move keeps them in place.
+  static_assert(std::is_nothrow_move_constructible_v<Sheet>);
   for (Sheet& known : sheets_) {
     if (known.address == sheet.get() && !known.sheet.expired()) return known;
   }
-  // An atlas let go in this frame may have left its address to another.
-  std::erase_if(sheets_, [](const Sheet& known) { return known.sheet.expired(); });
   return sheets_.emplace_back(Sheet{sheet.get(), sheet, {}});
 }
 

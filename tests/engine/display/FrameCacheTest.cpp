@@ -143,6 +143,18 @@ TEST_F(FrameCaching, TheFramesOfAnAtlasLetGoAreDroppedAndThePagesFreedWithTheLas
   EXPECT_EQ(cache.pageCount(), 0);
 }
 
+TEST_F(FrameCaching, AnAnswerHoldsTillTheNextFrameThoughItsAtlasIsLetGoAndItsAddressTaken) {
+  TextureAtlas other = makeAtlas();
+  const FrameCache::Stored& wall = cache.get(other.getTexture("wall"));
+  const Rect source = wall.source;
+  other = {};
+  other = makeAtlas();
+  const FrameCache::Stored& spark = cache.get(other.getTexture("spark"));
+  EXPECT_EQ(wall.source, source);
+  EXPECT_NE(spark.source, source);
+  EXPECT_EQ(decoded, 2);
+}
+
 TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
   // A page of 64 holds nine frames of 20 x 20 with their gutters.
   const std::string descriptor = R"(<TextureAtlas pack="t.pack" bytes="20">)" + [] {
