@@ -32,16 +32,18 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   if (frame.width == 0) return BLANK;
   Sheet& sheet = sheetOf(texture.sheet());
   const auto [entry, isNew] = sheet.frames.try_emplace(frame.offset);
-  if (!isNew) return entry->second;
-  try {
-    entry->second = store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_));
-  } catch (const AssetError&) {
-    sheet.frames.erase(entry);
-    throw;
-  } catch (const std::runtime_error& error) {
-    sheet.frames.erase(entry);
-    throw AssetError(texture.sheet()->pack, error.what());
+  if (isNew) {
+    try {
+      entry->second = store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_));
+    } catch (const AssetError&) {
+      sheet.frames.erase(entry);
+      throw;
+    } catch (const std::runtime_error& error) {
+      sheet.frames.erase(entry);
+      throw AssetError(texture.sheet()->pack, error.what());
+    }
   }
+  // Even a frame stored before: equal frames share their bytes, and the clip's first may be another's.
   askAhead(sheet, texture);
   return entry->second;
 }

@@ -15,13 +15,15 @@ namespace {
 
 constexpr int PAGE = 64;
 
-// A wall that fills its box, a spark inside its own, the same spark under another name, and a banner wider
-// than a page, and a pulse of three frames. Each pixel of a frame tells where it lies in it.
+// A wall that fills its box, a spark inside its own, the same spark under another name, a banner wider than a
+// page, and a pulse of three frames, the first of which is also a picture. Each pixel of a frame tells where
+// it lies in it.
 constexpr std::string_view DESCRIPTOR = R"(
   <TextureAtlas pack="t.pack" bytes="6">
     <Picture name="wall" width="4" height="4" density="1" opaque="true"><Frame offset="0" length="1" w="4" h="4" left="0" top="0"/></Picture>
     <Picture name="spark" width="8" height="8" density="1"><Frame offset="1" length="1" w="4" h="4" left="2" top="2"/></Picture>
     <Picture name="again" width="8" height="8" density="1"><Frame offset="1" length="1" w="4" h="4" left="2" top="2"/></Picture>
+    <Picture name="pulse_still" width="4" height="4" density="1"><Frame offset="3" length="1" w="4" h="4" left="0" top="0"/></Picture>
     <Picture name="banner" width="80" height="10" density="1"><Frame offset="2" length="1" w="80" h="10" left="0" top="0"/></Picture>
     <Clip name="pulse" width="4" height="4" density="1">
       <Frame offset="3" length="1" w="4" h="4" left="0" top="0"/>
@@ -95,6 +97,16 @@ TEST_F(FrameCaching, AnAnimationsLaterFramesAreDecodedAheadAndStoredBeforeTheyAr
   EXPECT_EQ(decoded, 3);
   EXPECT_EQ(pixelsOf(*last.page).at(static_cast<int>(last.source.x) + 1, static_cast<int>(last.source.y) + 2),
             colourAt(1, 2));
+}
+
+TEST_F(FrameCaching, AnAnimationWhoseFirstFrameIsStoredAlreadyIsDecodedAheadAllTheSame) {
+  cache.get(atlas.getTexture("pulse_still"));
+  cache.get(atlas.getTexture("pulse"));
+  for (int wait = 0; wait < 2000 && cache.size() < 3; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    cache.beginFrame(1);
+  }
+  EXPECT_EQ(cache.size(), 3);
 }
 
 TEST_F(FrameCaching, AnOpaqueFramesGutterRepeatsItsEdgeAndAnotherIsTransparent) {
