@@ -63,6 +63,14 @@ struct FrameCaching : testing::Test {
     return batcher.readPixels();
   }
 
+  // Frames go on drawing until the cache holds `count` frames, for two seconds at most.
+  void waitForFrames(int count) {
+    for (int wait = 0; wait < 2000 && cache.size() < count; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      cache.beginFrame(1);
+    }
+  }
+
   platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
   std::atomic<int> decoded = 0;  // Also on the cache's own thread.
   TextureAtlas atlas = makeAtlas();
@@ -87,10 +95,7 @@ TEST_F(FrameCaching, AFrameIsDecodedOnceWhenFirstDrawnAndFramesShareAPage) {
 TEST_F(FrameCaching, AnAnimationsLaterFramesAreDecodedAheadAndStoredBeforeTheyAreDrawn) {
   const Texture pulse = atlas.getTexture("pulse");
   cache.get(pulse);
-  for (int wait = 0; wait < 2000 && cache.size() < 3; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    cache.beginFrame(1);
-  }
+  waitForFrames(3);
   EXPECT_EQ(cache.size(), 3);
   EXPECT_EQ(decoded, 3);
   const FrameCache::Stored last = cache.get(pulse.withFrame(2));
@@ -102,10 +107,7 @@ TEST_F(FrameCaching, AnAnimationsLaterFramesAreDecodedAheadAndStoredBeforeTheyAr
 TEST_F(FrameCaching, AnAnimationWhoseFirstFrameIsStoredAlreadyIsDecodedAheadAllTheSame) {
   cache.get(atlas.getTexture("pulse_still"));
   cache.get(atlas.getTexture("pulse"));
-  for (int wait = 0; wait < 2000 && cache.size() < 3; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    cache.beginFrame(1);
-  }
+  waitForFrames(3);
   EXPECT_EQ(cache.size(), 3);
 }
 
