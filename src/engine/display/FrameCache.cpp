@@ -31,7 +31,7 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   const AtlasFrame& frame = texture.frame();
   if (frame.width == 0) return BLANK;
   Sheet& sheet = sheetOf(texture.sheet());
-  const auto [entry, isNew] = sheet.frames.try_emplace(frame.offset);
+  const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
   if (isNew) {
     try {
       entry->second = store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_));
@@ -65,7 +65,7 @@ void FrameCache::askAhead(Sheet& sheet, const Texture& texture) {
   if (texture.frameCount() < 2 || !sheet.askedAhead.insert(&texture.clip()).second) return;
   for (int frame = 0; frame < texture.frameCount(); ++frame) {
     const Texture other = texture.withFrame(frame);
-    if (other.frame().width > 0 && !sheet.frames.contains(other.frame().offset)) {
+    if (other.frame().width > 0 && !sheet.frames.contains(lookOf(other))) {
       decoder_.request(other, wantedDensity(), pageSize_);
     }
   }
@@ -106,7 +106,7 @@ void FrameCache::storeReady() {
     if (!held) continue;
     const Texture texture(held, *ready.clip, ready.frame);
     Sheet& sheet = sheetOf(held);
-    const auto [entry, isNew] = sheet.frames.try_emplace(texture.frame().offset);
+    const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
     if (!isNew) continue;  // It was drawn before it was ready.
     try {
       entry->second = store(sheet, texture, std::move(ready.prepared));

@@ -44,9 +44,9 @@ class FrameCache {
   struct Sheet {
     const AtlasSheet* address;
     std::weak_ptr<const AtlasSheet> sheet;
-    std::map<std::size_t, Stored> frames;  // By their offset in the pack.
-    double area = 0;                       // That they take on the pages.
-    std::set<const Clip*> askedAhead;      // Clips whose frames were asked of the decoder.
+    std::map<FrameLook, Stored> frames;
+    double area = 0;                   // That they take on the pages.
+    std::set<const Clip*> askedAhead;  // Clips whose frames were asked of the decoder.
   };
 
   // A texture, and the skyline of what lies on it: a new frame goes as low and as far left as it fits.

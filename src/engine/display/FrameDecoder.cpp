@@ -29,6 +29,8 @@ Sides reachedSides(const Clip& clip, const AtlasFrame& frame) {
           place.bottom() >= clip.height - slack};
 }
 
+double densityOf(const AtlasFrame& frame) { return frame.width / frame.place.width; }
+
 platform::Bitmap withGutter(const platform::Bitmap& pixels, Sides repeated) {
   platform::Bitmap framed(pixels.width + 2 * GUTTER, pixels.height + 2 * GUTTER);
   const auto inside = [](int at, int size, bool before, bool after) {
@@ -49,10 +51,17 @@ platform::Bitmap withGutter(const platform::Bitmap& pixels, Sides repeated) {
 
 }  // namespace
 
+FrameLook lookOf(const Texture& texture) {
+  const AtlasFrame& frame = texture.frame();
+  const Sides sides = reachedSides(texture.clip(), frame);
+  return {frame.offset, densityOf(frame),
+          static_cast<std::uint8_t>(sides.left | sides.top << 1 | sides.right << 2 | sides.bottom << 3)};
+}
+
 PreparedFrame prepareFrame(const Texture& texture, double wantedDensity, int pageSize) {
   const AtlasFrame& frame = texture.frame();
   platform::Bitmap pixels = texture.sheet()->loadFrame(frame);
-  const double density = frame.width / frame.place.width;
+  const double density = densityOf(frame);
   if (wantedDensity > 0 && wantedDensity < MIN_SHRINK * density) {
     const double scale = std::max(wantedDensity / density, MIN_SCALE);
     pixels = platform::resized(pixels, std::max(1, static_cast<int>(std::ceil(frame.width * scale))),

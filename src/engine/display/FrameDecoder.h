@@ -2,7 +2,9 @@
 // animation starts, its later frames are decoded while its first ones show.
 #pragma once
 
+#include <compare>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -24,6 +26,18 @@ struct PreparedFrame {
   platform::Bitmap pixels;
   bool framed = false;  // Whether the pixels have a gutter round them.
 };
+
+// What a frame's stored pixels come of. Equal frames share their bytes in the pack even where they lie
+// otherwise in their boxes, which changes their gutters, or belong to clips baked at other densities.
+struct FrameLook {
+  std::size_t offset;
+  double density;  // Pixels a unit.
+  std::uint8_t repeatedSides;
+
+  auto operator<=>(const FrameLook&) const = default;
+};
+
+[[nodiscard]] FrameLook lookOf(const Texture& texture);
 
 // How a frame that is not blank is stored: brought down to `wantedDensity` (none: as baked), and framed with
 // a gutter unless it is larger than a page of `pageSize`. Throws AssetError.

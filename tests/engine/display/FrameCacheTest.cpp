@@ -15,15 +15,17 @@ namespace {
 
 constexpr int PAGE = 64;
 
-// A wall that fills its box, a spark inside its own, the same spark under another name, a banner wider than a
-// page, and a pulse of three frames, the first of which is also a picture. Each pixel of a frame tells where
-// it lies in it.
+// A wall that fills its box, the same wall inside a larger box and baked finer, a spark inside its own, the
+// same spark under another name, a banner wider than a page, and a pulse of three frames, the first of which
+// is also a picture. Each pixel of a frame tells where it lies in it.
 constexpr std::string_view DESCRIPTOR = R"(
   <TextureAtlas pack="t.pack" bytes="6">
     <Picture name="wall" width="4" height="4" density="1" opaque="true"><Frame offset="0" length="1" w="4" h="4" left="0" top="0"/></Picture>
     <Picture name="spark" width="8" height="8" density="1"><Frame offset="1" length="1" w="4" h="4" left="2" top="2"/></Picture>
     <Picture name="again" width="8" height="8" density="1"><Frame offset="1" length="1" w="4" h="4" left="2" top="2"/></Picture>
     <Picture name="pulse_still" width="4" height="4" density="1"><Frame offset="3" length="1" w="4" h="4" left="0" top="0"/></Picture>
+    <Picture name="wall_inset" width="8" height="8" density="1"><Frame offset="0" length="1" w="4" h="4" left="2" top="2"/></Picture>
+    <Picture name="wall_fine" width="2" height="2" density="2"><Frame offset="0" length="1" w="4" h="4" left="0" top="0"/></Picture>
     <Picture name="banner" width="80" height="10" density="1"><Frame offset="2" length="1" w="80" h="10" left="0" top="0"/></Picture>
     <Clip name="pulse" width="4" height="4" density="1">
       <Frame offset="3" length="1" w="4" h="4" left="0" top="0"/>
@@ -127,6 +129,19 @@ TEST_F(FrameCaching, AnOpaqueFramesGutterRepeatsItsEdgeAndAnotherIsTransparent) 
   for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {4, 3}, {3, 4}, {-1, -1}}) {
     EXPECT_EQ(at(spark.source, x, y), CLEAR) << x << ", " << y;
   }
+}
+
+TEST_F(FrameCaching, PicturesThatShareAFramesBytesButLieOrScaleOtherwiseAreStoredApart) {
+  cache.beginFrame(0.75);  // A pixel a unit at the closest.
+  const FrameCache::Stored wall = cache.get(atlas.getTexture("wall"));
+  const FrameCache::Stored inset = cache.get(atlas.getTexture("wall_inset"));
+  const FrameCache::Stored fine = cache.get(atlas.getTexture("wall_fine"));
+  EXPECT_EQ(wall.source.width, 4);
+  EXPECT_EQ(fine.source.width, 2);
+  const platform::Bitmap page = pixelsOf(*inset.page);
+  EXPECT_EQ(page.at(static_cast<int>(inset.source.x) - 1, static_cast<int>(inset.source.y)),
+            (platform::Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(decoded, 3);
 }
 
 TEST_F(FrameCaching, AFrameLargerThanAPageGetsATextureOfItsOwn) {
