@@ -19,8 +19,8 @@ using namespace game;
 
 constexpr int LOGIC_FRAMES = 6000;
 constexpr int DRAWN_FRAMES = 120;
-constexpr int WARM_UP_FRAMES = 5;  // The first ones decode frames and compile shaders.
-constexpr int LEVEL = 9;           // It has platforms and hazards of its own.
+constexpr int WARM_UP_FRAMES = 60;  // The first ones decode frames and compile shaders.
+constexpr int LEVEL = 9;            // It has platforms and hazards of its own.
 constexpr platform::ScreenSize BACKGROUND_SIZE{960, 540};
 
 constexpr std::array CROWD{"ClonocelulaMayor",

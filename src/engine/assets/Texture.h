@@ -29,6 +29,7 @@ class Texture {
   [[nodiscard]] const std::shared_ptr<const AtlasSheet>& sheet() const { return sheet_; }
   [[nodiscard]] const Clip& clip() const { return *clip_; }
   [[nodiscard]] const AtlasFrame& frame() const { return clip_->frames[frame_]; }
+  [[nodiscard]] int frameIndex() const { return frame_; }
   [[nodiscard]] bool opaque() const { return clip_->opaque; }
 
  private:

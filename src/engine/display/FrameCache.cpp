@@ -13,50 +13,12 @@ namespace engine {
 namespace {
 
 constexpr int LARGEST_PAGE = 4096;
-// A rim around each frame, so that filtering at its edge never reads a neighbour: transparent, or the edge
-// repeated where the frame reaches the side of its box, so that tiles, stretched bars and backgrounds drawn
-// without blending show no seam or dark rim.
-constexpr int GUTTER = 1;
 // Screens enlarge their world by up to this much with their camera: a level fits its arena to the window.
 constexpr double LARGEST_ZOOM = 4.0 / 3;
-// A frame is stored smaller only where that saves this much of its width or more.
-constexpr double MIN_SHRINK = 0.95;
-// Nor to less than this share of its width: a frame baked finer than its atlas's others is one that the game
-// enlarges, beyond what the camera does.
-constexpr double MIN_SCALE = 0.5;
 // Pages hold frames of atlases let go until this share of them is of atlases still held.
 constexpr double LEAST_FULLNESS = 0.5;
-constexpr double EDGE = 1e-6;
-
-struct Sides {
-  bool left, top, right, bottom;
-};
-
-// The sides of the frame that reach its box.
-Sides reachedSides(const Clip& clip, const AtlasFrame& frame) {
-  const Rect& place = frame.place;
-  const double slack = EDGE * std::max(clip.width, clip.height);
-  return {place.x <= slack, place.y <= slack, place.right() >= clip.width - slack,
-          place.bottom() >= clip.height - slack};
-}
-
-platform::Bitmap withGutter(const platform::Bitmap& pixels, Sides repeated) {
-  platform::Bitmap framed(pixels.width + 2 * GUTTER, pixels.height + 2 * GUTTER);
-  const auto inside = [](int at, int size, bool before, bool after) {
-    return (at >= 0 || before) && (at < size || after);
-  };
-  for (int y = 0; y < framed.height; ++y) {
-    const int row = y - GUTTER;
-    if (!inside(row, pixels.height, repeated.top, repeated.bottom)) continue;
-    for (int x = 0; x < framed.width; ++x) {
-      const int column = x - GUTTER;
-      if (!inside(column, pixels.width, repeated.left, repeated.right)) continue;
-      framed.at(x, y) =
-          pixels.at(std::clamp(column, 0, pixels.width - 1), std::clamp(row, 0, pixels.height - 1));
-    }
-  }
-  return framed;
-}
+// Frames decoded ahead that are put on the pages in one frame, at most. Each is a copy into a page.
+constexpr std::size_t MOST_READY = 32;
 
 }  // namespace
 
@@ -71,7 +33,7 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   const auto [entry, isNew] = sheet.frames.try_emplace(frame.offset);
   if (!isNew) return entry->second;
   try {
-    entry->second = store(sheet, texture);
+    entry->second = store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_));
   } catch (const AssetError&) {
     sheet.frames.erase(entry);
     throw;
@@ -79,6 +41,7 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
     sheet.frames.erase(entry);
     throw AssetError(texture.sheet()->pack, error.what());
   }
+  askAhead(sheet, texture);
   return entry->second;
 }
 
@@ -91,39 +54,62 @@ FrameCache::Sheet& FrameCache::sheetOf(const std::shared_ptr<const AtlasSheet>& 
   return sheets_.emplace_back(Sheet{sheet.get(), sheet, {}});
 }
 
-FrameCache::Stored FrameCache::store(Sheet& sheet, const Texture& texture) {
-  const AtlasFrame& frame = texture.frame();
-  platform::Bitmap pixels = texture.sheet()->loadFrame(frame);
-  // At its own density, brought down to what the window can show.
-  const double wanted = pixelsPerUnit_ * LARGEST_ZOOM;
-  const double density = frame.width / frame.place.width;
-  if (wanted > 0 && wanted < MIN_SHRINK * density) {
-    const double scale = std::max(wanted / density, MIN_SCALE);
-    reduced_ = true;
-    pixels = platform::resized(pixels, std::max(1, static_cast<int>(std::ceil(frame.width * scale))),
-                               std::max(1, static_cast<int>(std::ceil(frame.height * scale))));
+double FrameCache::wantedDensity() const { return pixelsPerUnit_ * LARGEST_ZOOM; }
+
+// An animation that has begun will soon show its other frames: they are decoded on the side meanwhile.
+void FrameCache::askAhead(Sheet& sheet, const Texture& texture) {
+  if (texture.frameCount() < 2 || !sheet.askedAhead.insert(&texture.clip()).second) return;
+  for (int frame = 0; frame < texture.frameCount(); ++frame) {
+    const Texture other = texture.withFrame(frame);
+    if (other.frame().width > 0 && !sheet.frames.contains(other.frame().offset)) {
+      decoder_.request(other, wantedDensity(), pageSize_);
+    }
   }
+}
+
+FrameCache::Stored FrameCache::store(Sheet& sheet, const Texture& texture, PreparedFrame prepared) {
+  const AtlasFrame& frame = texture.frame();
+  platform::Bitmap& pixels = prepared.pixels;
+  const int gutter = prepared.framed ? FRAME_GUTTER : 0;
+  const int width = pixels.width - 2 * gutter;
+  const int height = pixels.height - 2 * gutter;
+  reduced_ = reduced_ || width < frame.width;
   Stored stored;
-  // Clamped to its edges, a texture of its own needs no gutter.
-  if (std::max(pixels.width, pixels.height) + 2 * GUTTER > pageSize_) {
+  if (!prepared.framed) {
     stored.page = ownTextures_.emplace_back(std::make_unique<platform::GpuTexture>(pixels)).get();
-    stored.source = Rect{0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
   } else {
-    stbrp_rect place{.w = pixels.width + 2 * GUTTER, .h = pixels.height + 2 * GUTTER};
+    stbrp_rect place{.w = pixels.width, .h = pixels.height};
     // Only the last page takes new frames: the earlier ones had no room for one.
     if (pages_.empty() || !stbrp_pack_rects(&pages_.back()->packer, &place, 1)) {
       addPage();
       stbrp_pack_rects(&pages_.back()->packer, &place, 1);
     }
     platform::GpuTexture& page = *pages_.back()->texture;
-    page.write(place.x, place.y, withGutter(pixels, reachedSides(texture.clip(), frame)));
-    stored = {&page, Rect{static_cast<double>(place.x + GUTTER), static_cast<double>(place.y + GUTTER),
-                          static_cast<double>(pixels.width), static_cast<double>(pixels.height)}};
+    page.write(place.x, place.y, pixels);
+    stored = {&page, Rect{static_cast<double>(place.x), static_cast<double>(place.y), 0, 0}};
   }
-  const double area = static_cast<double>(pixels.width + 2 * GUTTER) * (pixels.height + 2 * GUTTER);
+  stored.source = Rect{stored.source.x + gutter, stored.source.y + gutter, static_cast<double>(width),
+                       static_cast<double>(height)};
+  const double area = static_cast<double>(width + 2 * FRAME_GUTTER) * (height + 2 * FRAME_GUTTER);
   sheet.area += area;
   usedArea_ += area;
   return stored;
+}
+
+void FrameCache::storeReady() {
+  for (FrameDecoder::Ready& ready : decoder_.take(MOST_READY)) {
+    const std::shared_ptr<const AtlasSheet> held = ready.sheet.lock();
+    if (!held) continue;
+    const Texture texture(held, *ready.clip, ready.frame);
+    Sheet& sheet = sheetOf(held);
+    const auto [entry, isNew] = sheet.frames.try_emplace(texture.frame().offset);
+    if (!isNew) continue;  // It was drawn before it was ready.
+    try {
+      entry->second = store(sheet, texture, std::move(ready.prepared));
+    } catch (const std::runtime_error&) {
+      sheet.frames.erase(entry);  // Drawn, it is stored again, and the GPU's fault is told then.
+    }
+  }
 }
 
 void FrameCache::addPage() {
@@ -143,6 +129,7 @@ void FrameCache::beginFrame(double pixelsPerUnit) {
   // atlas is gone, the frames still held are decoded again as they are drawn.
   if (sheets_.empty() || (pages_.size() + ownTextures_.size() > 1 && fullness() < LEAST_FULLNESS))
     startAfresh();
+  storeReady();
 }
 
 int FrameCache::size() const {
@@ -165,6 +152,7 @@ void FrameCache::startAfresh() {
   ownTextures_.clear();
   usedArea_ = 0;
   reduced_ = false;
+  decoder_.cancel();
 }
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <stb/stb_rect_pack.h>
 
 #include "engine/assets/Texture.h"
+#include "engine/display/FrameDecoder.h"
 #include "platform/graphics/GpuTexture.h"
 
 namespace engine {
@@ -44,6 +46,7 @@ class FrameCache {
     std::weak_ptr<const AtlasSheet> sheet;
     std::map<std::size_t, Stored> frames;  // By their offset in the pack.
     double area = 0;                       // That they take on the pages.
+    std::set<const Clip*> askedAhead;      // Clips whose frames were asked of the decoder.
   };
 
   // A texture, and the skyline of what lies on it: a new frame goes as low and as far left as it fits.
@@ -54,7 +57,10 @@ class FrameCache {
   };
 
   [[nodiscard]] Sheet& sheetOf(const std::shared_ptr<const AtlasSheet>& sheet);
-  [[nodiscard]] Stored store(Sheet& sheet, const Texture& texture);
+  [[nodiscard]] double wantedDensity() const;
+  void askAhead(Sheet& sheet, const Texture& texture);
+  [[nodiscard]] Stored store(Sheet& sheet, const Texture& texture, PreparedFrame prepared);
+  void storeReady();
   void addPage();
   void startAfresh();
 
@@ -65,6 +71,7 @@ class FrameCache {
   std::vector<std::unique_ptr<platform::GpuTexture>> ownTextures_;  // Of frames larger than a page.
   double usedArea_ = 0;   // Of the pages, by frames of atlases held or let go.
   bool reduced_ = false;  // Whether any frame was stored smaller than its atlas has it.
+  FrameDecoder decoder_;
 };
 
 }  // namespace engine

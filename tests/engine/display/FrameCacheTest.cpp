@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -12,13 +16,18 @@ namespace {
 constexpr int PAGE = 64;
 
 // A wall that fills its box, a spark inside its own, the same spark under another name, and a banner wider
-// than a page. Each pixel of a frame tells where it lies in it.
+// than a page, and a pulse of three frames. Each pixel of a frame tells where it lies in it.
 constexpr std::string_view DESCRIPTOR = R"(
-  <TextureAtlas pack="t.pack" bytes="3">
+  <TextureAtlas pack="t.pack" bytes="6">
     <Picture name="wall" width="4" height="4" density="1" opaque="true"><Frame offset="0" length="1" w="4" h="4" left="0" top="0"/></Picture>
     <Picture name="spark" width="8" height="8" density="1"><Frame offset="1" length="1" w="4" h="4" left="2" top="2"/></Picture>
     <Picture name="again" width="8" height="8" density="1"><Frame offset="1" length="1" w="4" h="4" left="2" top="2"/></Picture>
     <Picture name="banner" width="80" height="10" density="1"><Frame offset="2" length="1" w="80" h="10" left="0" top="0"/></Picture>
+    <Clip name="pulse" width="4" height="4" density="1">
+      <Frame offset="3" length="1" w="4" h="4" left="0" top="0"/>
+      <Frame offset="4" length="1" w="4" h="4" left="0" top="0"/>
+      <Frame offset="5" length="1" w="4" h="4" left="0" top="0"/>
+    </Clip>
   </TextureAtlas>)";
 
 platform::Rgba colourAt(int x, int y) {
@@ -53,9 +62,9 @@ struct FrameCaching : testing::Test {
   }
 
   platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
-  FrameCache cache{PAGE};
-  int decoded = 0;
+  std::atomic<int> decoded = 0;  // Also on the cache's own thread.
   TextureAtlas atlas = makeAtlas();
+  FrameCache cache{PAGE};  // It goes first, and its thread with it.
 };
 
 TEST_F(FrameCaching, AFrameIsDecodedOnceWhenFirstDrawnAndFramesShareAPage) {
@@ -71,6 +80,21 @@ TEST_F(FrameCaching, AFrameIsDecodedOnceWhenFirstDrawnAndFramesShareAPage) {
   EXPECT_EQ(cache.pageCount(), 1);
   EXPECT_EQ(wall.source.width, 4);
   EXPECT_FALSE(wall.source.intersects(spark.source.inflated(1, 1)));
+}
+
+TEST_F(FrameCaching, AnAnimationsLaterFramesAreDecodedAheadAndStoredBeforeTheyAreDrawn) {
+  const Texture pulse = atlas.getTexture("pulse");
+  cache.get(pulse);
+  for (int wait = 0; wait < 2000 && cache.size() < 3; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    cache.beginFrame(1);
+  }
+  EXPECT_EQ(cache.size(), 3);
+  EXPECT_EQ(decoded, 3);
+  const FrameCache::Stored last = cache.get(pulse.withFrame(2));
+  EXPECT_EQ(decoded, 3);
+  EXPECT_EQ(pixelsOf(*last.page).at(static_cast<int>(last.source.x) + 1, static_cast<int>(last.source.y) + 2),
+            colourAt(1, 2));
 }
 
 TEST_F(FrameCaching, AnOpaqueFramesGutterRepeatsItsEdgeAndAnotherIsTransparent) {
