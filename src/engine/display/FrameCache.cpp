@@ -71,9 +71,9 @@ void FrameCache::askAhead(Sheet& sheet, const Texture& texture) {
   }
 }
 
-FrameCache::Stored FrameCache::store(Sheet& sheet, const Texture& texture, PreparedFrame prepared) {
+FrameCache::Stored FrameCache::store(Sheet& sheet, const Texture& texture, const PreparedFrame& prepared) {
   const AtlasFrame& frame = texture.frame();
-  platform::Bitmap& pixels = prepared.pixels;
+  const platform::Bitmap& pixels = prepared.pixels;
   const int gutter = prepared.framed ? FRAME_GUTTER : 0;
   const int width = pixels.width - 2 * gutter;
   const int height = pixels.height - 2 * gutter;
@@ -109,7 +109,7 @@ void FrameCache::storeReady() {
     const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
     if (!isNew) continue;  // It was drawn before it was ready.
     try {
-      entry->second = store(sheet, texture, std::move(ready.prepared));
+      entry->second = store(sheet, texture, ready.prepared);
     } catch (const std::runtime_error&) {
       sheet.frames.erase(entry);  // Drawn, it is stored again, and the GPU's fault is told then.
     }

@@ -59,7 +59,7 @@ class FrameCache {
   [[nodiscard]] Sheet& sheetOf(const std::shared_ptr<const AtlasSheet>& sheet);
   [[nodiscard]] double wantedDensity() const;
   void askAhead(Sheet& sheet, const Texture& texture);
-  [[nodiscard]] Stored store(Sheet& sheet, const Texture& texture, PreparedFrame prepared);
+  [[nodiscard]] Stored store(Sheet& sheet, const Texture& texture, const PreparedFrame& prepared);
   void storeReady();
   void addPage();
   void startAfresh();
