@@ -79,21 +79,20 @@ FrameCache::Stored FrameCache::store(Sheet& sheet, const Texture& texture, const
   const int height = pixels.height - 2 * gutter;
   reduced_ = reduced_ || width < frame.width;
   Stored stored;
+  stbrp_rect place{.w = pixels.width, .h = pixels.height};  // A texture of its own has the pixels at 0, 0.
   if (!prepared.framed) {
     stored.page = ownTextures_.emplace_back(std::make_unique<platform::GpuTexture>(pixels)).get();
   } else {
-    stbrp_rect place{.w = pixels.width, .h = pixels.height};
     // Only the last page takes new frames: the earlier ones had no room for one.
     if (pages_.empty() || !stbrp_pack_rects(&pages_.back()->packer, &place, 1)) {
       addPage();
       stbrp_pack_rects(&pages_.back()->packer, &place, 1);
     }
-    platform::GpuTexture& page = *pages_.back()->texture;
-    page.write(place.x, place.y, pixels);
-    stored = {&page, Rect{static_cast<double>(place.x), static_cast<double>(place.y), 0, 0}};
+    stored.page = pages_.back()->texture.get();
+    pages_.back()->texture->write(place.x, place.y, pixels);
   }
-  stored.source = Rect{stored.source.x + gutter, stored.source.y + gutter, static_cast<double>(width),
-                       static_cast<double>(height)};
+  stored.source = Rect{static_cast<double>(place.x + gutter), static_cast<double>(place.y + gutter),
+                       static_cast<double>(width), static_cast<double>(height)};
   const double area = static_cast<double>(width + 2 * FRAME_GUTTER) * (height + 2 * FRAME_GUTTER);
   sheet.area += area;
   usedArea_ += area;
