@@ -46,7 +46,7 @@ double mean(const Samples& samples) {
 }
 
 double percentile(Samples samples, std::size_t percent) {
-  std::ranges::sort(samples);
+  std::sort(samples.begin(), samples.end());
   return samples[samples.size() * percent / 100];
 }
 
@@ -59,7 +59,7 @@ template <class Draw>
 Drawing measureDrawing(Draw timeOneFrame) {
   for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) timeOneFrame();
   Samples samples(DRAWN_FRAMES);
-  std::ranges::generate(samples, timeOneFrame);
+  std::generate(samples.begin(), samples.end(), timeOneFrame);
   return {percentile(samples, 50), residentMemory()};
 }
 
@@ -133,7 +133,7 @@ void bench(const platform::HeadlessOptions& options, int cells, std::ostream& li
   reachLevel(session, World::DonkeyKong, LEVEL, Difficulty::normal);
   Crowd crowd(session, cells);
   Samples logic(LOGIC_FRAMES);
-  std::ranges::generate(logic, [&] { return crowd.timeStep(); });
+  std::generate(logic.begin(), logic.end(), [&] { return crowd.timeStep(); });
 
   int drawCalls = 0;
   const Drawing full = measureDrawing([&] {

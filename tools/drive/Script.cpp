@@ -87,7 +87,8 @@ constexpr Command COMMANDS[] = {
 
 Json execute(Session& session, Arguments& words) {
   const std::string name = words.word();
-  const auto* command = std::ranges::find(COMMANDS, name, &Command::name);
+  const auto* command = std::find_if(std::begin(COMMANDS), std::end(COMMANDS),
+                                     [&](const Command& command) { return command.name == name; });
   if (command == std::end(COMMANDS)) throw Error("unknown command: " + name);
   command->run(session, words);
   if (words.size() > 0) throw Error("too many arguments for " + name);

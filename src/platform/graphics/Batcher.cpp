@@ -65,9 +65,10 @@ void Batcher::add(const DrawState& state, const QuadVertices& quad) {
     }
   };
   std::uint32_t earliest = 0;
-  forEachRow([&](auto cells) { earliest = std::max(earliest, std::ranges::max(cells)); });
+  forEachRow(
+      [&](auto cells) { earliest = std::max(earliest, *std::max_element(cells.begin(), cells.end())); });
   const std::size_t index = batchFor(state, earliest);
-  forEachRow([&](auto cells) { std::ranges::fill(cells, index); });
+  forEachRow([&](auto cells) { std::fill(cells.begin(), cells.end(), index); });
   batches_[index].quads.push_back(quad);
 }
 
