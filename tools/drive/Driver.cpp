@@ -118,7 +118,8 @@ void Driver::tap(engine::Vec2 pixel) {
 
 void Driver::tapButton(std::string_view texture) {
   const std::vector<SeenButton> buttons = visibleButtons(*app_);
-  const auto found = std::ranges::find(buttons.rbegin(), buttons.rend(), texture, &SeenButton::texture);
+  const auto found = std::find_if(buttons.rbegin(), buttons.rend(),
+                                  [&](const SeenButton& button) { return button.texture == texture; });
   if (found == buttons.rend()) throw Error(fmt::format("no button \"{}\" on {}", texture, screenName()));
   tap(found->pixel);
 }

@@ -62,7 +62,8 @@ game::AssetSet filesToOpen(Arguments words) {
   if (const auto screen = game::fromText<game::ScreenId>(name)) return game::QuickStart::filesOf(*screen);
   // A pop-up of the menus or of Survival.
   game::AssetSet files = game::menuSet();
-  std::ranges::copy(game::gameSet(game::World::Survival), std::back_inserter(files));
+  const game::AssetSet survival = game::gameSet(game::World::Survival);
+  files.insert(files.end(), survival.begin(), survival.end());
   return files;
 }
 
@@ -129,7 +130,8 @@ bool Order::advance(int budget) try {
   if (stage_ == Stage::done) return true;
   if (!command_) {
     name_ = words_.word();
-    command_ = std::ranges::find(COMMANDS, name_, &Command::name);
+    command_ = std::find_if(std::begin(COMMANDS), std::end(COMMANDS),
+                            [this](const Command& command) { return command.name == name_; });
     if (command_ == std::end(COMMANDS)) throw Error("unknown command: " + name_);
     stage_ = command_->reads ? Stage::fetchingStartUp : Stage::starting;
   }

@@ -40,7 +40,7 @@ void AssetManager::listFolders() {
       if (!it->is_directory(error)) inside.push_back(it->path());
     }
     if (error) platform::log("cannot list {}: {}", path.string(), error.message());
-    std::ranges::sort(inside);
+    std::sort(inside.begin(), inside.end());
     files.insert(files.end(), inside.begin(), inside.end());
   }
   queue_ = std::move(files);
