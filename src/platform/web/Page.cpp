@@ -7,14 +7,19 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-// A history entry below the game's own, which the browser's back returns to.
+// A history entry below the game's own, which the browser's back returns to. Browsers skip an entry made
+// before the player has touched the page, so it is made at the first touch or key.
 // clang-format off
 EM_JS(void, tobrino_keep_history_entry, (), {
   Module.tobrinoBackPresses = 0;
-  if (!history.state || history.state.tobrino !== "top") {
+  const GESTURES = ["pointerdown", "touchstart", "keydown"];
+  const keep = () => {
+    for (const type of GESTURES) window.removeEventListener(type, keep, true);
+    if (history.state && history.state.tobrino === "top") return;
     history.replaceState({tobrino: "below"}, "");
     history.pushState({tobrino: "top"}, "");
-  }
+  };
+  for (const type of GESTURES) window.addEventListener(type, keep, true);
   window.addEventListener("popstate", (event) => {
     if (!event.state || event.state.tobrino !== "below") return;
     Module.tobrinoBackPresses += 1;
