@@ -7,7 +7,10 @@
 
 namespace engine {
 
-MainLoop::MainLoop(Engine& engine) : engine_(engine) { show(); }
+MainLoop::MainLoop(Engine& engine, std::function<void()> beforeStep)
+    : engine_(engine), beforeStep_(std::move(beforeStep)) {
+  show();
+}
 
 void MainLoop::tick(Clock::time_point now) {
   stepped_ = false;
@@ -26,7 +29,10 @@ void MainLoop::tick(Clock::time_point now) {
     last_ = now;
   }
   const int steps = pacer_.stepsAfter(now - std::exchange(last_, now));
-  for (int i = 0; i < steps; ++i) engine_.step();
+  for (int i = 0; i < steps; ++i) {
+    if (beforeStep_) beforeStep_();
+    engine_.step();
+  }
   stepped_ = steps > 0;
   if (stepped_) show();
 }

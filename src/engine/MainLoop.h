@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/FramePacer.h"
 #include "platform/Event.h"
@@ -16,7 +17,8 @@ class MainLoop {
   using Clock = std::chrono::steady_clock;
 
   // The window shows a picture at once, and the renderer knows the window's scale before a screen draws.
-  explicit MainLoop(Engine& engine);
+  // `beforeStep` runs before each step, as a bot at the controls does.
+  explicit MainLoop(Engine& engine, std::function<void()> beforeStep = {});
 
   // The events that have come, then the steps due by `now`, drawn if any ran. In the background the
   // picture stands still, and is drawn again only when the window system has lost it.
@@ -30,6 +32,7 @@ class MainLoop {
   void show();
 
   Engine& engine_;
+  std::function<void()> beforeStep_;
   FramePacer pacer_;
   Clock::time_point last_;
   bool wasActive_ = false;  // At the last turn. On coming back the steps owed start again from nothing.

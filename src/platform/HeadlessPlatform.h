@@ -43,11 +43,14 @@ class HeadlessPlatform final : public Platform {
   std::deque<std::optional<Event>> events;
   // Pictures shown by endFrame().
   int framesShown = 0;
+  // What brings the data files, when a test has them come late; otherwise they are there.
+  DataFiles* files = nullptr;
 
   [[nodiscard]] const DeviceFacts& device() const override { return device_; }
   [[nodiscard]] Date now() const override { return clock; }
   [[nodiscard]] AudioDevice& audio() override { return *audio_; }
   [[nodiscard]] SaveFolder& saveFolder() override { return saveFolder_; }
+  [[nodiscard]] DataFiles& dataFiles() override { return files ? *files : DataFiles::present(); }
   std::optional<Event> nextEvent(std::chrono::milliseconds) override;
   [[nodiscard]] ScreenSize screenSize() const override { return device_.fullScreen; }
   void beginFrame() override;

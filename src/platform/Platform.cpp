@@ -18,8 +18,12 @@ Platform::Platform() {
 #endif
 }
 
+// Where the system cannot tell, as in a browser's page, the root of the file system, where the page lays
+// the game's files.
 std::filesystem::path Platform::appFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  std::error_code unknown;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  return unknown ? std::filesystem::path("/") : program.parent_path();
 }
 
 std::filesystem::path Platform::dataFolder() {

@@ -110,8 +110,12 @@ void EventPump::touchWithMouse(Phase phase, int x, int y) {
 
 void EventPump::translateWindow(const SDL_Event& event) {
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST: return events_.push_back(BackgroundEvent{});
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return events_.push_back(ForegroundEvent{});
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (focusIsForeground_) events_.push_back(BackgroundEvent{});
+      return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (focusIsForeground_) events_.push_back(ForegroundEvent{});
+      return;
     case SDL_WINDOWEVENT_EXPOSED: return events_.push_back(ExposeEvent{});
     case SDL_WINDOWEVENT_SIZE_CHANGED: return events_.push_back(ResizeEvent{});
     default: return;

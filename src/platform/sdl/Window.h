@@ -14,6 +14,7 @@ namespace platform {
 struct WindowOptions {
   std::optional<ScreenSize> size;  // Full screen without one.
   bool offscreen = false;          // Needs no display.
+  bool paced = true;               // Shows a picture at each refresh of the display; a browser paces itself.
 };
 
 class Window {

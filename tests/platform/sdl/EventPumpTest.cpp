@@ -123,5 +123,15 @@ TEST_F(EventPumpTest, LosingTheFocusIsGoingToTheBackgroundAndAnUncoveredWindowIs
               ElementsAre(ExposeEvent{}));
 }
 
+// A page goes to the background when it is hidden, not when the player clicks the address bar.
+TEST_F(EventPumpTest, APageKeepsPlayingWithoutTheFocus) {
+  EventPump page(window, /*focusIsForeground=*/false);
+  for (const auto focus : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(focus)}};
+    SDL_PushEvent(&event);
+    EXPECT_EQ(page.next({}), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace platform
