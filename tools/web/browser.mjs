@@ -1,0 +1,104 @@
+// The game's site in Debian's Chromium, headless, as a phone held sideways: for the tests and the bench.
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { chromium } from "playwright-core";
+
+import { serve } from "./serve.mjs";
+
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const SITE = process.env.TOBRINO_SITE ?? path.join(ROOT, "build/web");
+
+// A phone of 844 x 390 points held sideways, at three pixels a point.
+export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: [
+      "--use-angle=swiftshader",
+      "--enable-unsafe-swiftshader",
+      // Nothing but the site on this machine: every other name fails to resolve.
+      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+      "--autoplay-policy=user-gesture-required",
+    ],
+  });
+}
+
+// The site served here, with a browser to open it in; `close` stops both.
+export async function startSite(folder = SITE) {
+  const [{ server, url }, browser] = await Promise.all([serve(folder), launchBrowser()]);
+  return {
+    url,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// One player's browser: a fresh profile, so a fresh install, whose pages keep its storage between loads.
+export class Player {
+  static async open(site, options = {}) {
+    const context = await site.browser.newContext({ ...PHONE, locale: "en-US", ...options });
+    const player = new Player(site, context, await context.newPage());
+    await player.load();
+    return player;
+  }
+
+  constructor(site, context, page) {
+    this.site = site;
+    this.context = context;
+    this.page = page;
+    // What the page said of errors: uncaught ones, and those that it logged as errors.
+    this.errors = [];
+    // The game's own diagnostics.
+    this.diagnostics = [];
+    page.on("pageerror", (error) => this.errors.push(error.message));
+    page.on("console", (message) => {
+      if (message.type() === "error") this.errors.push(message.text());
+      else this.diagnostics.push(message.text());
+    });
+  }
+
+  async load() {
+    await this.page.goto(this.site.url);
+  }
+
+  async reload() {
+    await this.page.reload();
+  }
+
+  // Runs one driver command in the game and gives its answer.
+  async drive(line) {
+    const answer = JSON.parse(await this.page.evaluate((command) => window.tobrinoDrive(command), line));
+    if (answer.error) throw new Error(`${line}: ${answer.error}`);
+    return answer;
+  }
+
+  // Runs frames until `done(state)` holds, looking every `every` frames, for at most `most` frames.
+  async playUntil(done, { every = 300, most = 20000 } = {}) {
+    for (let frames = 0; frames < most; frames += every) {
+      await this.drive(`frames ${every}`);
+      const state = await this.drive("state");
+      if (done(state)) return state;
+    }
+    throw new Error(`not done after ${most} frames`);
+  }
+
+  // A finger put down at (x, y) in the page's points, and lifted: the browser's own touch events, as a
+  // phone's screen sends them.
+  async fingerDown(x, y) {
+    this.touches ??= await this.context.newCDPSession(this.page);
+    await this.touches.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
+  }
+
+  async fingerUp() {
+    await this.touches.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
+
+  async close() {
+    await this.context.close();
+  }
+}
