@@ -277,6 +277,8 @@
       }
       // On the first visit the worker starts to keep files only once it controls the page.
       if (!workers.controller) await Promise.race([controlled(), sleep(5000)]);
+      // Else look for a new build now, to be fetched while this one plays.
+      else registration.update().catch(() => {});
     } catch (error) {
       console.warn(`No offline play: ${error.message}`);
     }

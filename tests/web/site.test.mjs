@@ -1,119 +1,114 @@
-// The site in Debian's Chromium, headless, on 127.0.0.1, as a phone held sideways: node --test tests/web
+// The site's assembly and the server that serves it here, on a few small files.
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 
-import { PHONE, Player, ROOT, startSite } from "../../tools/web/browser.mjs";
+import { assemble } from "../../tools/web/site.mjs";
+import { serve } from "../../tools/web/serve.mjs";
 
-// Pictures of what the page showed, to look at when a test fails.
-const PICTURES = path.join(ROOT, "build/web-tests");
-const WELCOME = "WELCOME TO TOBRINO!";
-
-const won = (state) => state.level?.state === "win";
-
-let site;
-before(async () => {
-  site = await startSite();
-  fs.mkdirSync(PICTURES, { recursive: true });
-});
-after(() => site?.close());
-
-async function picture(player, name) {
-  await player.page.screenshot({ path: path.join(PICTURES, `${name}.png`) });
+function write(folder, files) {
+  for (const [name, bytes] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(path.join(folder, name)), { recursive: true });
+    fs.writeFileSync(path.join(folder, name), bytes);
+  }
 }
 
-function assertNoErrors(player) {
-  assert.deepEqual(player.errors, [], `the page logged errors; the game said:\n${player.diagnostics.join("\n")}`);
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "tobrino-site-"));
+after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+
+const BAKED = {
+  "data_mobile/fonts/title.otf": "title",
+  "data_mobile/fonts/text.otf": "text",
+  "data_mobile/audio/pop.ogg": "pop",
+  "data_mobile/textures/x2/tobrino_spritesheet_menu.xml": "<TextureAtlas/>",
+  "data_mobile/textures/x2/tobrino_spritesheet_menu.pack": "menu",
+  "data_mobile/textures/x2/world_specific/tobrino_spritesheet_Pong.pack": "pong",
+  "icon/192x192/apps/tobrino.png": "192",
+  "icon/512x512/apps/tobrino.png": "512",
+  "icon/scalable/apps/tobrino.svg": "<svg/>",
+};
+
+function assembleWith(changes = {}) {
+  const baked = fs.mkdtempSync(path.join(scratch, "baked-"));
+  const program = fs.mkdtempSync(path.join(scratch, "program-"));
+  write(baked, { ...BAKED, ...changes });
+  write(program, { "tobrino.js": "// program", "tobrino.wasm": "\0asm" });
+  const out = path.join(scratch, "site");
+  return { out, ...assemble({ program, baked, out }) };
 }
 
-describe("a first visit", () => {
-  let player;
-  before(async () => (player = await Player.open(site)));
-  after(() => player?.close());
+describe("the assembled site", () => {
+  it("lists each file by a digest of its bytes, so that a new build fetches only what changed", () => {
+    const first = assembleWith();
+    const worker = () => fs.readFileSync(path.join(first.out, "service-worker.js"), "utf8");
+    const firstWorker = worker();
+    const second = assembleWith({ "data_mobile/textures/x2/world_specific/tobrino_spritesheet_Pong.pack": "pong 2" });
 
-  it("reaches the main menu on a canvas that fills the screen at the phone's density", async () => {
-    const menu = await player.drive("until MenuState");
-    assert.equal(menu.screen, "MenuState");
-    await picture(player, "menu");
-    const page = await player.page.evaluate(() => ({
-      canvas: [canvas.width, canvas.height],
-      booting: !document.getElementById("boot").hidden,
-    }));
-    assert.deepEqual(page, {
-      canvas: [PHONE.viewport.width * PHONE.deviceScaleFactor, PHONE.viewport.height * PHONE.deviceScaleFactor],
-      booting: false,
-    });
-    assert.ok((await player.drive("state")).texts.includes(WELCOME), "a fresh install is welcomed");
-    assertNoErrors(player);
+    const pong = "data_mobile/textures/x2/world_specific/tobrino_spritesheet_Pong.pack";
+    assert.deepEqual(first.listing.files[pong][0], 4);
+    assert.deepEqual(second.listing.files[pong][0], 6);
+    assert.notEqual(first.listing.files[pong][1], second.listing.files[pong][1]);
+    const unchanged = "data_mobile/audio/pop.ogg";
+    assert.equal(first.listing.files[unchanged][1], second.listing.files[unchanged][1]);
+    assert.equal(fs.readFileSync(path.join(second.out, pong), "utf8"), "pong 2");
+
+    // The worker changes with the build, which is how the browser learns of the new one.
+    const line = (source) => source.match(/^const BUILD = (.*);$/m)?.[1];
+    assert.ok(JSON.parse(line(firstWorker)).shell.includes("tobrino.js"));
+    assert.notEqual(line(firstWorker), line(worker()));
+    assert.ok(!worker().includes("unassembled"));
   });
 
-  it("lets the bot win the tutorial and the first level of Tetris", async () => {
-    await player.drive("bot undying");
-    for (const level of ["Electronic 1", "Tetris 1"]) {
-      await player.drive(`level ${level}`);
-      const end = await player.playUntil(won, { most: 12000 });
-      assert.equal(`${end.level.world} ${end.level.number}`, level);
-      await player.drive("frames 300");
-      await picture(player, `won ${level}`);
-    }
-    await player.drive("bot off");
-    assertNoErrors(player);
-  });
-
-  it("still has what was won after a reload", async () => {
-    await player.drive("open WorldState");
-    const grid = await player.drive("state");
-    await player.reload();
-    const menu = (await player.drive("until MenuState"), await player.drive("state"));
-    assert.ok(!menu.texts.includes(WELCOME), "the welcome is for a fresh install only");
-    await player.drive("open WorldState");
-    assert.deepEqual((await player.drive("state")).texts, grid.texts);
-    assertNoErrors(player);
-  });
-
-  it("starts again offline, with the worlds it has been to", async () => {
-    await player.context.setOffline(true);
-    try {
-      await player.reload();
-      assert.equal((await player.drive("until MenuState")).screen, "MenuState");
-      await player.drive("level Tetris 1");
-      await player.drive("frames 300");
-      const level = await player.drive("state");
-      assert.equal(level.level?.world, "Tetris");
-      assert.ok(level.objects.some((object) => object.class === "Tobrino"));
-      await picture(player, "offline");
-    } finally {
-      await player.context.setOffline(false);
-    }
-    assertNoErrors(player);
+  it("counts the program, the page and the first files as what comes before the menu", () => {
+    const { out, firstBytes } = assembleWith();
+    const shell = ["index.html", "page.js", "manifest.webmanifest", "service-worker.js", "files.json", "tobrino.js",
+                   "tobrino.wasm", "icons/tobrino-192.png", "icons/tobrino-512.png", "icons/tobrino.svg"];
+    const first = ["fonts/title.otf", "fonts/text.otf", "audio/pop.ogg", "textures/x2/tobrino_spritesheet_menu.xml",
+                   "textures/x2/tobrino_spritesheet_menu.pack"].map((name) => `data_mobile/${name}`);
+    // The page's fonts come twice: once with the page, once with the data.
+    const expected = [...shell, ...first, "data_mobile/fonts/title.otf", "data_mobile/fonts/text.otf"]
+      .reduce((sum, name) => sum + fs.statSync(path.join(out, name)).size, 0);
+    assert.equal(firstBytes, expected);
   });
 });
 
-describe("the touch controls", () => {
-  let player;
-  before(async () => (player = await Player.open(site)));
-  after(() => player?.close());
+describe("the server", () => {
+  let site;
+  let folder;
+  before(async () => {
+    folder = fs.mkdtempSync(path.join(scratch, "served-"));
+    write(folder, { "index.html": "<p>page", "tobrino.wasm": "\0asm", "data_mobile/a b.ogg": "sound" });
+    write(scratch, { "secret.txt": "not for the page" });
+    site = await serve(folder);
+  });
+  after(() => new Promise((resolve) => site.server.close(resolve)));
 
-  it("shoot when a finger touches the shoot zone", async () => {
-    await player.drive("until MenuState");
-    await player.drive("level Tetris 2");
-    await player.drive("frames 400");
-    const before = await player.drive("state");
-    assert.ok(!before.objects.some((object) => object.class.startsWith("Projectile")));
-    // The shoot zone lies below the pause button, by the arena's right edge.
-    const pause = before.buttons.find((button) => button.texture === "btn_pause");
-    const { ratio, height } = await player.page.evaluate(() => ({
-      ratio: canvas.width / canvas.clientWidth,
-      height: canvas.clientHeight,
-    }));
-    await player.fingerDown(pause.x / ratio, height * 0.77);
-    await player.drive("frames 5");
-    await player.fingerUp();
-    await player.drive("frames 2");
-    const after = await player.drive("state");
-    assert.ok(after.sounds.includes("weapon_normal"), `the hero did not shoot: ${after.sounds}`);
-    assert.ok(after.objects.some((object) => object.class.startsWith("Projectile")));
-    assertNoErrors(player);
+  const get = (name, method = "GET") => fetch(new URL(name, site.url), { method });
+
+  it("serves the folder on this machine alone, with the types that browsers need", async () => {
+    assert.match(site.url, /^http:\/\/127\.0\.0\.1:\d+\/$/);
+    for (const [name, type, body] of [
+      ["/", "text/html; charset=utf-8", "<p>page"],
+      ["/tobrino.wasm?v=1234", "application/wasm", "\0asm"],
+      ["/data_mobile/a%20b.ogg", "audio/ogg", "sound"],
+    ]) {
+      const response = await get(name);
+      assert.equal(response.status, 200, name);
+      assert.equal(response.headers.get("content-type"), type, name);
+      assert.equal(await response.text(), body, name);
+    }
+  });
+
+  it("serves nothing outside the folder, and answers only reads", async () => {
+    for (const name of ["/../secret.txt", "/%2e%2e/secret.txt", "/data_mobile/..%2f..%2fsecret.txt",
+                        "/%2e%2e%5csecret.txt", "/index.html%00.png", "/%E0%A4%A", "/missing.js"]) {
+      const response = await get(name);
+      assert.equal(response.status, 404, name);
+      assert.ok(!(await response.text()).includes("not for the page"), name);
+    }
+    assert.equal((await get("/index.html", "POST")).status, 405);
+    assert.equal((await get("/index.html", "HEAD")).status, 200);
   });
 });

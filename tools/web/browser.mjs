@@ -8,6 +8,9 @@ import { serve } from "./serve.mjs";
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const SITE = process.env.TOBRINO_SITE ?? path.join(ROOT, "build/web");
+// What the site is assembled from: the web build's program and the native build's baked data.
+export const PROGRAM = process.env.TOBRINO_PROGRAM ?? path.join(ROOT, "build/wasm");
+export const BAKED = path.join(ROOT, "build/release");
 
 // A phone of 844 x 390 points held sideways, at three pixels a point.
 export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -31,6 +34,7 @@ export async function startSite(folder = SITE) {
   return {
     url,
     browser,
+    server,
     async close() {
       await browser.close();
       await new Promise((resolve) => server.close(resolve));
@@ -70,9 +74,19 @@ export class Player {
     await this.page.reload();
   }
 
-  // Runs one driver command in the game and gives its answer.
+  // Runs one driver command in the game and gives its answer. The page loads itself again when a new build
+  // takes over, and the command then goes to the new game.
   async drive(line) {
-    const answer = JSON.parse(await this.page.evaluate((command) => window.tobrinoDrive(command), line));
+    let text;
+    for (let tries = 3; text === undefined; --tries) {
+      try {
+        text = await this.page.evaluate((command) => window.tobrinoDrive(command), line);
+      } catch (error) {
+        if (tries === 1 || !/context was destroyed/.test(error.message)) throw error;
+        await this.page.waitForLoadState("load");
+      }
+    }
+    const answer = JSON.parse(text);
     if (answer.error) throw new Error(`${line}: ${answer.error}`);
     return answer;
   }

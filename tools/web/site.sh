@@ -19,13 +19,14 @@ build_site() {
   node "$root/tools/web/site.mjs" --program "$root/build/wasm" --baked "$root/build/release" --out "$root/build/web"
 }
 
-# check_site: builds the site and plays it in the browser.
+# check_site: checks the site's assembly and server, then builds the site and plays it in the browser.
 check_site() {
+  install_web_tools
+  node --test "$root/tests/web/site.test.mjs"
   if ! grep -q '"name": "web"' "$root/CMakePresets.json"; then
-    echo "There is no web preset yet, so the site is not checked." >&2
+    echo "There is no web preset yet, so the site is not played." >&2
     return
   fi
-  install_web_tools
   build_site
-  node --test "$root/tests/web/"
+  node --test "$root/tests/web/page.test.mjs"
 }
