@@ -39,7 +39,19 @@
   const FETCHES_AT_ONCE = 4;
 
   const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const portrait = () => window.matchMedia("(orientation: portrait)").matches;
+  // A phone or tablet held upright; a computer's window may have any shape.
+  const UPRIGHT = "(orientation: portrait) and (pointer: coarse)";
+  const heldUpright = () => window.matchMedia(UPRIGHT).matches;
+  // Resolves once the device is held sideways.
+  const sideways = () => new Promise((resolve) => {
+    if (!heldUpright()) return resolve();
+    const query = window.matchMedia(UPRIGHT);
+    query.addEventListener("change", function turned() {
+      if (query.matches) return;
+      query.removeEventListener("change", turned);
+      resolve();
+    });
+  });
 
   function showProblem(text) {
     document.getElementById("problem").textContent = text;
@@ -50,7 +62,7 @@
   // The canvas covers the screen in device pixels. Held upright, the phone shows the prompt to turn it,
   // and the game keeps its last landscape size underneath rather than laying itself out for a moment.
   function fitCanvas() {
-    if (portrait() && canvas.width > 0 && canvas.width > canvas.height) return;
+    if (heldUpright()) return;
     const ratio = window.devicePixelRatio || 1;
     const width = Math.round(canvas.clientWidth * ratio);
     const height = Math.round(canvas.clientHeight * ratio);
@@ -336,9 +348,11 @@
       },
       preRun: [() => {
         Module.addRunDependency("first-files");
-        firstFetched.then(() => {
+        // The game measures its screen as it starts, so it starts sideways.
+        Promise.all([firstFetched, sideways()]).then(() => {
           for (const [path, bytes] of firstFiles) writeFile(path, bytes);
           firstFiles.clear();
+          fitCanvas();
           Module.removeRunDependency("first-files");
         }, fail);
       }],

@@ -25,13 +25,24 @@ async function picture(player, name) {
   await player.page.screenshot({ path: path.join(PICTURES, `${name}.png`) });
 }
 
-function assertNoErrors(player) {
-  assert.deepEqual(player.errors, [], `the page logged errors; the game said:\n${player.diagnostics.join("\n")}`);
+// `besides` matches what the browser says of its own accord, such as the fetches that failed offline.
+function assertNoErrors(player, besides = /^$/) {
+  const errors = player.errors.filter((error) => !besides.test(error));
+  assert.deepEqual(errors, [], `the page logged errors; the game said:\n${player.diagnostics.join("\n")}`);
+}
+
+// Records each width that the start-up bar takes.
+function watchTheBar() {
+  window.barWidths = [];
+  new MutationObserver(() => {
+    const width = document.getElementById("bar")?.style.width;
+    if (width && width !== window.barWidths.at(-1)) window.barWidths.push(width);
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["style"] });
 }
 
 describe("a first visit", () => {
   let player;
-  before(async () => (player = await Player.open(site)));
+  before(async () => (player = await Player.open(site, { initScript: watchTheBar })));
   after(() => player?.close());
 
   it("reaches the main menu on a canvas that fills the screen at the phone's density", async () => {
@@ -47,6 +58,9 @@ describe("a first visit", () => {
       booting: false,
     });
     assert.ok((await player.drive("state")).texts.includes(WELCOME), "a fresh install is welcomed");
+    const widths = await player.page.evaluate(() => window.barWidths);
+    assert.ok(widths.length > 3, `the bar moved only through ${widths}`);
+    assert.equal(widths.at(-1), "100.0%");
     assertNoErrors(player);
   });
 
@@ -74,7 +88,7 @@ describe("a first visit", () => {
     assertNoErrors(player);
   });
 
-  it("starts again offline, with the worlds it has been to", async () => {
+  it("starts again offline, with the worlds it has been to, and waits for the network for another", async () => {
     await player.context.setOffline(true);
     try {
       await player.reload();
@@ -85,10 +99,18 @@ describe("a first visit", () => {
       assert.equal(level.level?.world, "Tetris");
       assert.ok(level.objects.some((object) => object.class === "Tobrino"));
       await picture(player, "offline");
+
+      // A world it has not been to waits on its loading screen for the network to come back.
+      const pong = player.drive("level Pong 1");
+      await player.page.waitForSelector("#notice:not([hidden])", { timeout: 20000 });
+      await player.context.setOffline(false);
+      await pong;
+      await player.page.waitForSelector("#notice[hidden]", { state: "attached", timeout: 20000 });
+      assert.equal((await player.drive("state")).level?.world, "Pong");
     } finally {
       await player.context.setOffline(false);
     }
-    assertNoErrors(player);
+    assertNoErrors(player, /^Failed to load resource: net::ERR_(FAILED|INTERNET_DISCONNECTED)$/);
   });
 });
 

@@ -44,8 +44,10 @@ export async function startSite(folder = SITE) {
 
 // One player's browser: a fresh profile, so a fresh install, whose pages keep its storage between loads.
 export class Player {
-  static async open(site, options = {}) {
+  // `initScript` runs in the page before the page's own scripts.
+  static async open(site, { initScript, ...options } = {}) {
     const context = await site.browser.newContext({ ...PHONE, locale: "en-US", ...options });
+    if (initScript) await context.addInitScript(initScript);
     const player = new Player(site, context, await context.newPage());
     await player.load();
     return player;
