@@ -119,25 +119,48 @@ describe("the touch controls", () => {
   before(async () => (player = await Player.open(site)));
   after(() => player?.close());
 
-  it("shoot when a finger touches the shoot zone", async () => {
-    await player.drive("until MenuState");
-    await player.drive("level Tetris 2");
-    await player.drive("frames 400");
-    const before = await player.drive("state");
-    assert.ok(!before.objects.some((object) => object.class.startsWith("Projectile")));
-    // The shoot zone lies below the pause button, by the arena's right edge.
-    const pause = before.buttons.find((button) => button.texture === "btn_pause");
+  const hero = (state) => state.objects.find((object) => object.class === "Tobrino");
+  const shots = (state) => state.objects.filter((object) => object.class.startsWith("Projectile"));
+
+  // Where the shoot zone is, in the page's points: below the pause button, by the arena's right edge.
+  async function shootZone(state) {
+    const pause = state.buttons.find((button) => button.texture === "btn_pause");
     const { ratio, height } = await player.page.evaluate(() => ({
       ratio: canvas.width / canvas.clientWidth,
       height: canvas.clientHeight,
     }));
-    await player.fingerDown(pause.x / ratio, height * 0.77);
+    return { x: pause.x / ratio, y: height * 0.77 };
+  }
+
+  before(async () => {
+    await player.drive("until MenuState");
+    await player.drive("level Tetris 2");
+    await player.drive("frames 400");
+  });
+
+  it("shoot when a finger touches the shoot zone", async () => {
+    const before = await player.drive("state");
+    assert.deepEqual(shots(before), []);
+    const zone = await shootZone(before);
+    await player.fingers([zone]);
     await player.drive("frames 5");
-    await player.fingerUp();
+    await player.fingers([]);
     await player.drive("frames 2");
     const after = await player.drive("state");
     assert.ok(after.sounds.includes("weapon_normal"), `the hero did not shoot: ${after.sounds}`);
-    assert.ok(after.objects.some((object) => object.class.startsWith("Projectile")));
+    assert.notDeepEqual(shots(after), []);
+    assertNoErrors(player);
+  });
+
+  it("walk and shoot at once with a finger on each zone", async () => {
+    const before = await player.drive("state");
+    // The far left of the screen is the left half of the movement zone.
+    await player.fingers([{ x: 4, y: (await shootZone(before)).y }, await shootZone(before)]);
+    await player.drive("frames 15");
+    const during = await player.drive("state");
+    await player.fingers([]);
+    assert.ok(hero(during).vx < 0 && hero(during).x < hero(before).x, "the hero did not walk left");
+    assert.ok(during.sounds.includes("weapon_normal"), `the hero did not shoot: ${during.sounds}`);
     assertNoErrors(player);
   });
 });

@@ -103,15 +103,14 @@ export class Player {
     throw new Error(`not done after ${most} frames`);
   }
 
-  // A finger put down at (x, y) in the page's points, and lifted: the browser's own touch events, as a
-  // phone's screen sends them.
-  async fingerDown(x, y) {
+  // The fingers on the screen from now on, each at (x, y) in the page's points: the browser's own touch
+  // events, as a phone's screen sends them. No fingers lift them all.
+  async fingers(points) {
     this.touches ??= await this.context.newCDPSession(this.page);
-    await this.touches.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
-  }
-
-  async fingerUp() {
-    await this.touches.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    const touchPoints = points.map(({ x, y }, id) => ({ x, y, id }));
+    const type = points.length === 0 ? "touchEnd" : this.fingersDown ? "touchMove" : "touchStart";
+    this.fingersDown = points.length > 0;
+    await this.touches.send("Input.dispatchTouchEvent", { type, touchPoints });
   }
 
   async close() {
