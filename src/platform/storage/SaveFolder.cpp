@@ -51,10 +51,11 @@ bool setAside(const fs::path& path) {
 
 }  // namespace
 
-SaveFolder::SaveFolder(fs::path path, Writing writing)
+SaveFolder::SaveFolder(fs::path path, Writing writing, Written written)
     : path_(std::move(path)),
       lock_(lockFolder(path_)),
-      queue_(std::make_unique<WriteQueue>(writing == Writing::inBackground)) {}
+      written_(std::move(written)),
+      queue_(std::make_unique<WriteQueue>(writing)) {}
 
 SaveFolder::~SaveFolder() = default;
 
@@ -69,9 +70,10 @@ void SaveFolder::load(const std::string& name, const std::function<bool(const st
 
 void SaveFolder::save(const std::string& name, std::function<std::string()> produce) {
   if (untouchable_.contains(name)) return log("cannot save {}: a damaged file is in the way", name);
-  queue_->put(name, [file = path_ / name, produce = std::move(produce)] {
+  queue_->put(name, [this, file = path_ / name, produce = std::move(produce)] {
     try {
       replaceFile(file, produce());
+      if (written_) written_(file);
     } catch (const std::exception& error) {
       log("cannot save {}: {}", file.string(), error.what());
     }

@@ -183,6 +183,31 @@ TEST_F(KeyValueStoreTest, AFlushDoesNotWaitForAStuckDisk) {
   EXPECT_EQ(textOf("saved.json"), "{}\n");
 }
 
+TEST_F(KeyValueStoreTest, EveryWayOfWritingPutsTheSameFileAndTellsWhenItIsOnTheDisk) {
+  for (const Writing writing : {Writing::inBackground, Writing::onWait, Writing::atOnce}) {
+    std::vector<std::string> seen;  // What the file held each time that it was said to be written.
+    {
+      SaveFolder folder(temporary.path(), writing, [&](const fs::path& file) {
+        seen.push_back(file.filename().string() + " " + readFile(file).value_or("<absent>"));
+      });
+      KeyValueStore store(folder, "saved");
+      store.set("coins", 5);
+      store.flush();
+      if (writing != Writing::inBackground) {
+        EXPECT_EQ(seen.size(), writing == Writing::atOnce ? 1U : 0U);
+      }
+      folder.wait();
+      EXPECT_EQ(seen, std::vector<std::string>{"saved.json {\n \"coins\": 5\n}\n"})
+          << static_cast<int>(writing);
+      store.set("coins", 6);
+      store.flush();
+    }
+    EXPECT_EQ(seen.size(), 2U) << "the last flush is written as the folder closes";
+    EXPECT_EQ(coinsAfterRestart(), 6);
+    fs::remove(temporary.path() / "saved.json");
+  }
+}
+
 TEST_F(KeyValueStoreTest, OnlyOneRunHoldsTheFolder) {
   const Opened first = open();
   EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<StartupError>(HasSubstr("already running")));
