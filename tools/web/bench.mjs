@@ -61,13 +61,15 @@ requestAnimationFrame(draw);
 </script>`;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
 const round = (value, places = 2) => Number(value.toFixed(places));
 
-// The frames timed since `from`, as frame work and the interval between frames, in milliseconds.
+// The frames timed since `from`: the mean frame work, since the page's clock ticks only by a tenth of a
+// millisecond, and the median interval between frames, in milliseconds.
 async function framesOf(page, from) {
   const frames = (await page.evaluate(() => window.benchFrames)).slice(from);
   const intervals = frames.slice(1).map(([start], i) => start - frames[i][0]);
-  return { count: frames.length, work: median(frames.map(([, work]) => work)), interval: median(intervals) };
+  return { count: frames.length, work: mean(frames.map(([, work]) => work)), interval: median(intervals) };
 }
 
 async function frameCount(page) {
@@ -79,19 +81,24 @@ async function waitFrames(page, count) {
   await page.waitForFunction((until) => window.benchFrames.length >= until, from + count, { timeout: 600000 });
 }
 
-// The resident memory of the browser's page and GPU processes, in megabytes.
+// The memory of the page, in megabytes: the resident size of the largest renderer, which is the game's once it
+// runs, and of that the part that is its own rather than shared with the browser's other processes; and the
+// resident size of the GPU process, where swiftshader keeps the canvas and the textures.
 async function memoryOf(browser) {
   const session = await browser.newBrowserCDPSession();
   const { processInfo } = await session.send("SystemInfo.getProcessInfo");
   await session.detach();
-  const megabytes = { renderer: 0, gpu: 0 };
+  const kilobytes = (status, field) => Number(status.match(new RegExp(`${field}:\\s+(\\d+)`))[1]);
+  let page = { rss: 0, own: 0 };
+  let gpu = 0;
   for (const { type, id } of processInfo) {
-    const kind = type === "renderer" ? "renderer" : type === "GPU" ? "gpu" : null;
-    if (!kind) continue;
     const status = fs.readFileSync(`/proc/${id}/status`, "utf8");
-    megabytes[kind] += Number(status.match(/VmRSS:\s+(\d+)/)[1]) / 1024;
+    if (type === "GPU") gpu += kilobytes(status, "VmRSS");
+    if (type === "renderer" && kilobytes(status, "VmRSS") > page.rss) {
+      page = { rss: kilobytes(status, "VmRSS"), own: kilobytes(status, "RssAnon") + kilobytes(status, "RssShmem") };
+    }
   }
-  return { page_mb: round(megabytes.renderer, 1), gpu_mb: round(megabytes.gpu, 1) };
+  return { page_mb: round(page.rss / 1024, 1), page_own_mb: round(page.own / 1024, 1), gpu_mb: round(gpu / 1024, 1) };
 }
 
 const print = (figures) => console.log(JSON.stringify(figures));
@@ -99,15 +106,13 @@ const print = (figures) => console.log(JSON.stringify(figures));
 const site = await startSite();
 try {
   // A first visit, to the menu.
-  let served = 0;
-  site.server.on("request", (request, response) => response.on("finish", () => {
-    served += Number(response.getHeader("Content-Length") ?? 0);
-  }));
   const player = await Player.open(site);
   await player.drive("until MenuState");
+  const served = site.server.bytesServed;
   print({ bench: "first visit", bytes_before_menu: served, mb_before_menu: round(served / 1e6, 1) });
+  await player.close();
 
-  // The bare page, then the game, in the same browser.
+  // The bare page, then the game, in the same browser, each alone in it when its memory is read.
   const bare = await site.browser.newContext(PHONE);
   await bare.addInitScript(timeFrames);
   const barePage = await bare.newPage();
@@ -119,7 +124,6 @@ try {
   const bareMemory = await memoryOf(site.browser);
   await bare.close();
 
-  await player.close();
   const game = await site.browser.newContext({ ...PHONE, locale: "en-US" });
   await game.addInitScript(timeFrames);
   const bench = new Player(site, game, await game.newPage());
@@ -149,10 +153,11 @@ try {
   const gameMemory = await memoryOf(site.browser);
   print({
     bench: "browser", frames: FRAMES, size: `${PHONE.viewport.width * PHONE.deviceScaleFactor}x${PHONE.viewport.height * PHONE.deviceScaleFactor}`,
-    frame_work_ms: round(median(spells.map((spell) => spell.work))),
+    frame_work_ms: round(mean(spells.map((spell) => spell.work))),
     frame_interval_ms: round(median(spells.map((spell) => spell.interval))),
     bare_frame_work_ms: round(bareFrames.work), bare_frame_interval_ms: round(bareFrames.interval),
-    ...gameMemory, bare_page_mb: bareMemory.page_mb, bare_gpu_mb: bareMemory.gpu_mb,
+    ...gameMemory, bare_page_mb: bareMemory.page_mb, bare_page_own_mb: bareMemory.page_own_mb,
+    bare_gpu_mb: bareMemory.gpu_mb,
   });
 
   // A session through every world: the page's memory after each.

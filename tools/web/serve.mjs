@@ -43,6 +43,7 @@ export function fileFor(folder, requestUrl) {
   }
 }
 
+// `server.bytesServed` counts the bytes of the files sent.
 export function serve(folder, { port = 0, host = "127.0.0.1" } = {}) {
   const base = fs.realpathSync(folder);
   const server = http.createServer((request, response) => {
@@ -55,15 +56,18 @@ export function serve(folder, { port = 0, host = "127.0.0.1" } = {}) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("Not found\n");
       return;
     }
+    const size = fs.statSync(file).size;
     response.writeHead(200, {
       "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
-      "Content-Length": fs.statSync(file).size,
+      "Content-Length": size,
       // The browser asks again each time; the service worker keeps what the game needs offline.
       "Cache-Control": "no-cache",
     });
-    if (request.method === "HEAD") response.end();
-    else fs.createReadStream(file).pipe(response);
+    if (request.method === "HEAD") return response.end();
+    fs.createReadStream(file).pipe(response);
+    response.on("finish", () => (server.bytesServed += size));
   });
+  server.bytesServed = 0;
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(port, host, () => resolve({ server, url: `http://${host}:${server.address().port}/` }));
