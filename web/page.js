@@ -272,6 +272,9 @@
 
   // ---- The service worker ----------------------------------------------------------------------------------
 
+  // Whether the program and the first files came before a worker controlled the page.
+  let cameUnkept = false;
+
   // The worker keeps what came, so that the game plays offline. A new build's worker waits for the old
   // build's game to close and takes over at the next start, before anything of the game runs.
   async function takeServiceWorker() {
@@ -287,8 +290,12 @@
         location.reload();
         await new Promise(() => {});
       }
-      // On the first visit the worker starts to keep files only once it controls the page.
-      if (!workers.controller) await Promise.race([controlled(), sleep(5000)]);
+      // On the first visit the worker starts to keep files only once it controls the page. On a slow line
+      // the page goes on without it, and hands it what came meanwhile once the game runs.
+      if (!workers.controller) {
+        await Promise.race([controlled(), sleep(5000)]);
+        if (!workers.controller) cameUnkept = true;
+      }
       // Else look for a new build now, to be fetched while this one plays.
       else registration.update().catch(() => {});
     } catch (error) {
@@ -358,6 +365,11 @@
       }],
       onRuntimeInitialized() {
         gameStarted();
+        if (cameUnkept) {
+          navigator.serviceWorker.ready.then((registration) => registration.active.postMessage({
+            keep: [`${listing.wasm.path}?v=${listing.wasm.digest}`, ...first.files.map(urlOf)],
+          }));
+        }
         requestAnimationFrame(() => (boot.hidden = true));
       },
       onAbort: (what) => fail(new Error(String(what))),

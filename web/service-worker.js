@@ -32,7 +32,18 @@ self.addEventListener("install", (event) => {
 
 self.addEventListener("message", (event) => {
   if (event.data === "take-over") self.skipWaiting();
+  // Files that came before this worker controlled the page, which it keeps now.
+  if (Array.isArray(event.data?.keep)) event.waitUntil(keep(event.data.keep));
 });
+
+async function keep(paths) {
+  const files = await caches.open(FILES);
+  for (const path of paths) {
+    const url = new URL(path, self.registration.scope);
+    if (url.origin !== self.location.origin || !isDigested(url)) continue;
+    if (!(await files.match(url.href))) await files.add(url.href).catch(() => {});
+  }
+}
 
 self.addEventListener("activate", (event) => {
   event.waitUntil((async () => {
