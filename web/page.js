@@ -138,10 +138,17 @@
     document.getElementById("notice").hidden = networkWaits === 0;
   }
 
-  // The bytes of one file, counting each piece as it comes, or null when the site has no such file. A fetch
-  // that fails or comes short is tried again, later each time, for as long as it takes: the game waits on its
-  // loading screen meanwhile.
+  // A file of another size than the listing's is not the one listed: the site has changed since the page
+  // started. It is tried this many times before it counts as lost.
+  const WRONG_SIZES_TOLERATED = 3;
+
+  class WrongSize extends Error {}
+
+  // The bytes of one file, counting each piece as it comes, or null when the site has lost it. A fetch that
+  // fails is tried again, later each time, for as long as it takes: the game waits on its loading screen
+  // meanwhile.
   async function fetchBytes(url, size, count) {
+    let wrongSizes = 0;
     for (let attempt = 0; ; ++attempt) {
       let received = 0;
       try {
@@ -157,16 +164,25 @@
         for (;;) {
           const { done, value } = await reader.read();
           if (done) break;
-          if (received + value.length > size) throw new Error(`${url} is larger than the site says`);
+          if (received + value.length > size) throw new WrongSize(`${url} is larger than the site says`);
           bytes.set(value, received);
           received += value.length;
           count(value.length);
         }
-        if (received !== size) throw new Error(`${url} came short: ${received} of ${size} bytes`);
+        if (received !== size) throw new WrongSize(`${url} came short: ${received} of ${size} bytes`);
         if (attempt > 0) waitingForNetwork(false);
         return bytes;
       } catch (error) {
         count(-received);
+        if (error instanceof WrongSize) {
+          // Not to be served again from what the worker keeps.
+          await caches?.open("tobrino-files").then((files) => files.delete(url)).catch(() => {});
+          if (++wrongSizes === WRONG_SIZES_TOLERATED) {
+            console.warn(`The site has changed: ${error.message}`);
+            if (attempt > 0) waitingForNetwork(false);
+            return null;
+          }
+        }
         console.warn(`Fetching again: ${error.message}`);
         if (attempt === 0) waitingForNetwork(true);
         await sleep(Math.min(500 * 2 ** attempt, LONGEST_WAIT_MS));
@@ -185,8 +201,9 @@
 
   // ---- Files for the game -----------------------------------------------------------------------------------
 
-  // The files that the game's file system holds, by path below its root.
+  // The files that the game's file system holds, by path below its root, and those on their way there.
   const present = new Set();
+  const arriving = new Map();
 
   function writeFile(path, bytes) {
     const slash = path.lastIndexOf("/");
@@ -212,17 +229,28 @@
     }
 
     // Fetches every file; `place` puts each one where the game reads it once its bytes are in. A file that
-    // the site has lost stays missing, for the game to say so when it reads it.
+    // the site has lost stays missing, for the game to say so when it reads it. A file that an earlier
+    // request is fetching already counts once it has come.
     async fetch(place, onProgress = () => {}) {
-      await eachAtOnce(this.files, async (path) => {
-        const bytes = await fetchBytes(urlOf(path), listing.files[path][0], (count) => {
-          this.received += count;
-          onProgress();
+      try {
+        await eachAtOnce(this.files, async (path) => {
+          const earlier = arriving.get(path);
+          if (earlier) {
+            await earlier;
+            this.received += listing.files[path][0];
+            return onProgress();
+          }
+          const coming = fetchBytes(urlOf(path), listing.files[path][0], (count) => {
+            this.received += count;
+            onProgress();
+          }).then((bytes) => bytes && place(path, bytes));
+          arriving.set(path, coming);
+          await coming.finally(() => arriving.delete(path));
         });
-        if (bytes) place(path, bytes);
-      });
-      this.done = true;
-      onProgress();
+      } finally {
+        this.done = true;
+        onProgress();
+      }
     }
   }
 
