@@ -205,12 +205,13 @@
   const present = new Set();
   const arriving = new Map();
 
+  // The game's runtime, whether it hands a part to `Module` or leaves it in the page's global scope.
+  const runtime = (name) => Module[name] ?? window[name];
+
   function writeFile(path, bytes) {
-    const slash = path.lastIndexOf("/");
-    const folder = `/${path.slice(0, slash)}`;
-    Module.FS_createPath("/", path.slice(0, slash), true, true);
-    if (present.has(path)) Module.FS_unlink(`/${path}`);
-    Module.FS_createDataFile(folder, path.slice(slash + 1), bytes, true, true, true);
+    const FS = runtime("FS");
+    FS.mkdirTree(`/${path.slice(0, path.lastIndexOf("/"))}`);
+    FS.writeFile(`/${path}`, bytes);
     present.add(path);
   }
 
@@ -278,7 +279,7 @@
     release(names) {
       const list = typeof names === "string" ? names.split("\n").filter(Boolean) : names;
       for (const path of list.flatMap(filesOf)) {
-        if (present.delete(path)) Module.FS_unlink(`/${path}`);
+        if (present.delete(path)) runtime("FS").unlink(`/${path}`);
       }
     },
   };
@@ -294,7 +295,7 @@
     await started;
     return new Promise((resolve) => {
       answers.push(resolve);
-      Module.ccall("tobrino_drive", null, ["string"], [String(line)]);
+      runtime("ccall")("tobrino_drive", null, ["string"], [String(line)]);
     });
   };
 
@@ -382,13 +383,13 @@
         return {};
       },
       preRun: [() => {
-        Module.addRunDependency("first-files");
+        runtime("addRunDependency")("first-files");
         // The game measures its screen as it starts, so it starts sideways.
         Promise.all([firstFetched, sideways()]).then(() => {
           for (const [path, bytes] of firstFiles) writeFile(path, bytes);
           firstFiles.clear();
           fitCanvas();
-          Module.removeRunDependency("first-files");
+          runtime("removeRunDependency")("first-files");
         }, fail);
       }],
       onRuntimeInitialized() {
