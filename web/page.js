@@ -61,11 +61,13 @@
 
   // The canvas covers the screen in device pixels. Held upright, the phone shows the prompt to turn it,
   // and the game keeps its last landscape size underneath rather than laying itself out for a moment.
+  // The game's window may pin the canvas's size in the page; the page's own size rules.
   function fitCanvas() {
     if (heldUpright()) return;
+    canvas.style.width = canvas.style.height = "";
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.round(canvas.clientWidth * ratio);
-    const height = Math.round(canvas.clientHeight * ratio);
+    const width = Math.round(document.documentElement.clientWidth * ratio);
+    const height = Math.round(document.documentElement.clientHeight * ratio);
     if (width > 0 && height > 0 && (canvas.width !== width || canvas.height !== height)) {
       canvas.width = width;
       canvas.height = height;

@@ -58,6 +58,12 @@ describe("a first visit", () => {
       booting: false,
     });
     assert.ok((await player.drive("state")).texts.includes(WELCOME), "a fresh install is welcomed");
+    // A window that changes its size keeps the canvas filling it.
+    await player.page.setViewportSize({ width: 780, height: 360 });
+    await player.drive("frames 2");
+    assert.deepEqual(await player.page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth]),
+                     [780 * PHONE.deviceScaleFactor, 360 * PHONE.deviceScaleFactor, 780]);
+    await player.page.setViewportSize(PHONE.viewport);
     const widths = await player.page.evaluate(() => window.barWidths);
     assert.ok(widths.length > 3, `the bar moved only through ${widths}`);
     assert.equal(widths.at(-1), "100.0%");
