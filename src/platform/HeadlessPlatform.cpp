@@ -41,7 +41,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
               .fullScreen = options.size,
               .dpi = options.dpi,
               .hasServices = options.hasServices},
-      saveFolder_(options.dataFolder.empty() ? temporary_.path() : options.dataFolder, Writing::onWait) {
+      saveFolder_(options.dataFolder.empty() ? temporary_.path() : options.dataFolder, options.writing,
+                  options.written) {
   if (options.soundLog.empty()) {
     audio_ = std::make_unique<SilentAudio>();
   } else {

@@ -19,13 +19,16 @@ struct HeadlessOptions {
   std::string language = "en";
   double dpi = 320;  // With the size above, a phone.
   bool hasServices = true;
-  std::filesystem::path dataFolder;  // A temporary one when empty.
+  std::filesystem::path dataFolder;   // A temporary one when empty.
+  Writing writing = Writing::onWait;  // Writing::inBackground writes on a thread, as the desktop does.
+  SaveFolder::Written written;
   // When given, every order to the loudspeaker is written there with the clock's time, to be mixed and
   // measured afterwards; otherwise the machine is silent.
   std::filesystem::path soundLog;
 };
 
-// Saved files reach the disk at saveFolder().wait(). GL is set up, off screen, by the first beginFrame().
+// Saved files reach the disk at saveFolder().wait(), unless the options say otherwise. GL is set up, off
+// screen, by the first beginFrame().
 class HeadlessPlatform final : public Platform {
  public:
   explicit HeadlessPlatform(const HeadlessOptions& options = {});

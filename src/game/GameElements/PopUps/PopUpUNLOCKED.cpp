@@ -33,6 +33,7 @@ Prize openChest(GameState& level, Vec2 at) {
 }
 
 Prize grant(GameState& level, Drop id, Vec2 at) {
+  const SaveFile::OneWrite together(GameData::getInstance());
   if (id == Drop::chestFound) return openChest(level, at);
   savedFlagOf(id) = true;
   if (id != Drop::charge1Unlocked && id != Drop::charge2Unlocked) return Prize::named(wordOf(id));
