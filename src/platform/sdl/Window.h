@@ -14,6 +14,7 @@ namespace platform {
 struct WindowOptions {
   std::optional<ScreenSize> size;  // Full screen without one.
   bool offscreen = false;          // Needs no display.
+  bool waitsForRefresh = true;     // present() waits for the display's next refresh.
 };
 
 class Window {
