@@ -129,6 +129,7 @@ class GameState : public State, public ActorPools, public LevelRole {
   void lose(bool immediately = false);
   // Whether a loss at this moment would be followed by the offer.
   [[nodiscard]] bool offersSecondChance() const;
+  [[nodiscard]] bool offersSecondChanceNow() const;  // Its card is up.
   void refuseSecondChance();
   void activateSecondChance();
   void setAsWinning();
