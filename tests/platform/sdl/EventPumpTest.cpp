@@ -114,6 +114,23 @@ TEST_F(EventPumpTest, APadIsPluggedInPlayedAndPulledOut) {
   EXPECT_THAT(drain(), testing::Contains(Event(PadConnectionEvent{id, false})));
 }
 
+TEST_F(EventPumpTest, APadThatSdlDoesNotKnowIsReadWithTheStandardLayoutAndSaysSo) {
+  testing::internal::CaptureStderr();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 6, 11, 1);
+  ASSERT_FALSE(SDL_IsGameController(index));
+  const int id = SDL_JoystickGetDeviceInstanceID(index);
+  EXPECT_THAT(drain(), Contains(Event(PadConnectionEvent{id, true})));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("standard layout"));
+
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
+  SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
+  EXPECT_THAT(drain(), ElementsAre(PadEvent{id, BUTTON_BOTTOM, true}));
+  SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_LEFT);
+  EXPECT_THAT(drain(), ElementsAre(PadEvent{id, DPAD_LEFT, true}));
+  SDL_JoystickDetachVirtual(index);
+  EXPECT_THAT(drain(), Contains(Event(PadConnectionEvent{id, false})));
+}
+
 TEST_F(EventPumpTest, LosingTheFocusIsGoingToTheBackgroundAndAnUncoveredWindowIsExposed) {
   EXPECT_THAT(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}),
               ElementsAre(BackgroundEvent{}));
