@@ -61,9 +61,10 @@ TEST_F(EventPumpTest, TheKeyboardIsAPadAndEscapeIsTheBackKey) {
   const std::pair<SDL_Scancode, PadControl> controls[] = {
       {SDL_SCANCODE_UP, DPAD_UP},     {SDL_SCANCODE_RIGHT, DPAD_RIGHT},
       {SDL_SCANCODE_DOWN, DPAD_DOWN}, {SDL_SCANCODE_SPACE, BUTTON_TOP},
-      {SDL_SCANCODE_X, BUTTON_RIGHT}, {SDL_SCANCODE_A, L1},
-      {SDL_SCANCODE_S, R1},           {SDL_SCANCODE_RETURN, START},
-      {SDL_SCANCODE_KP_ENTER, START},
+      {SDL_SCANCODE_X, BUTTON_RIGHT}, {SDL_SCANCODE_C, L1},
+      {SDL_SCANCODE_V, R1},           {SDL_SCANCODE_RETURN, START},
+      {SDL_SCANCODE_KP_ENTER, START}, {SDL_SCANCODE_P, START},
+      {SDL_SCANCODE_PERIOD, L2},      {SDL_SCANCODE_MINUS, BUTTON_LEFT},
   };
   for (const auto& [place, control] : controls) {
     const SDL_Keycode symbol = SDL_GetKeyFromScancode(place);
