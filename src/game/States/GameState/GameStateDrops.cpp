@@ -130,12 +130,14 @@ void GameState::unlockSpecial(Drop id, Vec2 at) {
   paralyze();
 }
 
-void GameState::hideSpecial() {
+void GameState::hideSpecial(Drop closed) {
   actions().resetActions();
   unparalyze();
   if (!plantsSpecialItem) return;
-  --cantCels;
   for (Tobrino* tobrino : tobrinos) tobrino->updateAccess();
+  if (closed != heldInQuota) return;
+  heldInQuota.reset();
+  --cantCels;
 }
 
 }  // namespace game
