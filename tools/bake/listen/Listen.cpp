@@ -11,6 +11,7 @@
 #include "bake/core/Parallel.h"
 #include "bake/sound/Meter.h"
 #include "bake/sound/Sox.h"
+#include "platform/audio/Limiter.h"
 
 namespace bake {
 namespace {
@@ -151,6 +152,7 @@ Audio mixSoundLog(const MixOptions& options) {
     }
   }
   render(mix.frames() + framesIn(1));
+  if (options.limited) platform::Limiter(SAMPLE_RATE, mix.channels).process(mix.samples);
   if (!options.output.empty()) writeSoundFile({options.log}, mix, options.output);
   return mix;
 }
