@@ -55,6 +55,7 @@ void addListenCommands(CLI::App& app, std::vector<std::string>& files, bake::Mix
   command->add_option("log", mix.log, "The sound log")->required()->check(CLI::ExistingFile);
   command->add_option("--built", mix.built, "Where the sounds were baked")->check(CLI::ExistingDirectory);
   command->add_option("-o", mix.output, "A sound file to write the mix to");
+  command->add_option("--effects", mix.effectDecibels, "Decibels added to every effect");
   command->add_flag("!--bare", mix.limited, "Sums the voices without the loudspeaker's limiter");
   command->callback([&] { fmt::print("{}\n", bake::describeMix(bake::mixSoundLog(mix))); });
 }

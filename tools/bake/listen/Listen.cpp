@@ -139,16 +139,14 @@ Audio mixSoundLog(const MixOptions& options) {
           if (other.music) other = {};
         }
       }
-      voice = {.clip = &clips.at(order.size),
-               .gain = mixerGain(order.volume),
-               .loops = order.loops,
-               .music = music};
+      voice = {.clip = &clips.at(order.size), .loops = order.loops, .music = music};
     } else if (order.verb == "stop") {
       voice = {};
     } else if (order.verb == "pause" || order.verb == "resume") {
       voice.paused = order.verb == "pause";
-    } else if (order.verb == "volume") {
-      voice.gain = mixerGain(order.volume);
+    }
+    if (order.verb == "play" || order.verb == "volume") {
+      voice.gain = mixerGain(order.volume) * (voice.music ? 1 : decibelsToGain(options.effectDecibels));
     }
   }
   render(mix.frames() + framesIn(1));

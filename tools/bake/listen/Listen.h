@@ -21,6 +21,8 @@ struct MixOptions {
   std::filesystem::path output;
   /// Through the loudspeaker's limiter, or summed bare.
   bool limited = true;
+  /// Added to every effect, to try a balance against the music before baking it.
+  double effectDecibels = 0;
 };
 
 /// What the loudspeaker plays, from a log in which each clip is named by the size of its file.
