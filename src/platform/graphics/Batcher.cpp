@@ -85,7 +85,8 @@ std::size_t Batcher::batchFor(const DrawState& state, std::size_t earliest) {
 
 bool Batcher::darken(float shade) {
   const std::span batches = std::span(batches_).first(batchCount_);
-  if (std::ranges::any_of(batches, [](const Batch& batch) { return batch.state.blend == Blend::add; })) {
+  if (std::any_of(batches.begin(), batches.end(),
+                  [](const Batch& batch) { return batch.state.blend == Blend::add; })) {
     return false;
   }
   const auto darker = [shade](std::uint8_t& channel) {

@@ -47,8 +47,9 @@ constexpr HalfAxis HALF_AXES[] = {
     {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1, L2},           {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, R2},
 };
 
-// What a pad that SDL does not know is taken to be: the layout of the most common pad as Linux numbers it. Its
-// triggers are left out: on a pad laid out otherwise, an axis that rests in the middle would hold one half down.
+// What a pad that SDL does not know is taken to be: the layout of the most common pad as Linux numbers it.
+// Its triggers are left out: on a pad laid out otherwise, an axis that rests in the middle would hold one
+// half down.
 constexpr std::string_view STANDARD_LAYOUT =
     "a:b0,b:b1,x:b2,y:b3,leftshoulder:b4,rightshoulder:b5,back:b6,start:b7,guide:b8,leftstick:b9,"
     "rightstick:b10,leftx:a0,lefty:a1,rightx:a3,righty:a4,dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8";
@@ -99,7 +100,7 @@ void Pads::connect(int deviceIndex) {
 void Pads::adoptUnknown(int deviceIndex) {
   const char* reported = SDL_JoystickNameForIndex(deviceIndex);
   std::string name = reported ? reported : "a pad";
-  std::ranges::replace(name, ',', ' ');  // A comma would end the mapping's field.
+  std::replace(name.begin(), name.end(), ',', ' ');  // A comma would end the mapping's field.
   SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(deviceIndex);
   // Its bytes 2 and 3 hold a check of the name, which SDL leaves out when it looks a mapping up.
   guid.data[2] = guid.data[3] = 0;
