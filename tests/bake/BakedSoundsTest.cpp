@@ -121,13 +121,16 @@ TEST(BakedSounds, EveryEffectIsAsLoudAsItsRoleAsTheGamePlaysIt) {
   EXPECT_GT(measured, 200);
 }
 
-TEST(BakedSounds, EveryTrackIsAsLoudAsTheOthers) {
+TEST(BakedSounds, EveryTrackPlaysTwoMinutesBeforeItRepeatsAsLoudAsTheOthersAndStaysSmall) {
   const auto& [files, sounds] = shipped();
   int tracks = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!files[i].stem().string().starts_with("music_")) continue;
     ++tracks;
+    EXPECT_GE(sounds[i].frames(), framesIn(120)) << files[i].filename();
     EXPECT_NEAR(integratedLoudness(sounds[i]), MUSIC_LUFS, 0.5) << files[i].filename();
+    // The web build downloads them.
+    EXPECT_LT(fs::file_size(files[i]), 2'000'000U) << files[i].filename();
   }
   EXPECT_EQ(tracks, 12);
 }
