@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <span>
 
 #include <fmt/ranges.h>
@@ -158,6 +159,32 @@ std::string sound(const Recipe& recipe) {
                     layer.envelope, fmt::join(layer.source, " "), fmt::join(layer.stages, " "));
   }
   return played;
+}
+
+// A bare tone sounds like a test signal. An effect has a body and a texture, noise or a sampled instrument
+// loud enough to hear, and something that moves: a slide, a sweep, a vibrato or a run of starts.
+TEST(BakedSounds, EveryEffectIsLayeredWithATextureAndMoves) {
+  constexpr double QUIETEST_TEXTURE = -12;
+  static const std::regex SLIDE(R"(\d+/\d+)");
+  for (const Recipe& recipe : recipes()) {
+    bool texture = false;
+    bool moves = false;
+    for (const Layer& layer : recipe.layers) {
+      const std::string& source = layer.source[0];
+      const bool sampled = source == "play" || source == "drums";
+      texture |= sampled || (source.ends_with("noise") && layer.decibels >= QUIETEST_TEXTURE);
+      moves |=
+          sampled || layer.starts.size() > 1 ||
+          std::ranges::any_of(layer.source,
+                              [](const std::string& word) { return std::regex_match(word, SLIDE); }) ||
+          std::ranges::any_of(layer.stages, [](const std::string& stage) {
+            return stage.starts_with("sweep") || stage.starts_with("wobble") || stage.starts_with("bend");
+          });
+    }
+    EXPECT_GE(recipe.layers.size(), 2U) << recipe.name;
+    EXPECT_TRUE(texture) << recipe.name << " has no noise or instrument to give it a texture";
+    EXPECT_TRUE(moves) << recipe.name << " stands still";
+  }
 }
 
 TEST(BakedSounds, NoTwoRecipesPlayTheSameSound) {
