@@ -27,7 +27,7 @@ void Limiter::process(std::span<float> samples) {
     for (int c = 0; c < channels_; ++c) loudest = std::max(loudest, std::abs(samples[frame + c]));
     wanted_[at_] = loudest > CEILING ? CEILING / loudest : 1;
 
-    const double least = *std::ranges::min_element(wanted_);
+    const double least = *std::min_element(wanted_.begin(), wanted_.end());
     released_ = least < released_ ? least : released_ + (least - released_) * release_;
     smoothedSum_ += released_ - smoothed_[at_];
     smoothed_[at_] = released_;

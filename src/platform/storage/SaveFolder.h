@@ -8,20 +8,17 @@
 #include <string>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/WriteQueue.h"
 
 namespace platform {
 
-class WriteQueue;
-
-enum class Writing {
-  inBackground,  // On a thread of its own, as soon as it can.
-  onWait,        // Only in wait() and at the end: no thread, for tests and the driver.
-};
-
 class SaveFolder {
  public:
+  // Runs after each file that reached the disk, on the thread that wrote it, with the file's path.
+  using Written = std::function<void(const std::filesystem::path&)>;
+
   // Creates the folder if need be. Throws StartupError if it cannot, or if another process holds it.
-  SaveFolder(std::filesystem::path path, Writing writing);
+  SaveFolder(std::filesystem::path path, Writing writing, Written written = {});
   // Waits for what is still to be written.
   ~SaveFolder();
 
@@ -39,9 +36,13 @@ class SaveFolder {
   void wait();
 
  private:
+  // Makes the folder again, and holds it, if it was removed or replaced while the game ran.
+  void keepFolder();
+
   std::filesystem::path path_;
   Descriptor lock_;
   std::set<std::string> untouchable_;  // Damaged files that could not be set aside.
+  Written written_;
   std::unique_ptr<WriteQueue> queue_;
 };
 
