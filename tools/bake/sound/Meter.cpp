@@ -180,6 +180,15 @@ Spectrum spectrum(const Audio& audio) {
     for (double& share : result.shares) share /= total;
     result.centroid = moment / total;
   }
+  constexpr double FLATNESS_FROM_HZ = 100, FLATNESS_TO_HZ = 10000;
+  double logSum = 0, sum = 0;
+  int bins = 0;
+  for (std::size_t bin = 1; bin < WINDOW / 2; ++bin) {
+    const double hertz = double(bin) * SAMPLE_RATE / WINDOW;
+    if (hertz < FLATNESS_FROM_HZ || hertz > FLATNESS_TO_HZ) continue;
+    logSum += std::log(power[bin] + 1e-20), sum += power[bin], ++bins;
+  }
+  if (sum > 0) result.flatness = std::exp(logSum / bins) / (sum / bins);
   return result;
 }
 
