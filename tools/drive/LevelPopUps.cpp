@@ -50,7 +50,8 @@ constexpr PopUp POP_UPS[] = {
 }  // namespace
 
 bool openLevelPopUp(Driver& session, std::string_view name) {
-  const auto* popUp = std::ranges::find(POP_UPS, name, &PopUp::name);
+  const auto* popUp = std::find_if(std::begin(POP_UPS), std::end(POP_UPS),
+                                   [name](const PopUp& popUp) { return popUp.name == name; });
   if (popUp == std::end(POP_UPS)) return false;
   if (!game::Main::currentScreen<GameState>()) session.survival();
   auto& level = session.screen<GameState>();
