@@ -36,7 +36,8 @@ std::filesystem::path Platform::dataFolder() {
 bool Platform::openLink(std::string_view address) {
   // The system's opener would as gladly run a file or take an option.
   const bool web = address.starts_with("https://") || address.starts_with("http://");
-  const bool printable = std::ranges::all_of(address, [](char c) { return c > ' ' && c <= '~'; });
+  const bool printable =
+      std::all_of(address.begin(), address.end(), [](char c) { return c > ' ' && c <= '~'; });
   if (web && printable && openInBrowser(std::string(address))) return true;
   log("cannot open the link \"{}\"", address);
   return false;

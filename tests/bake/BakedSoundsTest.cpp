@@ -11,6 +11,8 @@
 #include "bake/core/Files.h"
 #include "bake/core/Parallel.h"
 #include "bake/core/Tool.h"
+#include "bake/sound/Meter.h"
+#include "bake/sound/Music.h"
 #include "bake/sound/Recipe.h"
 #include "bake/sound/Sox.h"
 
@@ -94,12 +96,40 @@ TEST(BakedSounds, NoSoundClipsAndEveryLoopIsSeamless) {
   int seams = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
     EXPECT_LT(sounds[i].peak(), decibelsToGain(-1)) << files[i].filename();
+    EXPECT_LT(truePeakDecibels(sounds[i]), -0.5) << files[i].filename();
     if (loops(files[i], made)) {
       ++seams;
       EXPECT_LT(seamJump(sounds[i]), 6) << files[i].filename();
     }
   }
   EXPECT_GT(seams, 3);
+}
+
+TEST(BakedSounds, EveryEffectIsAsLoudAsItsRoleAsTheGamePlaysIt) {
+  const auto& [files, sounds] = shipped();
+  int measured = 0;
+  for (const Recipe& recipe : recipes()) {
+    EXPECT_THAT(recipe.role, testing::StartsWith("$")) << recipe.name << " has no role";
+    const auto file =
+        std::ranges::find(files, recipe.name, [](const fs::path& path) { return path.stem().string(); });
+    ASSERT_NE(file, files.end()) << recipe.name;
+    // Effects are mono, and heard in both channels: 3 LU more than one of them.
+    const double heard = integratedLoudness(sounds[file - files.begin()]) - 10 * std::log10(CHANNELS);
+    EXPECT_NEAR(heard + 20 * std::log10(recipe.playedVolume), recipe.decibels, 1) << recipe.name;
+    ++measured;
+  }
+  EXPECT_GT(measured, 200);
+}
+
+TEST(BakedSounds, EveryTrackIsAsLoudAsTheOthers) {
+  const auto& [files, sounds] = shipped();
+  int tracks = 0;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!files[i].stem().string().starts_with("music_")) continue;
+    ++tracks;
+    EXPECT_NEAR(integratedLoudness(sounds[i]), MUSIC_LUFS, 0.5) << files[i].filename();
+  }
+  EXPECT_EQ(tracks, 12);
 }
 
 TEST(BakedSounds, ASeamCutAcrossAWaveIsAClick) {

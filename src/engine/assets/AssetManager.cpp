@@ -152,15 +152,18 @@ Texture AssetManager::getTexture(std::string_view name) const {
 std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
   std::vector<Texture> textures;
   for (const NamedAtlas& entry : atlases_) {
-    std::ranges::move(entry.atlas.findTextures(prefix), std::back_inserter(textures));
+    std::vector<Texture> found = entry.atlas.findTextures(prefix);
+    std::move(found.begin(), found.end(), std::back_inserter(textures));
   }
   if (textures.empty()) reportMissing("picture", prefix);
-  std::ranges::stable_sort(textures, {}, &Texture::name);
+  std::stable_sort(textures.begin(), textures.end(),
+                   [](const Texture& a, const Texture& b) { return a.name() < b.name(); });
   return textures;
 }
 
 TextureAtlas AssetManager::getTextureAtlas(std::string_view name) const {
-  const auto found = std::ranges::find(atlases_, name, &NamedAtlas::name);
+  const auto found =
+      std::find_if(atlases_.begin(), atlases_.end(), [&](const auto& entry) { return entry.name == name; });
   if (found != atlases_.end()) return found->atlas;
   reportMissing("atlas", name);
   return {};
@@ -177,7 +180,7 @@ std::shared_ptr<const platform::Typeface> AssetManager::getFont(std::string_view
 bool AssetManager::hasTexture(std::string_view name) const { return static_cast<bool>(findTexture(name)); }
 
 bool AssetManager::hasTextureAtlas(std::string_view name) const {
-  return std::ranges::find(atlases_, name, &NamedAtlas::name) != atlases_.end();
+  return std::any_of(atlases_.begin(), atlases_.end(), [&](const auto& entry) { return entry.name == name; });
 }
 
 }  // namespace engine

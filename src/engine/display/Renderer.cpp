@@ -41,6 +41,11 @@ void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color bac
 void Renderer::drawRect(const RenderState& state, const Rect& area, Color color) {
   const GlyphCache::Glyph& white = glyphs_.white();
   if (!state.reaches(area)) return;
+  // With the alpha that the quad's tint would have.
+  if (isVeil(state, area, color) &&
+      batcher_.darken(1 - static_cast<float>(premultiplied(WHITE, state.alpha).alpha) / 255)) {
+    return;
+  }
   submit(state, {*white.page, white.source, area, color,
                  isLarge(state, area) ? Sampling::nearest : Sampling::linear, true});
 }
@@ -56,6 +61,14 @@ void Renderer::drawTexture(const RenderState& state, const Texture& texture, Col
 void Renderer::drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area,
                          Color color) {
   if (glyph.page && state.reaches(area)) submit(state, {*glyph.page, glyph.source, area, color});
+}
+
+// A black layer over the whole window, such as the backdrop of a pop-up, darkens what lies under it.
+bool Renderer::isVeil(const RenderState& state, const Rect& area, Color color) const {
+  const bool blended = state.blendMode == BlendMode::normal || state.blendMode == BlendMode::inherit;
+  if (color != BLACK || !blended || state.filter.brightness != 0 || !state.toWindow.upright()) return false;
+  return state.clip == window_ &&
+         pixelsOf(intersectionOf(state.toWindow.apply(area), window_)) == pixelsOf(window_);
 }
 
 bool Renderer::isLarge(const RenderState& state, const Rect& area) const {

@@ -41,6 +41,7 @@ class Renderer : public Current<Renderer> {
     bool opaque = false;
   };
 
+  [[nodiscard]] bool isVeil(const RenderState& state, const Rect& area, Color color) const;
   [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area) const;
   void submit(const RenderState& state, const Patch& patch);
 

@@ -36,6 +36,9 @@ class SaveFolder {
   void wait();
 
  private:
+  // Makes the folder again, and holds it, if it was removed or replaced while the game ran.
+  void keepFolder();
+
   std::filesystem::path path_;
   Descriptor lock_;
   std::set<std::string> untouchable_;  // Damaged files that could not be set aside.

@@ -212,6 +212,74 @@ TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
   EXPECT_EQ(decoded, 2);
 }
 
+// Animations far larger than the budget: what is decoded ahead stays within it, on a thread or in slices,
+// while a frame that is drawn is always stored, and the cache then starts afresh.
+TEST(FrameBudget, FramesDecodedAheadStayWithinTheBudgetAndDrawnOnesAreStoredBeyondIt) {
+  constexpr int FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
+  constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
+  constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
+  const std::string descriptor =
+      fmt::format(
+          R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
+          FRAMES) +
+      [] {
+        std::string frames;
+        for (int index = 0; index < FRAMES; ++index) {
+          frames += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
+        }
+        return frames;
+      }() +
+      "</Clip></TextureAtlas>";
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  for (const bool onThread : {true, false}) {
+    AtlasSheet sheet = AtlasSheet::parse(descriptor, "run.xml");
+    sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
+    const TextureAtlas atlas(std::move(sheet));
+    FrameCache cache(PAGE, BUDGET, onThread);
+    const Texture run = atlas.getTexture("run");
+    cache.get(run);
+    for (int wait = 0; wait < 200; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+      cache.beginFrame(1);
+      EXPECT_LE(cache.bytes(), BUDGET) << onThread;
+    }
+    EXPECT_EQ(cache.size(), 18) << onThread;
+    EXPECT_EQ(cache.pageCount(), 2) << onThread;
+
+    const FrameCache::Stored last = cache.get(run.withFrame(FRAMES - 1));
+    EXPECT_NE(last.page, nullptr);
+    EXPECT_EQ(cache.pageCount(), 3) << onThread;
+    cache.beginFrame(1);
+    EXPECT_LE(cache.bytes(), BUDGET) << onThread;
+    EXPECT_LE(cache.pageCount(), 2) << onThread;
+  }
+}
+
+// Without a thread of its own, the decoder works only in the time that it is given, and within its room.
+TEST(FrameDecoding, WithoutAThreadDecodesOnlyInTheTimeGivenAndWithinItsRoom) {
+  AtlasSheet sheet = AtlasSheet::parse(DESCRIPTOR, "t.xml");
+  sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
+  const TextureAtlas atlas(std::move(sheet));
+  FrameDecoder decoder(false);
+  const Texture pulse = atlas.getTexture("pulse");
+  for (int frame = 0; frame < 3; ++frame) decoder.request(pulse.withFrame(frame), 0, PAGE);
+  decoder.decodeUntil(FrameDecoder::Clock::now() - std::chrono::seconds(1));
+  EXPECT_TRUE(decoder.take(3).empty());
+
+  decoder.setRoom(1);  // Less than a frame: one at a time.
+  const auto later = FrameDecoder::Clock::now() + std::chrono::seconds(10);
+  decoder.decodeUntil(later);
+  EXPECT_EQ(decoder.readyBytes(), 6 * 6 * 4);  // With its gutter.
+  EXPECT_EQ(decoder.take(3).size(), 1);
+  decoder.setRoom(1 << 20);
+  decoder.decodeUntil(later);
+  const std::vector<FrameDecoder::Ready> rest = decoder.take(3);
+  ASSERT_EQ(rest.size(), 2);
+  EXPECT_EQ(rest[1].frame, 2);
+  EXPECT_EQ(decoder.readyBytes(), 0);
+}
+
 // Stopped, the thread finishes the frame in hand and leaves the rest: a cache that goes waits for no
 // animation to be decoded.
 TEST(FrameDecoding, StopsWithoutDecodingWhatIsStillAsked) {

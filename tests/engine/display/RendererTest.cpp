@@ -67,25 +67,28 @@ TEST_F(Drawing, PutsATrimmedPictureWhereViewportAndTransformSay) {
   EXPECT_EQ(areaOf(GREEN), (Rect{74, 20, 4, 8}));
 }
 
+struct Mix {
+  const char* name;
+  const char* picture;
+  std::function<void(Sprite& parent, Image& image)> setUp;
+  Color expected;
+};
+
+const Mix MIXES[] = {
+    {"tint", "white", [](auto&, auto& image) { image.color = 0x336699; }, 0x336699},
+    {"transparent picture", "glass", [](auto&, auto&) {}, 0x2020A0},
+    {"alpha", "red", [](auto& parent, auto& image) { parent.alpha = image.alpha = 0.5; }, 0x703030},
+    {"add", "red", [](auto& parent, auto&) { parent.blendMode = BlendMode::add; }, 0xFF4040},
+    {"none", "glass", [](auto&, auto& image) { image.blendMode = BlendMode::none; }, 0x000080},
+    {"grey", "red", [](auto& parent, auto&) { parent.filter.saturation = -1; }, 0x4C4C4C},
+    {"white flash", "red", [](auto& parent, auto& image) { parent.filter.brightness = 1, image.color = 0; },
+     WHITE},
+    {"flash keeps alpha", "glass", [](auto& parent, auto&) { parent.filter.brightness = 1; }, 0xA0A0A0},
+};
+
 TEST_F(Drawing, MixesColoursAsTintAlphaBlendModeAndFilterSay) {
-  const struct {
-    const char* name;
-    const char* picture;
-    std::function<void(Sprite& parent, Image& image)> setUp;
-    Color expected;
-  } CASES[] = {
-      {"tint", "white", [](auto&, auto& image) { image.color = 0x336699; }, 0x336699},
-      {"transparent picture", "glass", [](auto&, auto&) {}, 0x2020A0},
-      {"alpha", "red", [](auto& parent, auto& image) { parent.alpha = image.alpha = 0.5; }, 0x703030},
-      {"add", "red", [](auto& parent, auto&) { parent.blendMode = BlendMode::add; }, 0xFF4040},
-      {"none", "glass", [](auto&, auto& image) { image.blendMode = BlendMode::none; }, 0x000080},
-      {"grey", "red", [](auto& parent, auto&) { parent.filter.saturation = -1; }, 0x4C4C4C},
-      {"white flash", "red", [](auto& parent, auto& image) { parent.filter.brightness = 1, image.color = 0; },
-       WHITE},
-      {"flash keeps alpha", "glass", [](auto& parent, auto&) { parent.filter.brightness = 1; }, 0xA0A0A0},
-  };
   stage.color = 0x404040;
-  for (const auto& test : CASES) {
+  for (const auto& test : MIXES) {
     for (const double scale : {1, 40}) {  // Large pictures take another path.
       Sprite parent;
       stage.addChild(parent);
@@ -95,6 +98,41 @@ TEST_F(Drawing, MixesColoursAsTintAlphaBlendModeAndFilterSay) {
       EXPECT_THAT(pixel(4, 4), Looks(test.expected)) << test.name << " at scale " << scale;
     }
   }
+}
+
+// A veil is not drawn as a layer of its own: what lies under it is drawn darker.
+TEST_F(Drawing, ABlackVeilOverTheWholeWindowDarkensWhatLiesUnderItAndNothingElse) {
+  constexpr double DARKNESS = 0.7;
+  const auto darkened = [](Color color) {
+    const auto channel = [](int value) { return static_cast<int>(std::lround(value * (1 - 179.0 / 255))); };
+    return rgb(channel(redOf(color)), channel(greenOf(color)), channel(blueOf(color)));
+  };
+  stage.color = 0x404040;
+  for (const auto& test : MIXES) {
+    for (const double scale : {1, 40}) {
+      Sprite parent;
+      stage.addChild(parent);
+      parent.setScale(scale);
+      test.setUp(parent, parent.add<Image>(atlas.getTexture(test.picture)));
+      Sprite veil;
+      stage.addChild(veil);
+      veil.add<Quad>(320, 200, BLACK).alpha = DARKNESS;
+      veil.add<Quad>(10, 10, GREEN).setPosition(300, 180);
+      render();
+      EXPECT_THAT(pixel(4, 4), Looks(darkened(test.expected))) << test.name << " at scale " << scale;
+      EXPECT_THAT(pixel(305, 185), Looks(GREEN)) << test.name << " at scale " << scale;
+      EXPECT_THAT(pixel(200, 100), Looks(darkened(scale > 1 ? test.expected : 0x404040)))
+          << test.name << " at scale " << scale;
+      // The picture and the green square; a light under the veil needs the veil drawn.
+      EXPECT_EQ(renderer.drawCalls(), std::string_view(test.name) == "add" ? 3 : 2) << test.name;
+    }
+  }
+
+  // A black quad that leaves a column of the window bare is drawn as any other.
+  stage.add<Quad>(319, 200, BLACK).alpha = DARKNESS;
+  render();
+  EXPECT_THAT(pixel(100, 100), Looks(darkened(0x404040)));
+  EXPECT_THAT(pixel(319, 100), Looks(0x404040));
 }
 
 TEST_F(Drawing, ClipsToNestedRectanglesAndLeavesLaterObjectsAlone) {

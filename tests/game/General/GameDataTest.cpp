@@ -5,7 +5,9 @@
 #include "game/General/CoinManager.h"
 #include "game/General/GameData.h"
 #include "game/General/Lang.h"
+#include "game/General/Services/ProgressRestore.h"
 #include "game/General/Traduction.h"
+#include "game/SavedDataWrites.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace game {
@@ -299,6 +301,56 @@ TEST_F(GameDataTest, ACloudBringsCoinsButNeitherUpgradesNorPyjamas) {
   EXPECT_EQ(data().coins(), 70);
   EXPECT_EQ(data().getPowerUpLevel(PowerUpId::bomb), 0);
   EXPECT_FALSE(data().isPyjamaUnlocked(Pyjama::mario1));
+}
+
+class OneWriteTest : public GameDataTest {
+ protected:
+  OneWriteTest() : GameDataTest(countingSavedDataWrites()) {}
+};
+
+TEST_F(OneWriteTest, APurchaseOrARestoreIsSavedInOneWrite) {
+  CoinManager& shop = CoinManager::getInstance();
+  data().increaseCoins(200'000);
+  data().unlockPowerUp(PowerUpId::wpMini);
+  const std::array<std::string_view, 2> earned{"complete_tutorial", "Tetris_win"};
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char* key;
+    Value saved;
+  } changes[] = {
+      {"pyjama", [&] { shop.buyPyjama(Pyjama::mario1); }, "skin_mario1", true},
+      {"weapon", [&] { shop.buyPowerUp(PowerUpId::wpHoming); }, "wpHomingUnlocked", true},
+      {"upgrade", [&] { shop.upgradePowerUp(PowerUpId::wpMini); }, "wpMiniLevel", 1},
+      {"coins from the leaderboard", [&] { data().updateTotalCoinsBoughtFromLeaderboard(900'000); },
+       "dateLastGift", Main::now()},
+      {"progress from the achievements", [&] { restoreProgress(earned); }, "Tetris_9_unlocked", true},
+  };
+  for (const auto& [name, change, key, saved] : changes) {
+    savedDataWrites = 0;
+    change();
+    EXPECT_EQ(savedDataWrites, 1) << name;
+    const Entries stored = onDisk();
+    EXPECT_EQ(stored.at(key), saved) << name;
+    EXPECT_EQ(stored.at("coins"), Value(data().coins())) << name;
+  }
+}
+
+TEST_F(OneWriteTest, FlushesHeldTogetherAreOneWriteAtTheOutermostEnd) {
+  savedDataWrites = 0;
+  {
+    const SaveFile::OneWrite outer(data());
+    {
+      const SaveFile::OneWrite inner(data());
+      data().increaseCoins(5);
+    }
+    data().graphicsHigh = false;
+    EXPECT_EQ(savedDataWrites, 0);
+  }
+  EXPECT_EQ(savedDataWrites, 1);
+  EXPECT_EQ(onDisk().at("graphicsHigh"), Value(false));
+  { const SaveFile::OneWrite nothing(data()); }
+  EXPECT_EQ(savedDataWrites, 1) << "nothing to flush, nothing written";
 }
 
 class ChineseTabletTest : public GameDataTest {

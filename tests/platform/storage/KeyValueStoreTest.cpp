@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 class KeyValueStoreTest : public testing::Test {
  protected:
@@ -134,6 +135,56 @@ TEST_F(KeyValueStoreTest, InAReadOnlyFolderTheOldFileStaysAndTheNextFlushTriesAg
   EXPECT_THAT(textOf("saved.json"), HasSubstr("\"coins\": 2"));
 }
 
+TEST_F(KeyValueStoreTest, WhateverIsInTheWayOfASaveIsRemovedOrSteppedAroundAndSavingGoesOn) {
+  const TemporaryFolder elsewhere;
+  const fs::path precious = elsewhere.path() / "precious";
+  const auto folderAt = [](const char* name) {
+    return [name](const fs::path& saves) {
+      fs::remove(saves / name);
+      fs::create_directories(saves / name / "inside");
+    };
+  };
+  const auto linkAt = [&](const char* name) {
+    return [&, name](const fs::path& saves) { fs::create_symlink(precious, saves / name); };
+  };
+  const struct {
+    const char* obstacle;
+    std::function<void(const fs::path&)> plant;
+    const char* keptAs = nullptr;  // Where what the folder held is found afterwards.
+  } cases[] = {
+      {"a folder as the draft", folderAt("saved.json.tmp"), "saved.json.tmp.damaged-1/inside"},
+      {"a folder as the copy", folderAt("saved.json.bak"), "saved.json.bak.damaged-1/inside"},
+      {"a folder as the copy's draft", folderAt("saved.json.bak.tmp"), "saved.json.bak.tmp.damaged-1/inside"},
+      {"a folder as the file", folderAt("saved.json"), "saved.json.damaged-1/inside"},
+      {"an empty folder as the draft",
+       [](const fs::path& saves) { fs::create_directory(saves / "saved.json.tmp"); }},
+      {"a link as the draft", linkAt("saved.json.tmp")},
+      {"a link as the copy's draft", linkAt("saved.json.bak.tmp")},
+      {"a link as the copy", linkAt("saved.json.bak")},
+      {"no folder at all", [](const fs::path& saves) { fs::remove_all(saves); }},
+  };
+  for (const auto& [obstacle, plant, keptAs] : cases) {
+    std::ofstream(precious) << "mine";
+    {
+      Opened run = open();
+      run.save(1);
+      plant(temporary.path());
+      testing::internal::CaptureStderr();
+      run.save(2);
+      run.save(3);
+      const std::string errors = testing::internal::GetCapturedStderr();
+      EXPECT_THAT(errors, Not(HasSubstr("cannot save"))) << obstacle;
+    }
+    if (keptAs) {
+      EXPECT_TRUE(fs::is_directory(temporary.path() / keptAs)) << obstacle;
+    }
+    EXPECT_EQ(coinsAfterRestart(), 3) << obstacle;
+    EXPECT_THAT(textOf("saved.json.bak"), HasSubstr("\"coins\": 2")) << obstacle;
+    EXPECT_EQ(readFile(precious), "mine") << obstacle;
+    for (const auto& entry : fs::directory_iterator(temporary.path())) fs::remove_all(entry.path());
+  }
+}
+
 TEST_F(KeyValueStoreTest, KilledDuringAFlushItLoadsTheOldContentsOrTheNew) {
   write("saved.json", R"({"coins": 0, "ballast": ")" + std::string(20'000, 'x') + "\"}");
   std::minstd_rand random(1);
@@ -209,8 +260,13 @@ TEST_F(KeyValueStoreTest, EveryWayOfWritingPutsTheSameFileAndTellsWhenItIsOnTheD
 }
 
 TEST_F(KeyValueStoreTest, OnlyOneRunHoldsTheFolder) {
-  const Opened first = open();
+  Opened first = open();
   EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<StartupError>(HasSubstr("already running")));
+
+  fs::remove_all(temporary.path());
+  first.save(1);
+  EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<StartupError>(HasSubstr("already running")))
+      << "the folder made again is held again";
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ Audio readSamples(const fs::path& file, int channels) {
   return audio;
 }
 
+Audio decodeFile(const fs::path& file) {
+  const int channels = std::stoi(runTool({file}, {"sox", "--i", "-c", file}));
+  const TemporaryFolder scratch;
+  runSox({file}, {{file}, rawFile(scratch / "out", channels)});
+  return readSamples(scratch / "out", channels);
+}
+
 Audio synthesize(const Place& source, double seconds, Words oscillator) {
   // sox misshapes a wave whose pitch slides down, so such a slide is made going up and played backwards.
   static const std::regex SLIDE(R"((\d+)/(\d+))");
@@ -63,6 +70,11 @@ Audio applySox(const Place& source, Audio audio, const Words& effects) {
   audio = readSamples(scratch / "out", audio.channels);
   audio.amplify(HEADROOM);
   return audio;
+}
+
+void writeSoundFile(const Place& source, const Audio& audio, const fs::path& file) {
+  const TemporaryFolder scratch;
+  runSox(source, {writeSamples(scratch / "in", audio), {file}});
 }
 
 std::string encodeOgg(const Place& source, const Audio& audio) {

@@ -16,7 +16,13 @@ Audio synthesize(const Place& source, double seconds, Words oscillator);
 
 Audio applySox(const Place& source, Audio audio, const Words& effects);
 
+/// In the format that the file's extension names.
+void writeSoundFile(const Place& source, const Audio& audio, const std::filesystem::path& file);
+
 std::string encodeOgg(const Place& source, const Audio& audio);
+
+/// Any file that sox reads, at our rate and with its own channels.
+Audio decodeFile(const std::filesystem::path& file);
 
 /// A headerless file of 32-bit floats.
 Audio readSamples(const std::filesystem::path& file, int channels);

@@ -1,5 +1,7 @@
 #include "game/General/Data/Saved.h"
 
+#include <ranges>
+
 #include "game/General/Data/ArcadeScores.h"
 #include "game/General/Data/LevelProgress.h"
 #include "game/General/Data/Settings.h"
