@@ -38,7 +38,9 @@ void playWhileActive(Engine& engine) {
     if (steps > 0) {
       show(engine);
     } else {
-      std::this_thread::sleep_for(pacer.untilNextStep());
+      const auto next = now + std::chrono::duration_cast<Clock::duration>(pacer.untilNextStep());
+      engine.idle(next);
+      std::this_thread::sleep_until(next);
     }
   }
 }
