@@ -12,6 +12,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/display/FrameDecoder.h"
+#include "engine/display/FramePieces.h"
 #include "platform/graphics/GpuTexture.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class FrameCache {
   struct Stored {
     const platform::GpuTexture* page = nullptr;  // Null for a blank frame.
     Rect source;                                 // In the page's pixels.
+    std::vector<FramePiece> pieces;              // Offsets from the source's corner; none to draw it whole.
   };
 
   // Pages measure `pageSize` a side: by default the GPU's largest, up to 4096.
