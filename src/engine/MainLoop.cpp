@@ -39,8 +39,13 @@ void MainLoop::tick(Clock::time_point now) {
 
 void MainLoop::rest() {
   if (engine_.active()) {
-    // Drawing costs as much as a frame, so a turn that ran no step waits for the next.
-    if (!stepped_) std::this_thread::sleep_for(pacer_.untilNextStep());
+    // Drawing costs as much as a frame, so a turn that ran no step waits for the next, and lends the
+    // engine the time until then.
+    if (!stepped_) {
+      const auto next = Clock::now() + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep());
+      engine_.idle(next);
+      std::this_thread::sleep_until(next);
+    }
     return;
   }
   if (const auto event = engine_.machine.nextEvent(platform::FOREVER)) handle(*event);

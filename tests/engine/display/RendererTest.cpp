@@ -255,6 +255,49 @@ TEST_F(Drawing, AFrameFinerThanTheWindowIsStoredSmallerAndDrawsTheSame) {
   }
 }
 
+// A panel of 192 pixels: a clear margin of 40, a half transparent rim of 16 and an opaque middle.
+platform::Bitmap panelPixels() {
+  platform::Bitmap panel(192, 192);
+  for (int y = 40; y < 152; ++y) {
+    for (int x = 40; x < 152; ++x) {
+      const bool rim = x < 56 || x >= 136 || y < 56 || y >= 136;
+      panel.at(x, y) = rim ? platform::Rgba{0, 0, 100, 128} : platform::Rgba{200, 40, 40, 255};
+    }
+  }
+  return panel;
+}
+
+TEST_F(Drawing, ALargePictureDrawnInPiecesLooksAsItWouldWhole) {
+  AtlasSheet sheet = AtlasSheet::parse(R"(
+    <TextureAtlas pack="panel.pack" bytes="1">
+      <Picture name="panel" width="192" height="192" density="1"><Frame offset="0" length="1" w="192" h="192" left="0" top="0"/></Picture>
+    </TextureAtlas>)",
+                                       "panel.xml");
+  sheet.loadFrame = [](const AtlasFrame&) { return panelPixels(); };
+  const TextureAtlas panels(std::move(sheet));
+  stage.color = 0x404040;
+  // One under the clear margin, one under the rim, one under the middle.
+  for (const double at : {20, 44, 100}) stage.add<Quad>(8, 8, GREEN).setPosition(16 + at, 4 + at);
+  stage.add<Image>(panels.getTexture("panel")).setPosition(16, 4);
+  render();
+  // The squares, the opaque middle without blending, and the rest.
+  EXPECT_EQ(renderer.drawCalls(), 3);
+
+  const platform::Bitmap panel = panelPixels();
+  for (int y = 0; y < 192; ++y) {
+    for (int x = 0; x < 192; ++x) {
+      const bool square = std::ranges::any_of(
+          std::array{20, 44, 100}, [&](int at) { return x >= at && x < at + 8 && y >= at && y < at + 8; });
+      const platform::Rgba over = panel.at(x, y);
+      const Color under = square ? GREEN : 0x404040;
+      const auto channel = [&](int top, int bottom) { return top + bottom * (255 - over.alpha) / 255; };
+      const Color expected = rgb(channel(over.red, redOf(under)), channel(over.green, greenOf(under)),
+                                 channel(over.blue, blueOf(under)));
+      ASSERT_THAT(pixel(16 + x, 4 + y), Looks(expected)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, AnimationsShowTheirFramesAlsoBlankOnes) {
   stage.add<AnimationSequence>(juggler, atlas, "blink");
   for (const Color color : {RED, BLACK, GREEN}) {
