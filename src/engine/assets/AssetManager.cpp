@@ -130,11 +130,16 @@ Texture AssetManager::getTexture(std::string_view name) const {
 }
 
 std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
+  std::vector<Texture> textures = findTextures(prefix);
+  if (textures.empty()) reportMissing("picture", prefix);
+  return textures;
+}
+
+std::vector<Texture> AssetManager::findTextures(std::string_view prefix) const {
   std::vector<Texture> textures;
   for (const NamedAtlas& entry : atlases_) {
     std::ranges::move(entry.atlas.findTextures(prefix), std::back_inserter(textures));
   }
-  if (textures.empty()) reportMissing("picture", prefix);
   std::ranges::stable_sort(textures, {}, &Texture::name);
   return textures;
 }

@@ -47,6 +47,7 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   Sheet& sheet = sheetOf(texture.sheet());
   const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
   if (isNew) {
+    ++decodedWhenDrawn_;
     try {
       entry->second = *store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_), true);
     } catch (const AssetError&) {
