@@ -41,7 +41,9 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
               .fullScreen = options.size,
               .dpi = options.dpi,
               .hasServices = options.hasServices},
-      saveFolder_(options.dataFolder.empty() ? temporary_.path() : options.dataFolder, Writing::onWait) {
+      saveFolder_(options.dataFolder.empty() ? temporary_.path() : options.dataFolder, options.writing,
+                  options.written),
+      shown_(options.shown) {
   if (options.soundLog.empty()) {
     audio_ = std::make_unique<SilentAudio>();
   } else {
@@ -52,7 +54,10 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 void HeadlessPlatform::beginFrame() {
-  if (!window_) window_ = std::make_unique<Window>(WindowOptions{.size = screenSize(), .offscreen = true});
+  if (!window_) {
+    window_ = std::make_unique<Window>(
+        WindowOptions{.size = screenSize(), .offscreen = !shown_, .waitsForRefresh = !shown_});
+  }
 }
 
 std::optional<Event> HeadlessPlatform::nextEvent(std::chrono::milliseconds) {
@@ -63,6 +68,7 @@ std::optional<Event> HeadlessPlatform::nextEvent(std::chrono::milliseconds) {
 }
 
 void HeadlessPlatform::endFrame() {
+  if (shown_) window_->present();
   glFinish();
   ++framesShown;
 }

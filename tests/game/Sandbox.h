@@ -63,7 +63,7 @@ class SandboxTest : public testing::Test {
  protected:
   using PadControl = platform::PadControl;
 
-  SandboxTest() {
+  explicit SandboxTest(const platform::HeadlessOptions& options = {}) : session(options) {
     QuickStart::startUp();
     data().chestFound = true;  // Or one drop in a hundred would be the chest.
   }

@@ -13,6 +13,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/display/FrameDecoder.h"
+#include "engine/display/FramePieces.h"
 #include "platform/graphics/GpuTexture.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class FrameCache {
   struct Stored {
     const platform::GpuTexture* page = nullptr;  // Null for a blank frame.
     Rect source;                                 // In the page's pixels.
+    std::vector<FramePiece> pieces;              // Offsets from the source's corner; none to draw it whole.
   };
 
   // Bytes. The pages, the textures of frames larger than a page and the frames decoded ahead for them share

@@ -16,7 +16,7 @@ constexpr std::array<int, Constants::MAX_UPGRADE_LEVEL> UPGRADE_PRICES{20,   50,
 
 template <class Id, std::size_t SIZE>
 int priceOf(Id id, const std::array<Id, SIZE>& onSale, const std::array<int, SIZE>& prices) {
-  const auto place = std::ranges::find(onSale, id);
+  const auto place = std::find(onSale.begin(), onSale.end(), id);
   return place == onSale.end() ? 0 : prices[place - onSale.begin()];
 }
 
@@ -36,6 +36,7 @@ bool CoinManager::buyPyjama(Pyjama id) {
   if (data().isPyjamaUnlocked(id)) return true;
   const int price = getPyjamaPrice(id);
   if (price == 0) return false;
+  const SaveFile::OneWrite together(data());
   const bool paid = data().decreaseCoins(price);
   GAnalyticsManager::getInstance().logEvent("SkinBoughtCoins", paid ? "Success" : "NotEnoughCoins",
                                             toText(id));
@@ -47,6 +48,7 @@ bool CoinManager::buyPowerUp(PowerUpId id) {
   const int price = getPowerUpBuyPrice(id);
   if (price == 0) return false;
   if (data().isPowerUpUnlocked(id)) return true;
+  const SaveFile::OneWrite together(data());
   if (!data().decreaseCoins(price)) return false;
   data().unlockPowerUp(id);
   return true;
@@ -54,6 +56,7 @@ bool CoinManager::buyPowerUp(PowerUpId id) {
 
 bool CoinManager::upgradePowerUp(PowerUpId id) {
   if (!hasEnoughCoinsToUpgradePowerUp(id)) return false;
+  const SaveFile::OneWrite together(data());
   data().decreaseCoins(getPowerUpUpgradePrice(id));
   data().upgradePowerUp(id);
   return true;

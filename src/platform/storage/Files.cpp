@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace platform {
@@ -18,8 +19,22 @@ void require(bool succeeded, const char* call) {
 
 fs::path draftOf(fs::path path) { return path += ".tmp"; }
 
-void writeDurably(const fs::path& path, std::string_view bytes) {
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+bool isPresent(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// Nobody else's files have our names, but a folder may hold something of worth: it is only moved.
+void clearFolderFrom(const fs::path& path) {
+  std::error_code ignored;
+  if (fs::is_directory(fs::symlink_status(path, ignored)) && ::rmdir(path.c_str()) != 0) setAside(path);
+}
+
+// Made anew, so that nothing that was there, a link least of all, receives the bytes.
+void writeAnew(const fs::path& path, std::string_view bytes) {
+  clearFolderFrom(path);
+  require(::unlink(path.c_str()) == 0 || errno == ENOENT, "removal of an old draft");
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   require(static_cast<bool>(file), "open");
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
@@ -34,10 +49,14 @@ void writeDurably(const fs::path& path, std::string_view bytes) {
 // A second name rather than a move, so that there is no moment without the file itself.
 void backUp(const fs::path& path) {
   const fs::path draft = draftOf(backupOf(path));
-  fs::remove(draft);
-  std::error_code noHardLinks;
-  fs::create_hard_link(path, draft, noHardLinks);
-  if (noHardLinks) fs::copy_file(path, draft);
+  clearFolderFrom(draft);
+  require(::unlink(draft.c_str()) == 0 || errno == ENOENT, "removal of an old draft");
+  if (::link(path.c_str(), draft.c_str()) != 0) {
+    const auto bytes = readFile(path);
+    require(bytes.has_value(), "read");
+    writeAnew(draft, *bytes);
+  }
+  clearFolderFrom(backupOf(path));
   fs::rename(draft, backupOf(path));
 }
 
@@ -48,11 +67,19 @@ void syncFolderOf(const fs::path& path) {
 
 }  // namespace
 
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = other.release();
+  }
+  return *this;
+}
+
 Descriptor::~Descriptor() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
+std::optional<std::string> readFile(const fs::path& path, std::size_t largest) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file) return std::nullopt;
   std::string bytes;
@@ -60,6 +87,7 @@ std::optional<std::string> readFile(const fs::path& path) {
   while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {
     if (count < 0 && errno != EINTR) return std::nullopt;
     if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+    if (bytes.size() > largest) return std::nullopt;
   }
   return bytes;
 }
@@ -67,8 +95,9 @@ std::optional<std::string> readFile(const fs::path& path) {
 void replaceFile(const fs::path& path, std::string_view bytes) {
   const fs::path draft = draftOf(path);
   try {
-    writeDurably(draft, bytes);
-    if (fs::exists(path)) backUp(path);
+    writeAnew(draft, bytes);
+    clearFolderFrom(path);
+    if (isPresent(path)) backUp(path);
     fs::rename(draft, path);
   } catch (const std::system_error&) {
     ::unlink(draft.c_str());
@@ -78,5 +107,15 @@ void replaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 fs::path backupOf(const fs::path& path) { return fs::path(path) += ".bak"; }
+
+fs::path setAside(const fs::path& path) {
+  fs::path aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.damaged-{}", path.string(), ++number);
+  } while (isPresent(aside));
+  fs::rename(path, aside);
+  return aside;
+}
 
 }  // namespace platform

@@ -14,6 +14,7 @@ class Descriptor {
  public:
   explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
   Descriptor(Descriptor&& other) noexcept : descriptor_(other.release()) {}
+  Descriptor& operator=(Descriptor&& other) noexcept;
   ~Descriptor();
 
   [[nodiscard]] int get() const { return descriptor_; }
@@ -24,12 +25,20 @@ class Descriptor {
   int descriptor_;
 };
 
-[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
+// Nothing for a file that cannot be read, or that holds more than `largest` bytes.
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path,
+                                                  std::size_t largest = std::string().max_size());
 
 // Whenever the process dies or the power fails, `path` holds the old bytes or the new ones. The old ones
-// move to backupOf(path). Throws std::system_error, and then the old file is still in place.
+// move to backupOf(path). Throws std::system_error, and then the old file is still in place. Links and
+// files where its drafts go are removed, never followed; a folder where any of these files goes is set
+// aside, or removed if empty.
 void replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 [[nodiscard]] std::filesystem::path backupOf(const std::filesystem::path& path);
+
+// Renames what is at `path` to the first free `<path>.damaged-N`, and returns that name. Throws
+// std::system_error.
+std::filesystem::path setAside(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
@@ -32,46 +33,50 @@ bool isPresent(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
-bool setAside(const fs::path& path) {
-  fs::path aside;
-  int number = 0;
-  do {
-    aside = fmt::format("{}.damaged-{}", path.string(), ++number);
-  } while (isPresent(aside));
-
-  std::error_code error;
-  fs::rename(path, aside, error);
-  if (error) {
-    log("{} is unreadable and cannot be set aside: {}", path.string(), error.message());
-  } else {
-    log("{} is unreadable: set aside as {}", path.string(), aside.filename().string());
+bool setAsideUnreadable(const fs::path& path) {
+  try {
+    log("{} is unreadable: set aside as {}", path.string(), setAside(path).filename().string());
+    return true;
+  } catch (const std::system_error& error) {
+    log("{} is unreadable and cannot be set aside: {}", path.string(), error.what());
+    return false;
   }
-  return !error;
+}
+
+bool isSameFolder(const Descriptor& held, const fs::path& path) {
+  struct stat heldFacts {
+  }, pathFacts{};
+  return ::fstat(held.get(), &heldFacts) == 0 && ::stat(path.c_str(), &pathFacts) == 0 &&
+         heldFacts.st_dev == pathFacts.st_dev && heldFacts.st_ino == pathFacts.st_ino;
 }
 
 }  // namespace
 
-SaveFolder::SaveFolder(fs::path path, Writing writing)
+SaveFolder::SaveFolder(fs::path path, Writing writing, Written written)
     : path_(std::move(path)),
       lock_(lockFolder(path_)),
-      queue_(std::make_unique<WriteQueue>(writing == Writing::inBackground)) {}
+      written_(std::move(written)),
+      queue_(std::make_unique<WriteQueue>(writing)) {}
 
 SaveFolder::~SaveFolder() = default;
 
-void SaveFolder::load(const std::string& name, const std::function<bool(const std::string&)>& accept) {
+void SaveFolder::load(const std::string& name, std::size_t largest,
+                      const std::function<bool(const std::string&)>& accept) {
   wait();
   for (const fs::path& file : {path_ / name, backupOf(path_ / name)}) {
     if (!isPresent(file)) continue;
-    if (const auto text = readFile(file); text && accept(*text)) return;
-    if (!setAside(file)) untouchable_.insert(name);
+    if (const auto text = readFile(file, largest); text && accept(*text)) return;
+    if (!setAsideUnreadable(file)) untouchable_.insert(name);
   }
 }
 
 void SaveFolder::save(const std::string& name, std::function<std::string()> produce) {
   if (untouchable_.contains(name)) return log("cannot save {}: a damaged file is in the way", name);
-  queue_->put(name, [file = path_ / name, produce = std::move(produce)] {
+  queue_->put(name, [this, file = path_ / name, produce = std::move(produce)] {
     try {
+      keepFolder();
       replaceFile(file, produce());
+      if (written_) written_(file);
     } catch (const std::exception& error) {
       log("cannot save {}: {}", file.string(), error.what());
     }
@@ -79,5 +84,9 @@ void SaveFolder::save(const std::string& name, std::function<std::string()> prod
 }
 
 void SaveFolder::wait() { queue_->wait(); }
+
+void SaveFolder::keepFolder() {
+  if (!isSameFolder(lock_, path_)) lock_ = lockFolder(path_);
+}
 
 }  // namespace platform

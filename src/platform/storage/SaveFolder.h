@@ -8,28 +8,26 @@
 #include <string>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/WriteQueue.h"
 
 namespace platform {
 
-class WriteQueue;
-
-enum class Writing {
-  inBackground,  // On a thread of its own, as soon as it can.
-  onWait,        // Only in wait() and at the end: no thread, for tests and the driver.
-};
-
 class SaveFolder {
  public:
+  // Runs after each file that reached the disk, on the thread that wrote it, with the file's path.
+  using Written = std::function<void(const std::filesystem::path&)>;
+
   // Creates the folder if need be. Throws StartupError if it cannot, or if another process holds it.
-  SaveFolder(std::filesystem::path path, Writing writing);
+  SaveFolder(std::filesystem::path path, Writing writing, Written written = {});
   // Waits for what is still to be written.
   ~SaveFolder();
 
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
-  // Offers the file's text to `accept`, and failing that its last good copy. A file that is refused or
-  // cannot be read is set aside under another name.
-  void load(const std::string& name, const std::function<bool(const std::string&)>& accept);
+  // Offers the file's text to `accept`, and failing that its last good copy. A file that is refused, holds
+  // more than `largest` bytes or cannot be read is set aside under another name.
+  void load(const std::string& name, std::size_t largest,
+            const std::function<bool(const std::string&)>& accept);
 
   // Replaces the file with the text that `produce` gives, keeping the old one as `<name>.bak`. It may run
   // on another thread, or never if a newer save of the file overtakes it. A failure is logged.
@@ -39,9 +37,13 @@ class SaveFolder {
   void wait();
 
  private:
+  // Makes the folder again, and holds it, if it was removed or replaced while the game ran.
+  void keepFolder();
+
   std::filesystem::path path_;
   Descriptor lock_;
   std::set<std::string> untouchable_;  // Damaged files that could not be set aside.
+  Written written_;
   std::unique_ptr<WriteQueue> queue_;
 };
 

@@ -2,23 +2,28 @@
 
 namespace platform {
 
-WriteQueue::WriteQueue(bool threaded) {
-  if (!threaded) return;
-  thread_ = std::jthread([this](const std::stop_token& stop) {
-    std::unique_lock lock(listing_);
-    while (jobAdded_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
-      lock.unlock();
-      wait();
-      lock.lock();
-    }
-  });
+WriteQueue::WriteQueue(Writing writing) : writing_(writing) {
+  if (writing_ == Writing::inBackground) thread_ = std::thread([this] { serve(); });
 }
 
-WriteQueue::~WriteQueue() { wait(); }
+WriteQueue::~WriteQueue() {
+  if (thread_.joinable()) {
+    {
+      const std::scoped_lock listing(listing_);
+      closing_ = true;
+    }
+    jobAdded_.notify_one();
+    thread_.join();
+  }
+  wait();
+}
 
 void WriteQueue::put(const std::string& file, std::function<void()> job) {
-  const std::scoped_lock lock(listing_);
-  jobs_[file] = std::move(job);
+  {
+    const std::scoped_lock listing(listing_);
+    jobs_[file] = std::move(job);
+  }
+  if (writing_ == Writing::atOnce) return wait();
   jobAdded_.notify_one();
 }
 
@@ -30,6 +35,17 @@ void WriteQueue::wait() {
     taken.swap(jobs_);
   }
   for (const auto& [file, job] : taken) job();
+}
+
+void WriteQueue::serve() {
+  std::unique_lock listing(listing_);
+  while (true) {
+    jobAdded_.wait(listing, [this] { return closing_ || !jobs_.empty(); });
+    if (closing_) return;
+    listing.unlock();
+    wait();
+    listing.lock();
+  }
 }
 
 }  // namespace platform

@@ -10,10 +10,19 @@
 
 namespace platform {
 
+// When the saves of a folder reach the disk. The platform chooses: a system without threads writes at once.
+enum class Writing {
+  inBackground,  // On a thread of its own, as soon as it can.
+  onWait,        // Only in wait() and at the end: no thread, for tests and the driver.
+  atOnce,        // In the caller, before save() returns: no thread.
+};
+
 class WriteQueue {
  public:
-  // Without a thread, jobs run only in wait() and in the destructor.
-  explicit WriteQueue(bool threaded);
+  explicit WriteQueue(Writing writing);
+  WriteQueue(const WriteQueue&) = delete;
+  WriteQueue& operator=(const WriteQueue&) = delete;
+  // Runs what is still waiting.
   ~WriteQueue();
 
   // The job must not throw.
@@ -22,11 +31,15 @@ class WriteQueue {
   void wait();
 
  private:
+  void serve();
+
+  const Writing writing_;
   std::mutex running_;  // Held while jobs run, so that they keep their order. Taken before `listing_`.
-  std::mutex listing_;  // Guards `jobs_`, and is never held during a job.
-  std::condition_variable_any jobAdded_;
+  std::mutex listing_;  // Guards `jobs_` and `closing_`, and is never held during a job.
+  std::condition_variable jobAdded_;
   std::map<std::string, std::function<void()>> jobs_;
-  std::jthread thread_;
+  bool closing_ = false;
+  std::thread thread_;  // Last, so that it starts once the rest is ready.
 };
 
 }  // namespace platform

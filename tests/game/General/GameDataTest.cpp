@@ -5,7 +5,9 @@
 #include "game/General/CoinManager.h"
 #include "game/General/GameData.h"
 #include "game/General/Lang.h"
+#include "game/General/Services/ProgressRestore.h"
 #include "game/General/Traduction.h"
+#include "game/SavedDataWrites.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace game {
@@ -111,7 +113,7 @@ TEST_F(GameDataTest, EveryKeySurvivesARestart) {
 
 TEST_F(GameDataTest, AValueOfAnotherTypeOrShapeTakesItsDefault) {
   const Entries defaults = inMemory();
-  for (const Value& junk : {Value(), Value("../x"), Value(1e300), Value(Value::List{Value::List{1}, 2})}) {
+  for (const Value& junk : {Value(), Value("../x"), Value(Value::List{Value::List{1}, 2})}) {
     Entries damaged = defaults;
     for (auto& [key, value] : damaged) value = junk;
     damaged.erase("currentLang");
@@ -132,6 +134,27 @@ TEST_F(GameDataTest, AValueOutOfRangeTakesItsDefaultAndTheRestIsKept) {
   const Entries loaded = inMemory();
   for (const auto& [key, value] : outOfRange) EXPECT_EQ(loaded.at(key), defaults.at(key)) << key;
   EXPECT_EQ(data().getLevelScore(World::Pong, 4), 777);
+}
+
+TEST_F(GameDataTest, ANumberBeyondAnIntIsReadAsTheNearestAndStaysInTheFile) {
+  constexpr int LARGEST = std::numeric_limits<int>::max();
+  data().saveLevelsData();
+  restartWith({{"coins", 3e9},
+               {"totalCoinsBought", 1e300},
+               {"Pong_3_score", 2147483648.0},
+               {"cellsKilledTotal", -3e9},
+               {"controlScale", 1e10}});
+  EXPECT_EQ(data().coins(), LARGEST);
+  EXPECT_EQ(data().getLevelScore(World::Pong, 4), LARGEST);
+  data().graphicsHigh = false;
+  EXPECT_EQ(onDisk().at("coins"), Value(3e9)) << "the file keeps what it held until the coins change";
+  ASSERT_TRUE(CoinManager::getInstance().buyPyjama(Pyjama::mario1));
+  EXPECT_EQ(onDisk().at("coins"), Value(LARGEST - 60'000));
+
+  const Entries loaded = inMemory();
+  EXPECT_EQ(loaded.at("totalCoinsBought"), Value(LARGEST));
+  EXPECT_EQ(loaded.at("cellsKilledTotal"), Value(0)) << "no count is below zero";
+  EXPECT_EQ(loaded.at("controlScale"), Value(1)) << "nor a setting beyond its choices";
 }
 
 TEST_F(GameDataTest, UnlocksFoundOutOfOrderSurviveARestart) {
@@ -299,6 +322,56 @@ TEST_F(GameDataTest, ACloudBringsCoinsButNeitherUpgradesNorPyjamas) {
   EXPECT_EQ(data().coins(), 70);
   EXPECT_EQ(data().getPowerUpLevel(PowerUpId::bomb), 0);
   EXPECT_FALSE(data().isPyjamaUnlocked(Pyjama::mario1));
+}
+
+class OneWriteTest : public GameDataTest {
+ protected:
+  OneWriteTest() : GameDataTest(countingSavedDataWrites()) {}
+};
+
+TEST_F(OneWriteTest, APurchaseOrARestoreIsSavedInOneWrite) {
+  CoinManager& shop = CoinManager::getInstance();
+  data().increaseCoins(200'000);
+  data().unlockPowerUp(PowerUpId::wpMini);
+  const std::array<std::string_view, 2> earned{"complete_tutorial", "Tetris_win"};
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char* key;
+    Value saved;
+  } changes[] = {
+      {"pyjama", [&] { shop.buyPyjama(Pyjama::mario1); }, "skin_mario1", true},
+      {"weapon", [&] { shop.buyPowerUp(PowerUpId::wpHoming); }, "wpHomingUnlocked", true},
+      {"upgrade", [&] { shop.upgradePowerUp(PowerUpId::wpMini); }, "wpMiniLevel", 1},
+      {"coins from the leaderboard", [&] { data().updateTotalCoinsBoughtFromLeaderboard(900'000); },
+       "dateLastGift", Main::now()},
+      {"progress from the achievements", [&] { restoreProgress(earned); }, "Tetris_9_unlocked", true},
+  };
+  for (const auto& [name, change, key, saved] : changes) {
+    savedDataWrites = 0;
+    change();
+    EXPECT_EQ(savedDataWrites, 1) << name;
+    const Entries stored = onDisk();
+    EXPECT_EQ(stored.at(key), saved) << name;
+    EXPECT_EQ(stored.at("coins"), Value(data().coins())) << name;
+  }
+}
+
+TEST_F(OneWriteTest, FlushesHeldTogetherAreOneWriteAtTheOutermostEnd) {
+  savedDataWrites = 0;
+  {
+    const SaveFile::OneWrite outer(data());
+    {
+      const SaveFile::OneWrite inner(data());
+      data().increaseCoins(5);
+    }
+    data().graphicsHigh = false;
+    EXPECT_EQ(savedDataWrites, 0);
+  }
+  EXPECT_EQ(savedDataWrites, 1);
+  EXPECT_EQ(onDisk().at("graphicsHigh"), Value(false));
+  { const SaveFile::OneWrite nothing(data()); }
+  EXPECT_EQ(savedDataWrites, 1) << "nothing to flush, nothing written";
 }
 
 class ChineseTabletTest : public GameDataTest {

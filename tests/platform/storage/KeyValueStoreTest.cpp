@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 class KeyValueStoreTest : public testing::Test {
  protected:
@@ -63,7 +64,7 @@ TEST_F(KeyValueStoreTest, KeepsWhatWasFlushedAndNothingLater) {
 }
 
 TEST_F(KeyValueStoreTest, AValueOfTheWrongKindReadsAsNothingAndSurvives) {
-  write("saved.json", R"({"word": "12", "huge": 1e300, "future": {"a": [null, 2]}})");
+  write("saved.json", R"({"word": "12", "huge": 1e300, "future": {"b": 1, "a": [null, 2], "b": 3}})");
   Opened run = open();
   EXPECT_EQ(run.store.get("word").asInt(), std::nullopt);
   EXPECT_EQ(run.store.get("huge").asInt(), std::nullopt);
@@ -73,14 +74,17 @@ TEST_F(KeyValueStoreTest, AValueOfTheWrongKindReadsAsNothingAndSurvives) {
   run.save(1);
   std::string text = textOf("saved.json");
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-  EXPECT_EQ(text, R"({"coins":1,"future":{"a":[null,2]},"huge":1e+300,"word":"12"})");
+  EXPECT_EQ(text, R"({"coins":1,"future":{"a":[null,2],"b":3},"huge":1e+300,"word":"12"})");
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndTheCopyLoaded) {
   open().save(1);
   open().save(2);
   const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-  const std::vector<std::string> damages = {textOf("saved.json").substr(0, 9), "", "\xff\xfe{", "[1]", deep};
+  // Far larger than any save that the game writes, though sound.
+  const std::string huge = R"({"coins": 7, "ballast": ")" + std::string(1 << 20, 'x') + "\"}";
+  const std::vector<std::string> damages = {
+      textOf("saved.json").substr(0, 9), "", "\xff\xfe{", "[1]", deep, huge};
   for (const std::string& damage : damages) {
     write("saved.json", damage);
     EXPECT_EQ(coinsAfterRestart(), 1);
@@ -134,6 +138,56 @@ TEST_F(KeyValueStoreTest, InAReadOnlyFolderTheOldFileStaysAndTheNextFlushTriesAg
   EXPECT_THAT(textOf("saved.json"), HasSubstr("\"coins\": 2"));
 }
 
+TEST_F(KeyValueStoreTest, WhateverIsInTheWayOfASaveIsRemovedOrSteppedAroundAndSavingGoesOn) {
+  const TemporaryFolder elsewhere;
+  const fs::path precious = elsewhere.path() / "precious";
+  const auto folderAt = [](const char* name) {
+    return [name](const fs::path& saves) {
+      fs::remove(saves / name);
+      fs::create_directories(saves / name / "inside");
+    };
+  };
+  const auto linkAt = [&](const char* name) {
+    return [&, name](const fs::path& saves) { fs::create_symlink(precious, saves / name); };
+  };
+  const struct {
+    const char* obstacle;
+    std::function<void(const fs::path&)> plant;
+    const char* keptAs = nullptr;  // Where what the folder held is found afterwards.
+  } cases[] = {
+      {"a folder as the draft", folderAt("saved.json.tmp"), "saved.json.tmp.damaged-1/inside"},
+      {"a folder as the copy", folderAt("saved.json.bak"), "saved.json.bak.damaged-1/inside"},
+      {"a folder as the copy's draft", folderAt("saved.json.bak.tmp"), "saved.json.bak.tmp.damaged-1/inside"},
+      {"a folder as the file", folderAt("saved.json"), "saved.json.damaged-1/inside"},
+      {"an empty folder as the draft",
+       [](const fs::path& saves) { fs::create_directory(saves / "saved.json.tmp"); }},
+      {"a link as the draft", linkAt("saved.json.tmp")},
+      {"a link as the copy's draft", linkAt("saved.json.bak.tmp")},
+      {"a link as the copy", linkAt("saved.json.bak")},
+      {"no folder at all", [](const fs::path& saves) { fs::remove_all(saves); }},
+  };
+  for (const auto& [obstacle, plant, keptAs] : cases) {
+    std::ofstream(precious) << "mine";
+    {
+      Opened run = open();
+      run.save(1);
+      plant(temporary.path());
+      testing::internal::CaptureStderr();
+      run.save(2);
+      run.save(3);
+      const std::string errors = testing::internal::GetCapturedStderr();
+      EXPECT_THAT(errors, Not(HasSubstr("cannot save"))) << obstacle;
+    }
+    if (keptAs) {
+      EXPECT_TRUE(fs::is_directory(temporary.path() / keptAs)) << obstacle;
+    }
+    EXPECT_EQ(coinsAfterRestart(), 3) << obstacle;
+    EXPECT_THAT(textOf("saved.json.bak"), HasSubstr("\"coins\": 2")) << obstacle;
+    EXPECT_EQ(readFile(precious), "mine") << obstacle;
+    for (const auto& entry : fs::directory_iterator(temporary.path())) fs::remove_all(entry.path());
+  }
+}
+
 TEST_F(KeyValueStoreTest, KilledDuringAFlushItLoadsTheOldContentsOrTheNew) {
   write("saved.json", R"({"coins": 0, "ballast": ")" + std::string(20'000, 'x') + "\"}");
   std::minstd_rand random(1);
@@ -183,9 +237,39 @@ TEST_F(KeyValueStoreTest, AFlushDoesNotWaitForAStuckDisk) {
   EXPECT_EQ(textOf("saved.json"), "{}\n");
 }
 
+TEST_F(KeyValueStoreTest, EveryWayOfWritingPutsTheSameFileAndTellsWhenItIsOnTheDisk) {
+  for (const Writing writing : {Writing::inBackground, Writing::onWait, Writing::atOnce}) {
+    std::vector<std::string> seen;  // What the file held each time that it was said to be written.
+    {
+      SaveFolder folder(temporary.path(), writing, [&](const fs::path& file) {
+        seen.push_back(file.filename().string() + " " + readFile(file).value_or("<absent>"));
+      });
+      KeyValueStore store(folder, "saved");
+      store.set("coins", 5);
+      store.flush();
+      if (writing != Writing::inBackground) {
+        EXPECT_EQ(seen.size(), writing == Writing::atOnce ? 1U : 0U);
+      }
+      folder.wait();
+      EXPECT_EQ(seen, std::vector<std::string>{"saved.json {\n \"coins\": 5\n}\n"})
+          << static_cast<int>(writing);
+      store.set("coins", 6);
+      store.flush();
+    }
+    EXPECT_EQ(seen.size(), 2U) << "the last flush is written as the folder closes";
+    EXPECT_EQ(coinsAfterRestart(), 6);
+    fs::remove(temporary.path() / "saved.json");
+  }
+}
+
 TEST_F(KeyValueStoreTest, OnlyOneRunHoldsTheFolder) {
-  const Opened first = open();
+  Opened first = open();
   EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<StartupError>(HasSubstr("already running")));
+
+  fs::remove_all(temporary.path());
+  first.save(1);
+  EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<StartupError>(HasSubstr("already running")))
+      << "the folder made again is held again";
 }
 
 }  // namespace

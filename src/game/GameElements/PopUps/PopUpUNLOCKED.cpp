@@ -33,6 +33,7 @@ Prize openChest(GameState& level, Vec2 at) {
 }
 
 Prize grant(GameState& level, Drop id, Vec2 at) {
+  const SaveFile::OneWrite together(GameData::getInstance());
   if (id == Drop::chestFound) return openChest(level, at);
   savedFlagOf(id) = true;
   if (id != Drop::charge1Unlocked && id != Drop::charge2Unlocked) return Prize::named(wordOf(id));
@@ -50,9 +51,9 @@ PopUpUNLOCKED::PopUpUNLOCKED(GameState& level, Drop id, Vec2 at) {
   addBackdrop(*this);
   celebration_ = &add<Celebration>(grant(level, id, at), level.camera.zoom);
   celebration_->onReady.add(*this, [this] { showing = true; });
-  celebration_->onClosed.add(*this, [this, &level] {
+  celebration_->onClosed.add(*this, [this, &level, id] {
     showing = visible = false;
-    level.hideSpecial();
+    level.hideSpecial(id);
   });
 }
 

@@ -133,6 +133,7 @@ int starsEarned(const CurrentLevelData& run) {
 Settlement settle(const GameState& level, bool won) {
   GAnalyticsManager::getInstance().logEvent("EndedGame", fmt::format("{}_{}", level.world, level.levelNum),
                                             won ? "Win" : "Lose");
+  const SaveFile::OneWrite together(data());
   data().updateLastLevelAndWorld(level.levelNum, level.world, !won);
 
   Settlement result{.won = won};

@@ -16,7 +16,17 @@ SaveFile::SaveFile(platform::SaveFolder& folder, std::string_view name)
 
 SaveFile::~SaveFile() = default;
 
-void SaveFile::saveSharedObject() { store_->flush(); }
+SaveFile::OneWrite::~OneWrite() {
+  if (--file_.holding_ == 0 && std::exchange(file_.held_, false)) file_.store_->flush();
+}
+
+void SaveFile::saveSharedObject() {
+  if (holding_ > 0) {
+    held_ = true;
+  } else {
+    store_->flush();
+  }
+}
 
 void SaveFile::clearSharedObject() { store_->clear(); }
 

@@ -53,13 +53,26 @@ class SavedKey {
 
 class SaveFile {
  public:
+  // While one lives, the file's flushes wait, and its end makes them one: for what a player counts as one
+  // change, such as the coins paid and the item bought with them, which no kill may part.
+  class OneWrite {
+   public:
+    explicit OneWrite(SaveFile& file) : file_(file) { ++file_.holding_; }
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
+    ~OneWrite();
+
+   private:
+    SaveFile& file_;
+  };
+
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
   [[nodiscard]] platform::KeyValueStore& store() const { return *store_; }
   [[nodiscard]] const std::vector<SavedKey*>& savedKeys() const { return keys_; }
 
-  // Flushes the store.
+  // Flushes the store, or at the end of the OneWrite that holds it.
   void saveSharedObject();
   // Removes every key from the store, without flushing.
   void clearSharedObject();
@@ -75,6 +88,8 @@ class SaveFile {
 
   std::unique_ptr<platform::KeyValueStore> store_;
   std::vector<SavedKey*> keys_;
+  int holding_ = 0;    // The OneWrites alive.
+  bool held_ = false;  // A flush waits for them.
 };
 
 }  // namespace game

@@ -41,6 +41,7 @@ void Wallet::saveTotalCoinsBoughtToLeaderboard() const {
 
 void Wallet::updateTotalCoinsBoughtFromLeaderboard(int total) {
   if (total <= totalCoinsBought_) return;
+  const SaveFile::OneWrite together(file_);
   coins_ = total;
   totalCoinsBought_ = total;
   file_.saveSharedObject();

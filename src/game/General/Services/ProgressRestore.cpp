@@ -27,6 +27,7 @@ void unlockAllLevelsUpToWorld(World last, int stars, int difficulty) {
 
 void restoreProgress(std::span<const std::string_view> achievements) {
   GameData& data = GameData::getInstance();
+  const SaveFile::OneWrite together(data);
   const auto earned = [&](std::string_view id) { return Utils::isInArray(achievements, id); };
   for (const std::string_view id : achievements) data.unlockAchievement(id, false);
 

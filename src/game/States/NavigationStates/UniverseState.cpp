@@ -185,8 +185,11 @@ void UniverseState::failUnlock(WorldChip& chip) {
 // Saved first, so that leaving during the show keeps the world.
 void UniverseState::unlockWorld(World world, WorldChip& chip) {
   GameData& data = GameData::getInstance();
-  data.unlockLevel(world, 1, true);
-  data.saveLevelsData();
+  {
+    const SaveFile::OneWrite together(data);
+    data.unlockLevel(world, 1, true);
+    data.saveLevelsData();
+  }
 
   playSound("world_unlock");
   refuseInputFor(STRAIN_TIME + BREAK_TIME);

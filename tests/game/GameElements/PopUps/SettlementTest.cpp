@@ -2,6 +2,7 @@
 
 #include "game/GameElements/PopUps/Settlement.h"
 #include "game/Sandbox.h"
+#include "game/SavedDataWrites.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,28 @@ TEST_F(SettlementTest, AWinIsOnDiskBeforeAnythingIsShown) {
   EXPECT_EQ(data().getLevelStars(World::Pong, 4), 3);
   EXPECT_EQ(data().getLevelScore(World::Pong, 4), 777);
   EXPECT_EQ(data().getLevelDifficulty(World::Pong, 4), 2);
+}
+
+class SettlementWritesTest : public SandboxTest {
+ protected:
+  SettlementWritesTest() : SandboxTest(countingSavedDataWrites()) {}
+};
+
+TEST_F(SettlementWritesTest, AnEndedLevelIsSavedInOneWrite) {
+  // A world's last level: stars, score, the next world, its prize and achievements. Then a third loss.
+  const Played finale(World::Pong, 10);
+  const Played survival(World::Survival);
+  for (const auto& [level, won] :
+       {std::pair{&finale, true}, {&finale, false}, {&finale, false}, {&finale, false}, {&survival, false}}) {
+    savedDataWrites = 0;
+    settle(*level, won);
+    EXPECT_EQ(savedDataWrites, 1) << toText(level->world) << (won ? " won" : " lost");
+  }
+  EXPECT_TRUE(data().isAchievementUnlocked("anti_die_Pong"));
+  session.restart();
+  QuickStart::startUp();
+  EXPECT_TRUE(data().isPowerUpUnlocked(PowerUpId::bomb));
+  EXPECT_EQ(data().getLevelStars(World::Pong, 10), 3);
 }
 
 TEST_F(SettlementTest, EachWorldGivesItsPrizeOnce) {

@@ -3,7 +3,9 @@
 #include "game/General/GGamesManager.h"
 #include "game/General/Lang.h"
 #include "game/General/Traduction.h"
+#include "game/SavedDataWrites.h"
 #include "game/States/NavigationStates/MenuFixture.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace game {
 namespace {
@@ -13,6 +15,7 @@ using Traduction::getTrad;
 
 class MenuStateTest : public MenuFixture {
  protected:
+  using MenuFixture::MenuFixture;
   void openMenu() { open(ScreenId::MenuState); }
   void claimGift() { tap("container_dailygift"); }
 };
@@ -161,6 +164,21 @@ TEST_F(MenuStateTest, TheGiftIsPaidTwiceWhenItsRepeatIsAccepted) {
   claimGift();
   EXPECT_EQ(data().coins(), 800);
   EXPECT_EQ(data().dateLastGift.get(), claimed);
+}
+
+class GiftWritesTest : public MenuStateTest {
+ protected:
+  GiftWritesTest() : MenuStateTest(countingSavedDataWrites()) {}
+};
+
+TEST_F(GiftWritesTest, TheGiftAndItsDateAreSavedInOneWrite) {
+  openMenu();
+  savedDataWrites = 0;
+  claimGift();
+  EXPECT_EQ(savedDataWrites, 1);
+  const auto stored = platform::KeyValueStore(session.machine.saveFolder(), "saved_data_").entries();
+  EXPECT_EQ(stored.at("coins"), platform::Value(400));
+  EXPECT_EQ(stored.at("dateLastGift"), platform::Value(data().dateLastGift.get()));
 }
 
 TEST_F(MenuStateTest, TheGiftReturnsAfter22HoursOfTheWallClock) {

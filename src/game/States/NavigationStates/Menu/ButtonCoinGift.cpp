@@ -57,6 +57,7 @@ void ButtonCoinGift::calculateEnabled() {
 int ButtonCoinGift::obtainGift(bool restTimer) {
   GameData& data = GameData::getInstance();
   const int coins = CoinManager::getInstance().getCantCoinsDailyGift();
+  const SaveFile::OneWrite together(data);
   data.increaseCoins(coins);
   if (restTimer) {
     data.dateLastGift = Main::now();
