@@ -32,8 +32,7 @@ void prepareLevelOpening(bool backgrounds) {
   prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
                       "dash_", "tobrino_"});
   if (backgrounds) prepareFirstFrames({"bg"});
-  prepareFirstFrames(
-      {"ready_go_", "level_x", "glitch_", "clear_", "bg_popup", "btn_", "cel_", "clono_", "monkey_"});
+  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "bg_popup"});
 }
 
 }  // namespace game
