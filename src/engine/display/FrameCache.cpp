@@ -161,7 +161,9 @@ void FrameCache::storeReady() {
     if (stored) {
       entry->second = *stored;
     } else {
-      sheet.frames.erase(entry);  // There is no room for it until it is drawn.
+      // There is no room for it until it is drawn, or until it is asked for again.
+      sheet.frames.erase(entry);
+      sheet.prepared.erase(lookOf(texture));
     }
   }
 }
