@@ -32,7 +32,7 @@ void prepareLevelOpening(bool backgrounds) {
   prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
                       "dash_", "tobrino_"});
   if (backgrounds) prepareFirstFrames({"bg"});
-  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "bg_popup"});
+  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_popup", "star", "btn_"});
 }
 
 }  // namespace game

@@ -6,9 +6,9 @@ namespace game {
 
 // The main menu's cover, from the menu's atlases.
 void prepareMenuOpening();
-// The first frames of a level's HUD and controls, of the hero's clips, and of its backgrounds, signs and
-// pop-ups: its largest pictures, and those of its first frame. Survival's many backgrounds, of which it shows
-// one at random, are left out.
+// The first frames of a level's HUD and controls, of the hero's clips, and of its backgrounds, signs, buttons
+// and pop-ups: its largest pictures, and those of its first frame and of its end. Survival's many
+// backgrounds, of which it shows one at random, are left out.
 void prepareLevelOpening(bool backgrounds);
 
 }  // namespace game
