@@ -13,7 +13,9 @@
 #include "drive/Trial.h"
 #include "engine/display/Renderer.h"
 #include "game/Levels/BossWorld/Level_001.h"
+#include "game/Main.h"
 #include "game/States/GameState.h"
+#include "game/States/LoaderStates/Loaders.h"
 #include "game/States/QuickStart.h"
 
 namespace drive {
@@ -131,8 +133,22 @@ class Player {
   std::size_t made_ = 0;
 };
 
+// A scene is come to as a player comes to it: through its loading screen, drawn, in which the game gets the
+// scene's pictures ready. Its own first frame is left to the measure.
+template <class Loader, class... Arguments>
+void comeThroughLoading(Session& session, Arguments... arguments) {
+  Main::open<Loader>(arguments...);
+  session.frames(1);
+  const std::string loader = session.screenName();
+  while (session.screenName() == loader) {
+    session.app().render();
+    session.machine.endFrame();
+    session.frames(1);
+  }
+}
+
 // Brings the scene to its first frame. Answers the step of one frame, and whether the measured frames may
-// begin. Nothing here is drawn.
+// begin. Only the loading screen before it is drawn.
 struct Scene {
   std::function<double()> step;
   std::function<bool()> ready = [] { return true; };
@@ -141,6 +157,11 @@ struct Scene {
 Scene setUp(Session& session, const BenchPlan& plan, std::unique_ptr<Player>& player) {
   const auto play = [&](World world, int level, int cells) {
     reachLevel(session, world, level, Difficulty::normal);
+    if (world == World::Survival) {
+      comeThroughLoading<LoaderSurvivalGameState>(session);
+    } else {
+      comeThroughLoading<LoaderGameState>(session, world, level);
+    }
     player = std::make_unique<Player>(session, cells);
     return [&player] { return player->timeStep(); };
   };
@@ -167,9 +188,13 @@ Scene setUp(Session& session, const BenchPlan& plan, std::unique_ptr<Player>& pl
     }
     case BenchScene::popup:
       reachLevel(session, plan.world, plan.level, Difficulty::normal);
+      comeThroughLoading<LoaderGameState>(session, plan.world, plan.level);
       openLevelPopUp(session, "PopUpEND");
       break;
-    case BenchScene::menu: session.open(ScreenId::MenuState); break;
+    case BenchScene::menu:
+      QuickStart::startUp();
+      comeThroughLoading<LoaderMenuState>(session);
+      break;
   }
   return {[&session] { return timed([&] { session.frames(1); }); }};
 }
