@@ -4,64 +4,69 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/FramePacer.h"
 
 namespace engine {
-namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void show(Engine& engine) {
-  engine.render();
-  engine.machine.endFrame();
+MainLoop::MainLoop(Engine& engine, std::function<void()> beforeStep)
+    : engine_(engine), beforeStep_(std::move(beforeStep)) {
+  show();
 }
 
-// Those that come after going to the background are left for idleWhileInactive.
-void handleWaitingEvents(Engine& engine) {
-  while (engine.active() && !engine.quitting()) {
-    const auto event = engine.machine.nextEvent(0ms);
-    if (!event) return;
-    engine.handle(*event);
+void MainLoop::tick(Clock::time_point now) {
+  stepped_ = false;
+  while (!engine_.quitting()) {
+    const auto event = engine_.machine.nextEvent(0ms);
+    if (!event) break;
+    handle(*event);
   }
+  if (engine_.quitting() || !engine_.active()) {
+    wasActive_ = false;
+    return;
+  }
+
+  if (!std::exchange(wasActive_, true)) {
+    pacer_ = {};
+    last_ = now;
+  }
+  const int steps = pacer_.stepsAfter(now - std::exchange(last_, now));
+  for (int i = 0; i < steps; ++i) {
+    if (beforeStep_) beforeStep_();
+    engine_.step();
+  }
+  stepped_ = steps > 0;
+  if (stepped_) show();
 }
 
-void playWhileActive(Engine& engine) {
-  FramePacer pacer;
-  auto last = Clock::now();
-  while (true) {
-    handleWaitingEvents(engine);
-    if (!engine.active() || engine.quitting()) return;
-
-    const auto now = Clock::now();
-    const int steps = pacer.stepsAfter(now - std::exchange(last, now));
-    for (int i = 0; i < steps; ++i) engine.step();
-    if (steps > 0) {
-      show(engine);
-    } else {
-      std::this_thread::sleep_for(pacer.untilNextStep());
+void MainLoop::rest() {
+  if (engine_.active()) {
+    // Drawing costs as much as a frame, so a turn that ran no step waits for the next, and lends the
+    // engine the time until then.
+    if (!stepped_) {
+      const auto next = Clock::now() + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep());
+      engine_.idle(next);
+      std::this_thread::sleep_until(next);
     }
+    return;
   }
+  if (const auto event = engine_.machine.nextEvent(platform::FOREVER)) handle(*event);
 }
 
-// The picture stands still, and drawing it again costs as much as a frame: it is drawn only when the
-// window system has lost it. On coming back, playWhileActive draws at its first step.
-void idleWhileInactive(Engine& engine) {
-  while (!engine.active() && !engine.quitting()) {
-    const auto event = engine.machine.nextEvent(platform::FOREVER);
-    if (!event) continue;
-    engine.handle(*event);
-    if (std::holds_alternative<platform::ExposeEvent>(*event)) show(engine);
-  }
+void MainLoop::handle(const platform::Event& event) {
+  engine_.handle(event);
+  // While playing, the next step draws anyway.
+  if (!engine_.active() && std::holds_alternative<platform::ExposeEvent>(event)) show();
 }
 
-}  // namespace
+void MainLoop::show() {
+  engine_.render();
+  engine_.machine.endFrame();
+}
 
 void runMainLoop(Engine& engine) {
-  // The window shows a picture at once, and the renderer knows the window's scale before a screen draws.
-  show(engine);
+  MainLoop loop(engine);
   while (!engine.quitting()) {
-    playWhileActive(engine);
-    idleWhileInactive(engine);
+    loop.tick(MainLoop::Clock::now());
+    if (!engine.quitting()) loop.rest();
   }
 }
 

@@ -42,7 +42,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
               .dpi = options.dpi,
               .hasServices = options.hasServices},
       saveFolder_(options.dataFolder.empty() ? temporary_.path() : options.dataFolder, options.writing,
-                  options.written) {
+                  options.written),
+      shown_(options.shown) {
   if (options.soundLog.empty()) {
     audio_ = std::make_unique<SilentAudio>();
   } else {
@@ -53,7 +54,10 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 void HeadlessPlatform::beginFrame() {
-  if (!window_) window_ = std::make_unique<Window>(WindowOptions{.size = screenSize(), .offscreen = true});
+  if (!window_) {
+    window_ = std::make_unique<Window>(
+        WindowOptions{.size = screenSize(), .offscreen = !shown_, .waitsForRefresh = !shown_});
+  }
 }
 
 std::optional<Event> HeadlessPlatform::nextEvent(std::chrono::milliseconds) {
@@ -64,6 +68,7 @@ std::optional<Event> HeadlessPlatform::nextEvent(std::chrono::milliseconds) {
 }
 
 void HeadlessPlatform::endFrame() {
+  if (shown_) window_->present();
   glFinish();
   ++framesShown;
 }

@@ -25,6 +25,9 @@ struct HeadlessOptions {
   // When given, every order to the loudspeaker is written there with the clock's time, to be mixed and
   // measured afterwards; otherwise the machine is silent.
   std::filesystem::path soundLog;
+  // Draws in a window on the display, shown at each endFrame() without waiting for the display's refresh,
+  // so that a measurement includes what showing a picture costs.
+  bool shown = false;
 };
 
 // Saved files reach the disk at saveFolder().wait(), unless the options say otherwise. GL is set up, off
@@ -46,11 +49,14 @@ class HeadlessPlatform final : public Platform {
   std::deque<std::optional<Event>> events;
   // Pictures shown by endFrame().
   int framesShown = 0;
+  // What brings the data files, when a test has them come late; otherwise they are there.
+  DataFiles* files = nullptr;
 
   [[nodiscard]] const DeviceFacts& device() const override { return device_; }
   [[nodiscard]] Date now() const override { return clock; }
   [[nodiscard]] AudioDevice& audio() override { return *audio_; }
   [[nodiscard]] SaveFolder& saveFolder() override { return saveFolder_; }
+  [[nodiscard]] DataFiles& dataFiles() override { return files ? *files : DataFiles::present(); }
   std::optional<Event> nextEvent(std::chrono::milliseconds) override;
   [[nodiscard]] ScreenSize screenSize() const override { return device_.fullScreen; }
   void beginFrame() override;
@@ -67,6 +73,7 @@ class HeadlessPlatform final : public Platform {
   std::unique_ptr<AudioDevice> audio_;
   TemporaryFolder temporary_;
   SaveFolder saveFolder_;
+  bool shown_;
   std::unique_ptr<Window> window_;
 };
 

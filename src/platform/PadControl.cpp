@@ -30,7 +30,7 @@ std::optional<PadControl> padControlNamed(std::string_view name) {
                                                                             "R2",
                                                                             "L3",
                                                                             "R3"};
-  const auto* found = std::ranges::find(NAMES, name);
+  const auto* found = std::find(NAMES.begin(), NAMES.end(), name);
   if (found == NAMES.end()) return std::nullopt;
   return static_cast<PadControl>(found - NAMES.begin());
 }

@@ -18,8 +18,12 @@ Platform::Platform() {
 #endif
 }
 
+// Where the system cannot tell, as in a browser's page, the root of the file system, where the page lays
+// the game's files.
 std::filesystem::path Platform::appFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  std::error_code unknown;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  return unknown ? std::filesystem::path("/") : program.parent_path();
 }
 
 std::filesystem::path Platform::dataFolder() {
@@ -32,7 +36,8 @@ std::filesystem::path Platform::dataFolder() {
 bool Platform::openLink(std::string_view address) {
   // The system's opener would as gladly run a file or take an option.
   const bool web = address.starts_with("https://") || address.starts_with("http://");
-  const bool printable = std::ranges::all_of(address, [](char c) { return c > ' ' && c <= '~'; });
+  const bool printable =
+      std::all_of(address.begin(), address.end(), [](char c) { return c > ' ' && c <= '~'; });
   if (web && printable && openInBrowser(std::string(address))) return true;
   log("cannot open the link \"{}\"", address);
   return false;

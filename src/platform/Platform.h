@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DataFiles.h"
 #include "platform/Date.h"
 #include "platform/Event.h"
 #include "platform/ScreenSize.h"
@@ -42,6 +43,8 @@ class Platform {
   // The game's files: `data_mobile` beside the program, as built, or else in the share folder of its
   // installation. The first when neither exists.
   [[nodiscard]] static std::filesystem::path dataFolder();
+  // What brings the files of dataFolder() before they are read.
+  [[nodiscard]] virtual DataFiles& dataFiles() { return DataFiles::present(); }
 
   // The next event, waiting at most `patience` for one. Nothing when the wait ran out, or when what
   // came was nothing for the game.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <span>
 
 #include <fmt/ranges.h>
@@ -11,6 +12,8 @@
 #include "bake/core/Files.h"
 #include "bake/core/Parallel.h"
 #include "bake/core/Tool.h"
+#include "bake/sound/Meter.h"
+#include "bake/sound/Music.h"
 #include "bake/sound/Recipe.h"
 #include "bake/sound/Sox.h"
 
@@ -94,12 +97,43 @@ TEST(BakedSounds, NoSoundClipsAndEveryLoopIsSeamless) {
   int seams = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
     EXPECT_LT(sounds[i].peak(), decibelsToGain(-1)) << files[i].filename();
+    EXPECT_LT(truePeakDecibels(sounds[i]), -0.5) << files[i].filename();
     if (loops(files[i], made)) {
       ++seams;
       EXPECT_LT(seamJump(sounds[i]), 6) << files[i].filename();
     }
   }
   EXPECT_GT(seams, 3);
+}
+
+TEST(BakedSounds, EveryEffectIsAsLoudAsItsRoleAsTheGamePlaysIt) {
+  const auto& [files, sounds] = shipped();
+  int measured = 0;
+  for (const Recipe& recipe : recipes()) {
+    EXPECT_THAT(recipe.role, testing::StartsWith("$")) << recipe.name << " has no role";
+    const auto file =
+        std::ranges::find(files, recipe.name, [](const fs::path& path) { return path.stem().string(); });
+    ASSERT_NE(file, files.end()) << recipe.name;
+    // Effects are mono, and heard in both channels: 3 LU more than one of them.
+    const double heard = integratedLoudness(sounds[file - files.begin()]) - 10 * std::log10(CHANNELS);
+    EXPECT_NEAR(heard + 20 * std::log10(recipe.playedVolume), recipe.decibels, 1) << recipe.name;
+    ++measured;
+  }
+  EXPECT_GT(measured, 200);
+}
+
+TEST(BakedSounds, EveryTrackPlaysTwoMinutesBeforeItRepeatsAsLoudAsTheOthersAndStaysSmall) {
+  const auto& [files, sounds] = shipped();
+  int tracks = 0;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!files[i].stem().string().starts_with("music_")) continue;
+    ++tracks;
+    EXPECT_GE(sounds[i].frames(), framesIn(120)) << files[i].filename();
+    EXPECT_NEAR(integratedLoudness(sounds[i]), MUSIC_LUFS, 0.5) << files[i].filename();
+    // The web build downloads them.
+    EXPECT_LT(fs::file_size(files[i]), 2'000'000U) << files[i].filename();
+  }
+  EXPECT_EQ(tracks, 12);
 }
 
 TEST(BakedSounds, ASeamCutAcrossAWaveIsAClick) {
@@ -125,6 +159,32 @@ std::string sound(const Recipe& recipe) {
                     layer.envelope, fmt::join(layer.source, " "), fmt::join(layer.stages, " "));
   }
   return played;
+}
+
+// A bare tone sounds like a test signal. An effect has a body and a texture, noise or a sampled instrument
+// loud enough to hear, and something that moves: a slide, a sweep, a vibrato or a run of starts.
+TEST(BakedSounds, EveryEffectIsLayeredWithATextureAndMoves) {
+  constexpr double QUIETEST_TEXTURE = -12;
+  static const std::regex SLIDE(R"(\d+/\d+)");
+  for (const Recipe& recipe : recipes()) {
+    bool texture = false;
+    bool moves = false;
+    for (const Layer& layer : recipe.layers) {
+      const std::string& source = layer.source[0];
+      const bool sampled = source == "play" || source == "drums";
+      texture |= sampled || (source.ends_with("noise") && layer.decibels >= QUIETEST_TEXTURE);
+      moves |=
+          sampled || layer.starts.size() > 1 ||
+          std::ranges::any_of(layer.source,
+                              [](const std::string& word) { return std::regex_match(word, SLIDE); }) ||
+          std::ranges::any_of(layer.stages, [](const std::string& stage) {
+            return stage.starts_with("sweep") || stage.starts_with("wobble") || stage.starts_with("bend");
+          });
+    }
+    EXPECT_GE(recipe.layers.size(), 2U) << recipe.name;
+    EXPECT_TRUE(texture) << recipe.name << " has no noise or instrument to give it a texture";
+    EXPECT_TRUE(moves) << recipe.name << " stands still";
+  }
 }
 
 TEST(BakedSounds, NoTwoRecipesPlayTheSameSound) {

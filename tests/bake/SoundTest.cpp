@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/sound/Effect.h"
+#include "bake/sound/Meter.h"
 #include "bake/sound/Music.h"
 #include "bake/sound/SoundJobs.h"
 
@@ -64,18 +65,26 @@ jingle -20 loop .5 embedded
   EXPECT_TRUE(bake() == outputs);
 }
 
-TEST_F(SoundTest, LayersSoundAtTheirStartsAndTheEffectAtItsLevel) {
-  const Audio beeps = effect("beeps -20\n  0+.5x2 -40 .2 hold sine 400");
+TEST_F(SoundTest, LayersSoundAtTheirStartsAndTheEffectAtItsLoudness) {
+  const Audio beeps = effect("beeps -20\n  0+.5x2 -40 .2 hold sine 1000");
   EXPECT_NEAR(beeps.frames(), framesIn(0.7), framesIn(0.02));
-  EXPECT_NEAR(decibels(beeps, 0.02, 0.12), -20, 0.5);
+  EXPECT_NEAR(integratedLoudness(beeps), -20, 0.1);
+  EXPECT_NEAR(decibels(beeps, 0.02, 0.12), decibels(beeps, 0.52, 0.62), 0.1);
   EXPECT_LT(decibels(beeps, 0.3, 0.45), -70);
-  EXPECT_NEAR(decibels(beeps, 0.52, 0.62), -20, 0.5);
+}
+
+TEST_F(SoundTest, ASoundPlayedQuietlyIsBakedLouderByAsMuch) {
+  writeFile(assets / "effects/a.sfx", "$tick = -30\ntick $tick at .25\n  0 0 .1 hit sine 800\n");
+  const Recipe quiet = readRecipes(assets / "effects").at(0);
+  EXPECT_EQ(quiet.role, "$tick");
+  EXPECT_NEAR(integratedLoudness(renderEffect(quiet)), -30 + 12.04, 0.1);
+  EXPECT_THAT(([this] { effect("tick -30 at 2\n  0 0 .1 hit sine 800"); }),
+              ThrowsMessage<Error>(HasSubstr("a volume lies above 0 and up to 1")));
 }
 
 TEST_F(SoundTest, AFallingSlideKeepsItsWaveShape) {
   const Audio slide = effect("pew -20\n  0 0 1 hold triangle 800/200");
-  EXPECT_NEAR(decibels(slide, 0.6, 0.7), -20, 1);
-  EXPECT_NEAR(slide.peak(), decibelsToGain(-20) * std::sqrt(3), 0.03);
+  EXPECT_NEAR(slide.peak() / decibelsToGain(decibels(slide, 0.6, 0.7)), std::sqrt(3), 0.1);
 }
 
 TEST_F(SoundTest, AnEffectThatAsksForTooMuchDoesNotClip) {

@@ -73,5 +73,15 @@ TEST(MonkeyTest, RandomInputOnManyScreensBreaksNothing) {
   EXPECT_GT(monkey.visits().size(), 8);
 }
 
+// The software GL driver holds the work of frames that are drawn and never shown: memory grew with its
+// threads, by gigabytes.
+TEST(MonkeyTest, ShowsEveryFrameItDraws) {
+  constexpr int DRAW_EVERY = 4;
+  Session session;
+  Monkey monkey(session, {World::Tetris}, 1, DRAW_EVERY);
+  monkey.run(400);
+  EXPECT_EQ(session.machine.framesShown, monkey.frame() / DRAW_EVERY);
+}
+
 }  // namespace
 }  // namespace drive

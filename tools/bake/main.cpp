@@ -5,6 +5,7 @@
 
 #include "bake/config/ConfigJobs.h"
 #include "bake/core/Baker.h"
+#include "bake/listen/Listen.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/pictures/Preview.h"
 #include "bake/sound/SoundJobs.h"
@@ -44,6 +45,21 @@ void addPreviewCommand(CLI::App& app, const Options& options, bake::PreviewOptio
       [&] { fmt::print("{}\n", bake::preview(options.assets, sheet, bake::Cache(options.cache))); });
 }
 
+void addListenCommands(CLI::App& app, std::vector<std::string>& files, bake::MixOptions& mix) {
+  auto* measure = app.add_subcommand("measure", "Prints the loudness, peaks and spectrum of sound files");
+  measure->add_option("files", files, "Sound files")->required()->check(CLI::ExistingFile);
+  measure->callback([&] { fmt::print("{}", bake::measureSounds({files.begin(), files.end()})); });
+
+  auto* command =
+      app.add_subcommand("mix", "Mixes a sound log of the driver from the baked sounds, and measures it");
+  command->add_option("log", mix.log, "The sound log")->required()->check(CLI::ExistingFile);
+  command->add_option("--built", mix.built, "Where the sounds were baked")->check(CLI::ExistingDirectory);
+  command->add_option("-o", mix.output, "A sound file to write the mix to");
+  command->add_option("--effects", mix.effectDecibels, "Decibels added to every effect");
+  command->add_flag("!--bare", mix.limited, "Sums the voices without the loudspeaker's limiter");
+  command->callback([&] { fmt::print("{}\n", bake::describeMix(bake::mixSoundLog(mix))); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -55,6 +71,9 @@ int main(int argc, char** argv) try {
   app.add_option("--cache", options.cache, "Where results are kept")->envname("TOBRINO_BAKE_CACHE");
   bake::PreviewOptions sheet;
   addPreviewCommand(app, options, sheet);
+  std::vector<std::string> files;
+  bake::MixOptions mix{.built = options.output};
+  addListenCommands(app, files, mix);
   CLI11_PARSE(app, argc, argv);
 
   if (app.get_subcommands().empty()) bakeAll(options);

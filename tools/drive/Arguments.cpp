@@ -1,10 +1,10 @@
 #include "drive/Arguments.h"
 
-#include <charconv>
 #include <limits>
 #include <sstream>
 
 #include "drive/Error.h"
+#include "engine/core/ReadNumber.h"
 
 namespace drive {
 namespace {
@@ -29,10 +29,8 @@ std::string Arguments::word() {
 template <class Number>
 Number Arguments::parse(std::string_view kind, Number least, Number most) {
   const std::string text = word();
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size() && value >= least && value <= most)
-    return value;
+  const auto value = engine::readNumber<Number>(text);
+  if (value && *value >= least && *value <= most) return *value;
   refuse(kind, text);
 }
 

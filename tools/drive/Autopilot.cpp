@@ -1,6 +1,6 @@
 #include "drive/Autopilot.h"
 
-#include "drive/Session.h"
+#include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "drive/bot/Bot.h"
 #include "game/GameElements/HUD/HUD.h"
@@ -18,7 +18,7 @@ constexpr std::string_view ACCEPT_BUTTON = "btn_play";
 
 }  // namespace
 
-Autopilot::Autopilot(Session& session, BotMode mode, std::uint64_t seed)
+Autopilot::Autopilot(Driver& session, BotMode mode, std::uint64_t seed)
     : session_(session), mode_(mode), random_(seed) {}
 
 Autopilot::~Autopilot() = default;

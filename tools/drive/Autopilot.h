@@ -18,11 +18,11 @@ class GameState;
 namespace drive {
 
 class Bot;
-class Session;
+class Driver;
 
 class Autopilot : engine::Owner {
  public:
-  Autopilot(Session& session, BotMode mode, std::uint64_t seed);
+  Autopilot(Driver& session, BotMode mode, std::uint64_t seed);
   ~Autopilot();
 
   void beforeFrame();
@@ -40,7 +40,7 @@ class Autopilot : engine::Owner {
   void killWhenDue();
   void takeSecondChance();
 
-  Session& session_;
+  Driver& session_;
   BotMode mode_;
   engine::Random random_;  // Its own, so that the game's chance is left alone.
   engine::Ref<game::GameState> level_;

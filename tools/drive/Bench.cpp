@@ -1,16 +1,20 @@
 #include "drive/Bench.h"
 
 #include <fstream>
+#include <functional>
 #include <numeric>
 
 #include <unistd.h>
 
 #include "drive/Autopilot.h"
+#include "drive/LevelPopUps.h"
 #include "drive/Session.h"
 #include "drive/Spawn.h"
 #include "drive/Trial.h"
 #include "engine/display/Renderer.h"
+#include "game/Levels/BossWorld/Level_001.h"
 #include "game/States/GameState.h"
+#include "game/States/QuickStart.h"
 
 namespace drive {
 namespace {
@@ -20,8 +24,11 @@ using namespace game;
 constexpr int LOGIC_FRAMES = 6000;
 constexpr int DRAWN_FRAMES = 120;
 constexpr int WARM_UP_FRAMES = 60;  // The first ones decode frames and compile shaders.
-constexpr int LEVEL = 9;            // It has platforms and hazards of its own.
 constexpr platform::ScreenSize BACKGROUND_SIZE{960, 540};
+// Into the first fight, when the giant has come down and the rays have begun.
+constexpr int BOSS_FIGHT_FRAMES = 10 * engine::STEPS_PER_SECOND;
+// Late enough for the heaviest waves.
+constexpr int SURVIVAL_FRAMES = 4 * 60 * engine::STEPS_PER_SECOND;
 
 constexpr std::array CROWD{"ClonocelulaMayor",
                            "ClonocelulaMedia rank=soldier",
@@ -46,21 +53,33 @@ double mean(const Samples& samples) {
 }
 
 double percentile(Samples samples, std::size_t percent) {
-  std::ranges::sort(samples);
+  std::sort(samples.begin(), samples.end());
   return samples[samples.size() * percent / 100];
 }
 
 struct Drawing {
-  double seconds;  // The median frame.
-  double memory;
+  Samples frames;     // Of the measured frames, after the warm-up.
+  double worst = 0;   // Of every frame from the first, with its logic.
+  double memory = 0;  // Megabytes.
 };
 
+// `timeOneFrame` draws a frame and answers the seconds of its logic and of its drawing. The frames before
+// `ready` answers are drawn and count only for the worst.
 template <class Draw>
-Drawing measureDrawing(Draw timeOneFrame) {
-  for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) timeOneFrame();
-  Samples samples(DRAWN_FRAMES);
-  std::ranges::generate(samples, timeOneFrame);
-  return {percentile(samples, 50), residentMemory()};
+Drawing measureDrawing(
+    Draw timeOneFrame, const std::function<bool()>& ready = [] { return true; }) {
+  Drawing drawing;
+  const auto frame = [&] {
+    const auto [logic, draw] = timeOneFrame();
+    drawing.worst = std::max(drawing.worst, logic + draw);
+    return draw;
+  };
+  while (!ready()) frame();
+  for (int count = 0; count < WARM_UP_FRAMES; ++count) frame();
+  drawing.frames.resize(DRAWN_FRAMES);
+  std::generate(drawing.frames.begin(), drawing.frames.end(), frame);
+  drawing.memory = residentMemory();
+  return drawing;
 }
 
 Drawing measureBareWindow(platform::HeadlessPlatform& machine) {
@@ -74,29 +93,27 @@ Drawing measureBareWindow(platform::HeadlessPlatform& machine) {
   const platform::GpuTexture picture({BACKGROUND_SIZE.width, BACKGROUND_SIZE.height, OPAQUE});
   platform::Batcher batcher;
   return measureDrawing([&, width = width, height = height] {
-    return timed([&] {
-      batcher.begin(width, height, {});
-      batcher.add({.texture = &picture, .blend = platform::Blend::none},
-                  {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
-      batcher.end();
-      machine.endFrame();
-    });
+    return std::pair(0.0, timed([&] {
+                       batcher.begin(width, height, {});
+                       batcher.add({.texture = &picture, .blend = platform::Blend::none},
+                                   {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+                       batcher.end();
+                       machine.endFrame();
+                     }));
   });
 }
 
-// A level that never empties. Only the game's own step is timed, not the bot's thinking.
-class Crowd {
+// Steps the game with the undying bot at the controls, and keeps the arena filled with `cells` cells once
+// the level has begun to send its own. Only the game's own step is timed, not the bot's thinking.
+class Player {
  public:
-  Crowd(Session& session, int cells)
-      : session_(session), cells_(cells), pilot_(session, BotMode::undying, 1) {
-    while (level().liveCells() == 0) {
-      pilot_.beforeFrame();
-      session_.frames(1);
-    }
-  }
+  explicit Player(Session& session, int cells = 0)
+      : session_(session), cells_(cells), pilot_(session, BotMode::undying, 1) {}
+
+  [[nodiscard]] bool crowded() const { return level().liveCells() > 0; }
 
   double timeStep() {
-    while (level().liveCells() < cells_) {
+    while (cells_ > 0 && crowded() && level().liveCells() < cells_) {
       spawn(level(), fmt::format("{} x={} y=40 direction=random", CROWD[made_++ % CROWD.size()],
                                  40 + random_.below(400)));
     }
@@ -114,6 +131,49 @@ class Crowd {
   std::size_t made_ = 0;
 };
 
+// Brings the scene to its first frame. Answers the step of one frame, and whether the measured frames may
+// begin. Nothing here is drawn.
+struct Scene {
+  std::function<double()> step;
+  std::function<bool()> ready = [] { return true; };
+};
+
+Scene setUp(Session& session, const BenchPlan& plan, std::unique_ptr<Player>& player) {
+  const auto play = [&](World world, int level, int cells) {
+    reachLevel(session, world, level, Difficulty::normal);
+    player = std::make_unique<Player>(session, cells);
+    return [&player] { return player->timeStep(); };
+  };
+  switch (plan.scene) {
+    case BenchScene::play: {
+      Scene scene{play(plan.world, plan.level, plan.cells)};
+      scene.ready = [&player] { return player->crowded(); };
+      return scene;
+    }
+    case BenchScene::boss: {
+      Scene scene{play(World::Boss, 1, 0)};
+      const auto& finale = session.screen<Levels::BossWorld::Level_001>();
+      for (int frame = 0; !finale.clonoBossGiant; ++frame) {
+        if (frame == Session::PATIENCE) throw Error("the first boss never came");
+        scene.step();
+      }
+      for (int frame = 0; frame < BOSS_FIGHT_FRAMES; ++frame) scene.step();
+      return scene;
+    }
+    case BenchScene::survival: {
+      Scene scene{play(World::Survival, 0, 0)};
+      for (int frame = 0; frame < SURVIVAL_FRAMES; ++frame) scene.step();
+      return scene;
+    }
+    case BenchScene::popup:
+      reachLevel(session, plan.world, plan.level, Difficulty::normal);
+      openLevelPopUp(session, "PopUpEND");
+      break;
+    case BenchScene::menu: session.open(ScreenId::MenuState); break;
+  }
+  return {[&session] { return timed([&] { session.frames(1); }); }};
+}
+
 }  // namespace
 
 double residentMemory() {
@@ -122,33 +182,40 @@ double residentMemory() {
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-void bench(const platform::HeadlessOptions& options, int cells, std::ostream& line) {
+void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std::ostream& line) {
   Session session(options);
   const Drawing bare = measureBareWindow(session.machine);
 
-  // The game has drawn a screen before any level loads, as in play, so that the frames a level draws reach
-  // the GPU at the density the window needs.
+  // The game has drawn a screen before the scene's, as in play, so that the frames a scene draws reach the
+  // GPU at the density the window needs.
   session.app().render();
   session.machine.endFrame();
-  reachLevel(session, World::DonkeyKong, LEVEL, Difficulty::normal);
-  Crowd crowd(session, cells);
-  Samples logic(LOGIC_FRAMES);
-  std::ranges::generate(logic, [&] { return crowd.timeStep(); });
+  std::unique_ptr<Player> player;
+  const Scene scene = setUp(session, plan, player);
 
+  Samples logic;
   int drawCalls = 0;
-  const Drawing full = measureDrawing([&] {
-    crowd.timeStep();
-    return timed([&] {
-      drawCalls = std::max(drawCalls, session.app().render().drawCalls());
-      session.machine.endFrame();
-    });
-  });
+  const Drawing full = measureDrawing(
+      [&] {
+        logic.push_back(scene.step());
+        return std::pair(logic.back(), timed([&] {
+                           drawCalls = std::max(drawCalls, session.app().render().drawCalls());
+                           session.machine.endFrame();
+                         }));
+      },
+      scene.ready);
+  if (plan.scene == BenchScene::play) {
+    logic.resize(LOGIC_FRAMES);
+    std::generate(logic.begin(), logic.end(), scene.step);
+  }
 
-  line << fmt::format(
-              R"({{"logic_us_mean":{:.1f},"logic_us_p99":{:.1f},"draw_ms":{:.2f},"bare_draw_ms":{:.2f},)"
-              R"("draw_calls":{},"rss_mb":{:.1f},"bare_rss_mb":{:.1f}}})",
-              1e6 * mean(logic), 1e6 * percentile(logic, 99), 1e3 * full.seconds, 1e3 * bare.seconds,
-              drawCalls, full.memory, bare.memory)
+  const auto [width, height] = options.size;
+  line << fmt::format(R"({{"scene":"{}","size":"{}x{}","logic_us_mean":{:.1f},"logic_us_p99":{:.1f},)"
+                      R"("draw_ms":{:.2f},"draw_p99_ms":{:.2f},"worst_ms":{:.2f},"bare_draw_ms":{:.2f},)"
+                      R"("draw_calls":{},"rss_mb":{:.1f},"bare_rss_mb":{:.1f}}})",
+                      toText(plan.scene), width, height, 1e6 * mean(logic), 1e6 * percentile(logic, 99),
+                      1e3 * percentile(full.frames, 50), 1e3 * percentile(full.frames, 99), 1e3 * full.worst,
+                      1e3 * percentile(bare.frames, 50), drawCalls, full.memory, bare.memory)
        << std::endl;
 }
 

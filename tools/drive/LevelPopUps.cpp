@@ -1,6 +1,6 @@
 #include "drive/LevelPopUps.h"
 
-#include "drive/Session.h"
+#include "drive/Driver.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/PopUps/PopUpSECONDCHANCE.h"
@@ -49,8 +49,9 @@ constexpr PopUp POP_UPS[] = {
 
 }  // namespace
 
-bool openLevelPopUp(Session& session, std::string_view name) {
-  const auto* popUp = std::ranges::find(POP_UPS, name, &PopUp::name);
+bool openLevelPopUp(Driver& session, std::string_view name) {
+  const auto* popUp = std::find_if(std::begin(POP_UPS), std::end(POP_UPS),
+                                   [name](const PopUp& popUp) { return popUp.name == name; });
   if (popUp == std::end(POP_UPS)) return false;
   if (!game::Main::currentScreen<GameState>()) session.survival();
   auto& level = session.screen<GameState>();

@@ -5,9 +5,9 @@
 
 namespace drive {
 
-class Session;
+class Driver;
 
 // Shows it in the running level or, without one, in Survival. False when no such pop-up has that name.
-bool openLevelPopUp(Session& session, std::string_view name);
+bool openLevelPopUp(Driver& session, std::string_view name);
 
 }  // namespace drive

@@ -1,6 +1,6 @@
 #include "drive/MenuPopUps.h"
 
-#include "drive/Session.h"
+#include "drive/Driver.h"
 #include "game/General/GameData.h"
 #include "game/States/NavigationStates/MenuState.h"
 #include "game/States/QuickStart.h"
@@ -45,7 +45,7 @@ constexpr DesktopPage DESKTOP_PAGES[] = {
     {"PopUpMODE", [](game::MenuState& menu) { menu.showPopUpMode(); }},
 };
 
-void openMenu(Session& session, bool showUpdate, bool withDesktopPages) {
+void openMenu(Driver& session, bool showUpdate, bool withDesktopPages) {
   game::QuickStart::startUp();
   auto& data = game::GameData::getInstance();
   data.levelSelectionUnlocked.hold(true);
@@ -56,15 +56,17 @@ void openMenu(Session& session, bool showUpdate, bool withDesktopPages) {
 
 }  // namespace
 
-bool openMenuPopUp(Session& session, std::string_view name) {
-  if (const auto* page = std::ranges::find(DESKTOP_PAGES, name, &DesktopPage::name);
+bool openMenuPopUp(Driver& session, std::string_view name) {
+  if (const auto* page = std::find_if(std::begin(DESKTOP_PAGES), std::end(DESKTOP_PAGES),
+                                      [name](const DesktopPage& page) { return page.name == name; });
       page != std::end(DESKTOP_PAGES)) {
     openMenu(session, false, true);
     session.frames(FRAMES_TO_SETTLE);
     page->show(session.screen<game::MenuState>());
     return true;
   }
-  const auto* popUp = std::ranges::find(POP_UPS, name, &PopUp::name);
+  const auto* popUp = std::find_if(std::begin(POP_UPS), std::end(POP_UPS),
+                                   [name](const PopUp& popUp) { return popUp.name == name; });
   if (popUp == std::end(POP_UPS)) return false;
 
   openMenu(session, name == "PopUpUPDATE", false);

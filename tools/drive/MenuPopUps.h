@@ -5,9 +5,9 @@
 
 namespace drive {
 
-class Session;
+class Driver;
 
 // Opens the main menu with the tutorial won, and taps its way there. False when no such pop-up has that name.
-bool openMenuPopUp(Session& session, std::string_view name);
+bool openMenuPopUp(Driver& session, std::string_view name);
 
 }  // namespace drive

@@ -67,7 +67,11 @@ void Monkey::act() {
 void Monkey::wait(int frames) {
   for (int i = 0; i < frames; ++i) {
     session_.frames(1);
-    if (++frame_; drawEvery_ > 0 && frame_ % drawEvery_ == 0) session_.app().render();
+    // A drawn frame is shown, as the window does: the GPU's work would otherwise pile up unfinished.
+    if (++frame_; drawEvery_ > 0 && frame_ % drawEvery_ == 0) {
+      session_.app().render();
+      session_.machine.endFrame();
+    }
   }
   visits_[session_.screenName()] += frames;
 }

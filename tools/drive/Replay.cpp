@@ -13,7 +13,8 @@ void replay(const platform::HeadlessOptions& options, const Trial& trial, const 
   const TrialResult result = play(session, trial, [&](const TrialResult& soFar) {
     const int frame = soFar.frames;
     if (std::exchange(hits, soFar.hits) < soFar.hits) std::cerr << fmt::format("hit at frame {}\n", frame);
-    if (std::ranges::count(album.frames, frame) == 0 && (album.every == 0 || frame % album.every != 0))
+    if (std::count(album.frames.begin(), album.frames.end(), frame) == 0 &&
+        (album.every == 0 || frame % album.every != 0))
       return;
 
     const auto file = album.folder / fmt::format("{}-{}-{:05}.png", trial.world, trial.level, frame);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/Session.h"
+#include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "game/GameElements/CurrentLevelData.h"
 #include "game/States/GameState.h"
@@ -41,11 +41,11 @@ Json reportButtons(const engine::Engine& app) {
 
 }  // namespace
 
-Json reportBriefly(const Session& session) {
+Json reportBriefly(const Driver& session) {
   return {{"screen", session.screenName()}, {"frame", session.app().frame()}};
 }
 
-Json reportState(Session& session) {
+Json reportState(Driver& session) {
   Json state = reportBriefly(session);
   state["level"] = reportLevel();
   state["objects"] = reportObjects(session.app());

@@ -5,13 +5,13 @@
 
 namespace drive {
 
-class Session;
+class Driver;
 
 using Json = nlohmann::ordered_json;
 
 // The screen's name and the frame: what every command answers.
-[[nodiscard]] Json reportBriefly(const Session& session);
+[[nodiscard]] Json reportBriefly(const Driver& session);
 // Also the level, objects, buttons and texts, and the sounds since the last such report.
-[[nodiscard]] Json reportState(Session& session);
+[[nodiscard]] Json reportState(Driver& session);
 
 }  // namespace drive

@@ -1,134 +1,23 @@
 #include "drive/Session.h"
 
-#include <fstream>
-
-#include "drive/Autopilot.h"
-#include "drive/Sight.h"
 #include "engine/core/Missing.h"
-#include "engine/display/Renderer.h"
-#include "game/States/QuickStart.h"
-#include "game/States/ScreenRoles.h"
 
 namespace drive {
-namespace {
-
-// Apart from the ids that a script is likely to choose.
-constexpr int TAPPING_FINGER = -1;
-constexpr std::ptrdiff_t SOUNDS_KEPT = 2000;
-
-std::chrono::milliseconds timeOf(std::int64_t frames) {
-  return std::chrono::milliseconds(frames * 1000 / engine::STEPS_PER_SECOND);
-}
-
-}  // namespace
-
-int levelsOf(game::World world) {
-  if (game::isArcade(world)) return game::Constants::CANT_LEVELS_PER_WORLD;
-  return world == game::World::Survival ? 0 : 1;
-}
 
 Session::Session(const platform::HeadlessOptions& options, std::uint64_t seed)
-    : machine(options), seed_(seed) {
+    : HeadlessMachine{platform::HeadlessPlatform(options)}, Driver(seed) {
   engine::setMissingPolicy(engine::MissingPolicy::fail);
   restart();
 }
 
-Session::~Session() = default;
+// The bot lets go of the level before the game goes.
+Session::~Session() { letGo(); }
 
 void Session::restart() {
-  autopilot_.reset();
+  letGo();
   app_.reset();
-  fingers_.clear();
-  app_ = std::make_unique<game::Main>(machine, seed_);
-  app_->sound.onPlayed.add(*this, [this](std::string_view id) {
-    if (std::ssize(sounds_) == 2 * SOUNDS_KEPT) sounds_.erase(sounds_.begin(), sounds_.begin() + SOUNDS_KEPT);
-    sounds_.emplace_back(id);
-  });
-}
-
-void Session::frames(int count) {
-  for (int i = 0; i < count; ++i, ++framesRun_) {
-    machine.clock += timeOf(framesRun_ + 1) - timeOf(framesRun_);
-    if (autopilot_) autopilot_->beforeFrame();
-    app_->step();
-  }
-}
-
-void Session::until(const std::function<bool()>& done, int mostFrames) {
-  for (int frame = 0; !done(); ++frame) {
-    if (frame == mostFrames)
-      throw Error(fmt::format("still waiting after {} frames, on {}", frame, screenName()));
-    frames(1);
-  }
-}
-
-void Session::until(std::string_view screenClass) {
-  until([&] {
-    return screenName() == screenClass ||
-           (screenClass == "GameState" && game::Main::currentScreen<game::LevelRole>());
-  });
-}
-
-void Session::open(game::ScreenId id, const game::ScreenArgs& args) {
-  game::QuickStart::open(id, args);
-  app_->settleState();
-}
-
-void Session::level(game::World world, int number) {
-  if (number < 1 || number > levelsOf(world)) throw Error(fmt::format("{} has no level {}", world, number));
-  game::QuickStart::startLevel(world, number);
-  app_->settleState();
-}
-
-void Session::bot(BotMode mode) {
-  autopilot_ = mode == BotMode::off ? nullptr : std::make_unique<Autopilot>(*this, mode, seed_);
-}
-
-std::string Session::screenName() const {
-  const auto* const screen = app_->state();
-  return screen ? className(typeid(*screen)) : "";
-}
-
-void Session::up(int finger) {
-  const auto last = fingers_.find(finger);
-  if (last == fingers_.end()) throw Error(fmt::format("finger {} is not down", finger));
-  touch(finger, platform::TouchEvent::Phase::ended, last->second);
-  fingers_.erase(last);
-}
-
-void Session::tap(engine::Vec2 pixel) {
-  down(TAPPING_FINGER, pixel);
-  frames(1);
-  up(TAPPING_FINGER);
-  frames(1);
-}
-
-void Session::tapButton(std::string_view texture) {
-  const std::vector<SeenButton> buttons = visibleButtons(*app_);
-  const auto found = std::ranges::find(buttons.rbegin(), buttons.rend(), texture, &SeenButton::texture);
-  if (found == buttons.rend()) throw Error(fmt::format("no button \"{}\" on {}", texture, screenName()));
-  tap(found->pixel);
-}
-
-void Session::push(platform::PadControl control) {
-  press(control);
-  frames(1);
-  release(control);
-  frames(1);
-}
-
-platform::Bitmap Session::picture() { return app_->render().readPixels(); }
-
-void Session::shot(const std::filesystem::path& png) {
-  const auto bytes = platform::encodePng(picture());
-  std::ofstream file(png, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-  if (!file.flush()) throw Error("cannot write " + png.string());
-}
-
-void Session::touch(int finger, platform::TouchEvent::Phase phase, engine::Vec2 pixel) {
-  fingers_[finger] = pixel;
-  app_->handle(platform::TouchEvent{finger, phase, pixel.x, pixel.y});
+  app_ = std::make_unique<game::Main>(machine, seed());
+  bind(*app_);
 }
 
 }  // namespace drive

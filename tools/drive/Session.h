@@ -2,96 +2,34 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "drive/BotMode.h"
-#include "drive/Error.h"
-#include "game/Main.h"
-#include "game/States/Screens.h"
+#include "drive/Driver.h"
 #include "platform/HeadlessPlatform.h"
-#include "platform/graphics/Bitmap.h"
 
 namespace drive {
 
-class Autopilot;
+// Holds the machine before the driver's hands are put on the game.
+struct HeadlessMachine {
+  platform::HeadlessPlatform machine;
+};
 
-// None for Survival.
-[[nodiscard]] int levelsOf(game::World world);
-
-// A missing picture, sound or text throws engine::MissingAsset. Positions are in pixels of the window.
-class Session : engine::Owner {
+class Session : public HeadlessMachine, public Driver {
  public:
-  static constexpr int PATIENCE = 20'000;  // Frames.
-
   // A fresh install, before its first frame: Session({.language = "zh"}).
   explicit Session(const platform::HeadlessOptions& options = {}, std::uint64_t seed = 1);
-  ~Session();
+  ~Session() override;
 
-  platform::HeadlessPlatform machine;
-
-  [[nodiscard]] game::Main& app() const { return *app_; }
   // Ends the game and starts it again on the same saved data, without the bot.
   void restart();
 
   // The wall clock keeps pace with the frames.
-  void frames(int count);
-  // Both throw Error when the frames run out.
-  void until(const std::function<bool()>& done, int mostFrames = PATIENCE);
-  void until(std::string_view screenClass);
-
-  // Each loads what it needs, and returns with the screen initialised but not yet updated.
-  void open(game::ScreenId id, const game::ScreenArgs& args = {});
-  void level(game::World world, int number);
-  void survival(bool coop = false) { open(game::ScreenId::SurvivalGameState, {.coop = coop}); }
-
-  // Hands the controls of this level and the next ones to the bot, or takes them back.
-  void bot(BotMode mode);
-  // Null while the bot is off.
-  [[nodiscard]] const Autopilot* autopilot() const { return autopilot_.get(); }
-
-  // The current screen, which must be a T.
-  template <class T>
-  [[nodiscard]] T& screen() const {
-    if (auto* current = game::Main::currentScreen<T>()) return *current;
-    throw Error("the screen is " + screenName());
-  }
-  [[nodiscard]] std::string screenName() const;
-
-  // These only deliver the event.
-  void down(int finger, engine::Vec2 pixel) { touch(finger, platform::TouchEvent::Phase::began, pixel); }
-  void move(int finger, engine::Vec2 pixel) { touch(finger, platform::TouchEvent::Phase::moved, pixel); }
-  void up(int finger);
-  void press(platform::PadControl control) { app_->handle(platform::PadEvent{0, control, true}); }
-  void release(platform::PadControl control) { app_->handle(platform::PadEvent{0, control, false}); }
-  void back() { app_->handle(platform::BackEvent{}); }
-  void background() { app_->handle(platform::BackgroundEvent{}); }
-  void foreground() { app_->handle(platform::ForegroundEvent{}); }
-
-  // These take two frames: one down and one up.
-  void tap(engine::Vec2 pixel);
-  // Taps the frontmost visible button that shows this picture.
-  void tapButton(std::string_view texture);
-  void push(platform::PadControl control);
-
-  // The ids played since the last call. Of several thousand, the oldest are forgotten.
-  std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
-  [[nodiscard]] platform::Bitmap picture();
-  void shot(const std::filesystem::path& png);
+  void shiftClock(std::chrono::milliseconds shift) override { machine.clock += shift; }
 
  private:
-  void touch(int finger, platform::TouchEvent::Phase phase, engine::Vec2 pixel);
+  void passTime(std::chrono::milliseconds time) override { machine.clock += time; }
 
-  std::uint64_t seed_;
-  std::int64_t framesRun_ = 0;
-  std::map<int, engine::Vec2> fingers_;
-  std::vector<std::string> sounds_;
   std::unique_ptr<game::Main> app_;
-  std::unique_ptr<Autopilot> autopilot_;
 };
 
 }  // namespace drive

@@ -166,7 +166,8 @@ constexpr Spawner SPAWNERS[] = {
 
 void spawn(GameState& level, Arguments& words) {
   const std::string name = words.word();
-  const auto* spawner = std::ranges::find(SPAWNERS, name, &Spawner::className);
+  const auto* spawner = std::find_if(std::begin(SPAWNERS), std::end(SPAWNERS),
+                                     [&](const Spawner& known) { return known.className == name; });
   if (spawner == std::end(SPAWNERS)) throw Error("cannot spawn a " + name);
   if (!level.inPlay()) throw Error("the level is over");
   Fields fields(words);

@@ -26,7 +26,7 @@ class SharedResults {
         mmap(nullptr, count * sizeof(TrialResult), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw Error("no memory for the results");
     results_ = {static_cast<TrialResult*>(memory), count};
-    std::ranges::uninitialized_value_construct(results_);
+    std::uninitialized_value_construct(results_.begin(), results_.end());
   }
   SharedResults(const SharedResults&) = delete;
   SharedResults& operator=(const SharedResults&) = delete;
@@ -99,8 +99,8 @@ std::vector<game::World> playableWorlds() {
   const Session session;
   game::QuickStart::startUp();
   std::vector<game::World> worlds;
-  std::ranges::copy_if(game::STORY_WORLDS, std::back_inserter(worlds),
-                       [](game::World world) { return gameHas(world, 1); });
+  std::copy_if(game::STORY_WORLDS.begin(), game::STORY_WORLDS.end(), std::back_inserter(worlds),
+               [](game::World world) { return gameHas(world, 1); });
   return worlds;
 }
 

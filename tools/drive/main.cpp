@@ -21,7 +21,7 @@ struct Settings {
   int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
   Trial trial;
   Album album;
-  int cells = 24;
+  BenchPlan bench;
   int frames = 100'000;
   int drawEvery = 0;
   int minutes = 60;
@@ -82,8 +82,13 @@ void addSubcommands(CLI::App& commandLine, Settings& settings) {
   replay.add_option("--every", settings.album.every, "Frames between two pictures");
   replay.add_option("--out", settings.album.folder, "Folder of the pictures")->type_name("FOLDER");
 
-  CLI::App& bench = *commandLine.add_subcommand("bench", "Measures a crowded level against a bare window");
-  bench.add_option("--cells", settings.cells, "Cells in the arena")->capture_default_str();
+  CLI::App& bench = *commandLine.add_subcommand("bench", "Measures a scene against a bare window");
+  addWord<BenchScene>(bench, "--scene", settings.bench.scene, "What is drawn; play unless given");
+  bench.add_option("--cells", settings.bench.cells, "Cells kept in the arena in play")->capture_default_str();
+  addWord<game::World>(bench, "--world", settings.bench.world,
+                       "World of play and popup; DonkeyKong unless given");
+  bench.add_option("--level", settings.bench.level, "Level of play and popup")->capture_default_str();
+  bench.add_flag("--window", settings.machine.shown, "Draw in a window on the display, without vsync");
 
   CLI::App& monkey = *commandLine.add_subcommand("monkey", "Gives random input on every screen");
   monkey.add_option("--frames", settings.frames, "Length of the run")->capture_default_str();
@@ -106,7 +111,7 @@ bool run(const CLI::App& commandLine, Settings& settings) {
     settings.trial.seed = settings.seed;
     replay(settings.machine, settings.trial, settings.album, std::cout);
   } else if (commandLine.got_subcommand("bench")) {
-    bench(settings.machine, settings.cells, std::cout);
+    bench(settings.machine, settings.bench, std::cout);
   } else if (commandLine.got_subcommand("monkey")) {
     runMonkey(settings.machine, settings.seed, settings.frames, settings.drawEvery, std::cout);
   } else if (commandLine.got_subcommand("levels")) {

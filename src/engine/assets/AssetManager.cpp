@@ -25,32 +25,45 @@ typename Map::mapped_type lookUp(const Map& assets, std::string_view kind, std::
 
 }  // namespace
 
-void AssetManager::enqueue(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_directory(path, error)) return queue_.push_back(path);
+void AssetManager::enqueue(const fs::path& path) { queue_.push_back(path); }
 
-  std::vector<fs::path> files;
-  for (fs::recursive_directory_iterator it(path, error), end; it != end; it.increment(error)) {
-    if (!it->is_directory(error)) files.push_back(it->path());
+void AssetManager::listFolders() {
+  std::deque<fs::path> files;
+  for (const fs::path& path : queue_) {
+    std::error_code error;
+    if (!fs::is_directory(path, error)) {
+      files.push_back(path);
+      continue;
+    }
+    std::vector<fs::path> inside;
+    for (fs::recursive_directory_iterator it(path, error), end; it != end; it.increment(error)) {
+      if (!it->is_directory(error)) inside.push_back(it->path());
+    }
+    if (error) platform::log("cannot list {}: {}", path.string(), error.message());
+    std::sort(inside.begin(), inside.end());
+    files.insert(files.end(), inside.begin(), inside.end());
   }
-  if (error) platform::log("cannot list {}: {}", path.string(), error.message());
-  std::ranges::sort(files);
-  queue_.insert(queue_.end(), files.begin(), files.end());
+  queue_ = std::move(files);
 }
 
 void AssetManager::loadQueue(Juggler& juggler, const Owner& owner, std::function<void(double)> onProgress) {
   stopLoading();
+  fetching_ = files_.fetch({queue_.begin(), queue_.end()});
+  if (files_.arrived(*fetching_) < 1) downloadShare_ = DOWNLOAD_SHARE;
   onProgress_.add(owner, std::move(onProgress));
   juggler.add(loading_, *this);
 }
 
 void AssetManager::loadQueueNow() {
+  listFolders();
   while (!queue_.empty()) loadNext();
 }
 
 void AssetManager::stopLoading() {
   loading_.dropCallbacks();
   onProgress_.removeAll();
+  fetching_.reset();
+  downloadShare_ = 0;
   filesLoaded_ = 0;
 }
 
@@ -63,10 +76,17 @@ void AssetManager::purge() {
 }
 
 void AssetManager::advanceTime(Seconds /*time*/) {
+  if (fetching_) {
+    if (const double arrived = files_.arrived(*fetching_); arrived < 1) {
+      return onProgress_.dispatch(downloadShare_ * arrived);
+    }
+    fetching_.reset();
+    listFolders();
+  }
   for (int work = 0; work < FILES_PER_STEP && !queue_.empty();) work += loadNext();
   if (!queue_.empty()) {
-    return onProgress_.dispatch(static_cast<double>(filesLoaded_) /
-                                static_cast<double>(filesLoaded_ + queue_.size()));
+    const double read = static_cast<double>(filesLoaded_) / static_cast<double>(filesLoaded_ + queue_.size());
+    return onProgress_.dispatch(downloadShare_ + (1 - downloadShare_) * read);
   }
   loading_.dropCallbacks();
   onProgress_.dispatch(1);
@@ -132,15 +152,18 @@ Texture AssetManager::getTexture(std::string_view name) const {
 std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
   std::vector<Texture> textures;
   for (const NamedAtlas& entry : atlases_) {
-    std::ranges::move(entry.atlas.findTextures(prefix), std::back_inserter(textures));
+    std::vector<Texture> found = entry.atlas.findTextures(prefix);
+    std::move(found.begin(), found.end(), std::back_inserter(textures));
   }
   if (textures.empty()) reportMissing("picture", prefix);
-  std::ranges::stable_sort(textures, {}, &Texture::name);
+  std::stable_sort(textures.begin(), textures.end(),
+                   [](const Texture& a, const Texture& b) { return a.name() < b.name(); });
   return textures;
 }
 
 TextureAtlas AssetManager::getTextureAtlas(std::string_view name) const {
-  const auto found = std::ranges::find(atlases_, name, &NamedAtlas::name);
+  const auto found =
+      std::find_if(atlases_.begin(), atlases_.end(), [&](const auto& entry) { return entry.name == name; });
   if (found != atlases_.end()) return found->atlas;
   reportMissing("atlas", name);
   return {};
@@ -157,7 +180,7 @@ std::shared_ptr<const platform::Typeface> AssetManager::getFont(std::string_view
 bool AssetManager::hasTexture(std::string_view name) const { return static_cast<bool>(findTexture(name)); }
 
 bool AssetManager::hasTextureAtlas(std::string_view name) const {
-  return std::ranges::find(atlases_, name, &NamedAtlas::name) != atlases_.end();
+  return std::any_of(atlases_.begin(), atlases_.end(), [&](const auto& entry) { return entry.name == name; });
 }
 
 }  // namespace engine

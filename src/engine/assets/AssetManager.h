@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/Signal.h"
+#include "platform/DataFiles.h"
 
 namespace platform {
 class Typeface;
@@ -28,14 +30,20 @@ class AssetManager final : Animatable {
  public:
   using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
+  // While files are downloaded, the progress rises to this share; reading them fills the rest.
+  static constexpr double DOWNLOAD_SHARE = 0.9;
+
+  // The files are brought by `files` before they are read.
+  explicit AssetManager(platform::DataFiles& files = platform::DataFiles::present()) : files_(files) {}
+
   // A file, or every file below a folder in name order.
   void enqueue(const std::filesystem::path& path);
 
-  // Works through the queue as `juggler` advances. `onProgress` gets ratios that rise to 1, and 1 exactly
-  // once. An atlas or font that cannot be loaded throws AssetError out of the juggler's step; a sound that
-  // cannot be read is logged and left out.
+  // Fetches the queue's files and works through them as `juggler` advances. `onProgress` gets ratios that
+  // rise to 1, and 1 exactly once. An atlas or font that cannot be loaded throws AssetError out of the
+  // juggler's step; a sound that cannot be read is logged and left out.
   void loadQueue(Juggler& juggler, const Owner& owner, std::function<void(double)> onProgress);
-  // Loads the whole queue at once.
+  // Loads the whole queue at once, from files that are there.
   void loadQueueNow();
 
   // Drops every asset and the queue. What is still in use elsewhere lives until it is let go.
@@ -66,12 +74,17 @@ class AssetManager final : Animatable {
 
   void advanceTime(Seconds time) override;
   void stopLoading();
+  // A folder's files are known only once they have come.
+  void listFolders();
   int loadNext();
   void loadSound(const std::filesystem::path& file);
   void loadFont(const std::filesystem::path& file);
   [[nodiscard]] Texture findTexture(std::string_view name) const;
 
+  platform::DataFiles& files_;
   std::deque<std::filesystem::path> queue_;
+  std::optional<platform::DataFiles::Ticket> fetching_;
+  double downloadShare_ = 0;  // Nothing when the files were there when asked for.
   std::size_t filesLoaded_ = 0;
   Owner loading_;
   Signal<double> onProgress_;

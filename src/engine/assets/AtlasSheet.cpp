@@ -1,12 +1,12 @@
 #include "engine/assets/AtlasSheet.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "engine/assets/AssetError.h"
+#include "engine/core/ReadNumber.h"
 
 namespace engine {
 namespace {
@@ -18,13 +18,11 @@ constexpr double MIN_DENSITY = 0.01;
 
 template <class Number>
 Number number(pugi::xml_node node, const char* name, Number low, Number high) {
-  const std::string_view text = node.attribute(name).value();
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high)) {
+  const auto value = readNumber<Number>(node.attribute(name).value());
+  if (!value || !(*value >= low && *value <= high)) {
     throw std::invalid_argument(fmt::format("a {} has a bad {}", node.name(), name));
   }
-  return value;
+  return *value;
 }
 
 AtlasFrame parseFrame(pugi::xml_node node, const AtlasSheet& sheet, double density) {

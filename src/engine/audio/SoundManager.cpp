@@ -51,7 +51,9 @@ void SoundManager::playSound(std::string_view id) {
   const Sound* sound = find(id);
   if (!sound || !sound->clip) return reportMissing("sound", id);
 
-  if (sound->loops && std::ranges::count(voices_, sound, &Voice::sound) > 0) return resumeSound(id);
+  if (sound->loops &&
+      std::any_of(voices_.begin(), voices_.end(), [&](const Voice& voice) { return voice.sound == sound; }))
+    return resumeSound(id);
   if (!justStarted(*sound)) start(*sound);
   onPlayed.dispatch(id);
 }
@@ -76,8 +78,8 @@ void SoundManager::resumeSound(std::string_view id) {
 
 bool SoundManager::soundIsPlaying(std::string_view id) const {
   const Sound* sound = find(id);
-  return sound && std::ranges::any_of(
-                      voices_, [&](const Voice& voice) { return voice.sound == sound && !voice.paused; });
+  return sound && std::any_of(voices_.begin(), voices_.end(),
+                              [&](const Voice& voice) { return voice.sound == sound && !voice.paused; });
 }
 
 void SoundManager::stopAll(Ids except) {
@@ -146,24 +148,29 @@ double SoundManager::loudness(const Sound& sound) const {
 }
 
 bool SoundManager::isAmong(const Sound& sound, Ids ids) const {
-  return std::ranges::any_of(ids, [&](std::string_view id) { return find(id) == &sound; });
+  return std::any_of(ids.begin(), ids.end(), [&](std::string_view id) { return find(id) == &sound; });
 }
 
 bool SoundManager::justStarted(const Sound& sound) const {
-  return std::ranges::any_of(voices_, [&](const Voice& voice) {
+  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& voice) {
     return voice.sound == &sound && voice.played + TIME_MARGIN < SOONEST_REPEAT;
   });
 }
 
 int SoundManager::chooseVoice(const Sound& sound) const {
-  const bool crowded = std::ranges::count(voices_, &sound, &Voice::sound) >= MOST_VOICES_OF_ONE_SOUND;
+  const bool crowded = std::count_if(voices_.begin(), voices_.end(), [&](const Voice& voice) {
+                         return voice.sound == &sound;
+                       }) >= MOST_VOICES_OF_ONE_SOUND;
   // The lowest is taken.
   const auto worth = [&](const Voice& voice) {
     const bool busy = voice.sound != nullptr;
     return std::tuple(!(voice.sound == &sound && crowded), busy, busy && voice.sound->loops,
                       busy && voice.sound->permanent, -voice.played);
   };
-  return static_cast<int>(std::ranges::min_element(voices_, {}, worth) - voices_.begin());
+  return static_cast<int>(
+      std::min_element(voices_.begin(), voices_.end(),
+                       [&](const Voice& a, const Voice& b) { return worth(a) < worth(b); }) -
+      voices_.begin());
 }
 
 void SoundManager::start(const Sound& sound) {

@@ -36,8 +36,8 @@ void Juggler::remove(const Animatable& animatable) {
 }
 
 bool Juggler::contains(const Animatable& animatable) const {
-  return std::ranges::any_of(
-      entries_, [&](const Entry& entry) { return entry.animatable == &animatable && entry.live(); });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& entry) { return entry.animatable == &animatable && entry.live(); });
 }
 
 void Juggler::purge() {

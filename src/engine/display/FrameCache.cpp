@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -18,13 +19,26 @@ constexpr int LARGEST_PAGE = 4096;
 constexpr double LARGEST_ZOOM = 4.0 / 3;
 // Pages hold frames of atlases let go until this share of them is of atlases still held.
 constexpr double LEAST_FULLNESS = 0.5;
-// Frames decoded ahead that are put on the pages in one frame, at most. Each is a copy into a page.
+// Frames decoded ahead that are put on the pages in one frame, at most, and their pixels. Each is a copy into
+// a page: a large background takes a third of a millisecond.
 constexpr std::size_t MOST_READY = 32;
+constexpr std::size_t MOST_READY_BYTES = std::size_t{8} << 20;
+// Of the budget, the most that frames decoded ahead may fill while they wait to be stored.
+constexpr std::size_t WAITING_SHARE = 9;
+
+std::size_t bytesOf(int width, int height) {
+  return static_cast<std::size_t>(width) * height * sizeof(platform::Rgba);
+}
 
 }  // namespace
 
-FrameCache::FrameCache(int pageSize)
-    : pageSize_(pageSize > 0 ? pageSize : std::min(LARGEST_PAGE, platform::GpuTexture::largestSize())) {}
+FrameCache::FrameCache(int pageSize, std::size_t budget, bool decodeOnThread)
+    : pageSize_(pageSize > 0 ? pageSize : std::min(LARGEST_PAGE, platform::GpuTexture::largestSize())),
+      pageBytes_(bytesOf(pageSize_, pageSize_)),
+      budget_(budget),
+      decoder_(decodeOnThread) {
+  decoder_.setRoom(budget_ / WAITING_SHARE);
+}
 
 const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   static const Stored BLANK;
@@ -34,7 +48,7 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
   if (isNew) {
     try {
-      entry->second = store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_));
+      entry->second = *store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_), true);
     } catch (const AssetError&) {
       sheet.frames.erase(entry);
       throw;
@@ -58,6 +72,22 @@ FrameCache::Sheet& FrameCache::sheetOf(const std::shared_ptr<const AtlasSheet>& 
   return sheets_.emplace_back(Sheet{sheet.get(), sheet, {}});
 }
 
+void FrameCache::prepare(const Texture& texture) {
+  if (texture.frame().width == 0) return;
+  Sheet& sheet = sheetOf(texture.sheet());
+  const FrameLook look = lookOf(texture);
+  if (!sheet.frames.contains(look) && sheet.prepared.insert(look).second) {
+    decoder_.request(texture, wantedDensity(), pageSize_);
+  }
+}
+
+void FrameCache::makePage() {
+  if (pages_.empty() && !sparePage_) {
+    sparePage_ = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
+    textureBytes_ += pageBytes_;
+  }
+}
+
 double FrameCache::wantedDensity() const { return pixelsPerUnit_ * LARGEST_ZOOM; }
 
 // An animation that has begun will soon show its other frames: they are decoded on the side meanwhile.
@@ -65,59 +95,84 @@ void FrameCache::askAhead(Sheet& sheet, const Texture& texture) {
   if (texture.frameCount() < 2 || !sheet.askedAhead.insert(&texture.clip()).second) return;
   for (int frame = 0; frame < texture.frameCount(); ++frame) {
     const Texture other = texture.withFrame(frame);
-    if (other.frame().width > 0 && !sheet.frames.contains(lookOf(other))) {
+    const FrameLook look = lookOf(other);
+    if (other.frame().width > 0 && !sheet.frames.contains(look) && !sheet.prepared.contains(look)) {
       decoder_.request(other, wantedDensity(), pageSize_);
     }
   }
 }
 
-FrameCache::Stored FrameCache::store(Sheet& sheet, const Texture& texture, const PreparedFrame& prepared) {
+// A frame that is to be drawn is stored whatever the budget says; one decoded ahead only where there is room.
+std::optional<FrameCache::Stored> FrameCache::store(Sheet& sheet, const Texture& texture,
+                                                    const PreparedFrame& prepared, bool drawn) {
   const AtlasFrame& frame = texture.frame();
   const platform::Bitmap& pixels = prepared.pixels;
   const int gutter = prepared.framed ? FRAME_GUTTER : 0;
   const int width = pixels.width - 2 * gutter;
   const int height = pixels.height - 2 * gutter;
-  reduced_ = reduced_ || width < frame.width;
+  const auto mayTake = [&](std::size_t bytes) {
+    return drawn || textureBytes_ + bytes + pageBytes_ <= textureBudget();
+  };
   Stored stored;
   stbrp_rect place{.w = pixels.width, .h = pixels.height};  // A texture of its own has the pixels at 0, 0.
   if (!prepared.framed) {
+    const std::size_t bytes = bytesOf(pixels.width, pixels.height);
+    if (!mayTake(bytes)) return std::nullopt;
     stored.page = ownTextures_.emplace_back(std::make_unique<platform::GpuTexture>(pixels)).get();
+    textureBytes_ += bytes;
   } else {
     // Only the last page takes new frames: the earlier ones had no room for one.
     if (pages_.empty() || !stbrp_pack_rects(&pages_.back()->packer, &place, 1)) {
+      if (!mayTake(sparePage_ ? 0 : pageBytes_)) return std::nullopt;
       addPage();
       stbrp_pack_rects(&pages_.back()->packer, &place, 1);
     }
     stored.page = pages_.back()->texture.get();
     pages_.back()->texture->write(place.x, place.y, pixels);
   }
+  overBudget_ = overBudget_ || textureBytes_ > textureBudget();
+  reduced_ = reduced_ || width < frame.width;
   stored.source = Rect{static_cast<double>(place.x + gutter), static_cast<double>(place.y + gutter),
                        static_cast<double>(width), static_cast<double>(height)};
+  stored.pieces = piecesOf(pixels, gutter);
   const double area = static_cast<double>(width + 2 * FRAME_GUTTER) * (height + 2 * FRAME_GUTTER);
   sheet.area += area;
   usedArea_ += area;
   return stored;
 }
 
+std::size_t FrameCache::textureBudget() const { return budget_ - budget_ / WAITING_SHARE; }
+
 void FrameCache::storeReady() {
-  for (FrameDecoder::Ready& ready : decoder_.take(MOST_READY)) {
+  for (FrameDecoder::Ready& ready : decoder_.take(MOST_READY, MOST_READY_BYTES)) {
     const std::shared_ptr<const AtlasSheet> held = ready.sheet.lock();
     if (!held) continue;
     const Texture texture(held, *ready.clip, ready.frame);
     Sheet& sheet = sheetOf(held);
     const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
     if (!isNew) continue;  // It was drawn before it was ready.
+    std::optional<Stored> stored;
     try {
-      entry->second = store(sheet, texture, ready.prepared);
+      stored = store(sheet, texture, ready.prepared, false);
     } catch (const std::runtime_error&) {
-      sheet.frames.erase(entry);  // Drawn, it is stored again, and the GPU's fault is told then.
+      // Drawn, it is stored again, and the GPU's fault is told then.
+    }
+    if (stored) {
+      entry->second = *stored;
+    } else {
+      sheet.frames.erase(entry);  // There is no room for it until it is drawn.
     }
   }
 }
 
 void FrameCache::addPage() {
   auto page = std::make_unique<Page>();
-  page->texture = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
+  if (sparePage_) {
+    page->texture = std::move(sparePage_);
+  } else {
+    page->texture = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
+    textureBytes_ += pageBytes_;
+  }
   page->nodes.resize(pageSize_);
   stbrp_init_target(&page->packer, pageSize_, pageSize_, page->nodes.data(), pageSize_);
   pages_.push_back(std::move(page));
@@ -130,8 +185,9 @@ void FrameCache::beginFrame(double pixelsPerUnit) {
   std::erase_if(sheets_, [](const Sheet& sheet) { return sheet.sheet.expired(); });
   // The room of the frames let go is not reused piece by piece: once it is most of the pages, or once every
   // atlas is gone, the frames still held are decoded again as they are drawn.
-  if (sheets_.empty() || (pages_.size() + ownTextures_.size() > 1 && fullness() < LEAST_FULLNESS))
-    startAfresh();
+  // So it is once the frames drawn go beyond the budget.
+  const bool several = pages_.size() + ownTextures_.size() > 1;
+  if (sheets_.empty() || (several && (fullness() < LEAST_FULLNESS || overBudget_))) startAfresh();
   storeReady();
 }
 
@@ -150,11 +206,15 @@ double FrameCache::fullness() const {
 }
 
 void FrameCache::startAfresh() {
+  // Its old pixels are never shown: only what is written again is read.
+  if (!sparePage_ && !pages_.empty()) sparePage_ = std::move(pages_.front()->texture);
   sheets_.clear();
   pages_.clear();
   ownTextures_.clear();
+  textureBytes_ = sparePage_ ? pageBytes_ : 0;
   usedArea_ = 0;
   reduced_ = false;
+  overBudget_ = false;
   decoder_.cancel();
 }
 

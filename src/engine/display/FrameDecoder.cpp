@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -72,51 +73,101 @@ PreparedFrame prepareFrame(const Texture& texture, double wantedDensity, int pag
   return {withGutter(pixels, reachedSides(texture.clip(), frame)), true};
 }
 
+FrameDecoder::FrameDecoder(bool onThread) : onThread_(onThread) {}
+
+FrameDecoder::~FrameDecoder() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
 void FrameDecoder::request(const Texture& texture, double wantedDensity, int pageSize) {
   const std::scoped_lock lock(mutex_);
-  asked_.push_back({texture.sheet(), &texture.clip(), texture.frameIndex(), wantedDensity, pageSize, round_});
-  if (!thread_.joinable()) {
-    thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
-  }
+  const AtlasFrame& frame = texture.frame();
+  const std::size_t bytes = static_cast<std::size_t>(frame.width + 2 * GUTTER) * (frame.height + 2 * GUTTER) *
+                            sizeof(platform::Rgba);
+  asked_.push_back(
+      {texture.sheet(), &texture.clip(), texture.frameIndex(), wantedDensity, pageSize, round_, bytes});
+  if (!onThread_) return;
+  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   wake_.notify_one();
 }
 
-std::vector<FrameDecoder::Ready> FrameDecoder::take(std::size_t most) {
-  const std::scoped_lock lock(mutex_);
+void FrameDecoder::decodeUntil(Clock::time_point deadline) {
+  if (onThread_) return;
+  std::unique_lock lock(mutex_);
+  while (mayDecode() && Clock::now() < deadline) decodeNext(lock);
+}
+
+std::vector<FrameDecoder::Ready> FrameDecoder::take(std::size_t most, std::size_t mostBytes) {
   std::vector<Ready> taken;
-  while (!ready_.empty() && taken.size() < most) {
-    taken.push_back(std::move(ready_.front()));
-    ready_.pop_front();
+  {
+    const std::scoped_lock lock(mutex_);
+    std::size_t bytes = 0;
+    while (!ready_.empty() && taken.size() < most && bytes < mostBytes) {
+      const std::size_t frameBytes = ready_.front().prepared.pixels.pixels.size() * sizeof(platform::Rgba);
+      readyBytes_ -= frameBytes;
+      bytes += frameBytes;
+      taken.push_back(std::move(ready_.front()));
+      ready_.pop_front();
+    }
   }
+  wake_.notify_one();
   return taken;
 }
 
 void FrameDecoder::cancel() {
-  const std::scoped_lock lock(mutex_);
-  asked_.clear();
-  ready_.clear();
-  ++round_;
+  {
+    const std::scoped_lock lock(mutex_);
+    asked_.clear();
+    ready_.clear();
+    readyBytes_ = 0;
+    ++round_;
+  }
+  wake_.notify_one();
 }
 
-void FrameDecoder::run(const std::stop_token& stop) {
+void FrameDecoder::setRoom(std::size_t bytes) {
+  {
+    const std::scoped_lock lock(mutex_);
+    room_ = bytes;
+  }
+  wake_.notify_one();
+}
+
+std::size_t FrameDecoder::readyBytes() const {
+  const std::scoped_lock lock(mutex_);
+  return readyBytes_;
+}
+
+void FrameDecoder::decodeNext(std::unique_lock<std::mutex>& lock) {
+  const Request request = asked_.front();
+  asked_.pop_front();
+  const std::shared_ptr<const AtlasSheet> sheet = request.sheet.lock();
+  if (!sheet) return;
+  lock.unlock();
+  std::optional<PreparedFrame> prepared;
+  try {
+    prepared = prepareFrame({sheet, *request.clip, request.frame}, request.wantedDensity, request.pageSize);
+  } catch (const std::exception&) {
+    // Drawn, the frame is decoded again, and its fault is told then.
+  }
+  lock.lock();
+  if (prepared && request.round == round_) {
+    readyBytes_ += prepared->pixels.pixels.size() * sizeof(platform::Rgba);
+    ready_.push_back({request.sheet, request.clip, request.frame, std::move(*prepared)});
+  }
+}
+
+void FrameDecoder::run() {
   std::unique_lock lock(mutex_);
-  // The wait answers whether frames are asked even once stopped: what is still asked is then left.
-  while (wake_.wait(lock, stop, [this] { return !asked_.empty(); }) && !stop.stop_requested()) {
-    const Request request = asked_.front();
-    asked_.pop_front();
-    const std::shared_ptr<const AtlasSheet> sheet = request.sheet.lock();
-    if (!sheet) continue;
-    lock.unlock();
-    std::optional<PreparedFrame> prepared;
-    try {
-      prepared = prepareFrame({sheet, *request.clip, request.frame}, request.wantedDensity, request.pageSize);
-    } catch (const std::exception&) {
-      // Drawn, the frame is decoded again, and its fault is told then.
-    }
-    lock.lock();
-    if (prepared && request.round == round_) {
-      ready_.push_back({request.sheet, request.clip, request.frame, std::move(*prepared)});
-    }
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || mayDecode(); });
+    if (stopping_) return;
+    decodeNext(lock);
   }
 }
 

@@ -1,20 +1,22 @@
-// Gets atlas frames ready for the frame cache on a thread of its own, ahead of their first drawing: when an
-// animation starts, its later frames are decoded while its first ones show.
+// Gets atlas frames ready for the frame cache ahead of their first drawing: when an animation starts, its
+// later frames are decoded while its first ones show. It works on a thread of its own where the machine has
+// them, and otherwise in the slices of time that it is given between frames.
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
 #include "engine/assets/Texture.h"
+#include "platform/Threads.h"
 
 namespace engine {
 
@@ -45,6 +47,8 @@ struct FrameLook {
 
 class FrameDecoder {
  public:
+  using Clock = std::chrono::steady_clock;
+
   struct Ready {
     std::weak_ptr<const AtlasSheet> sheet;
     const Clip* clip;  // Of the sheet, while it lives.
@@ -52,18 +56,26 @@ class FrameDecoder {
     PreparedFrame prepared;
   };
 
-  FrameDecoder() = default;
+  // Without a thread, frames are decoded only in decodeUntil().
+  explicit FrameDecoder(bool onThread = platform::hasWorkerThreads());
   FrameDecoder(const FrameDecoder&) = delete;
   FrameDecoder& operator=(const FrameDecoder&) = delete;
-  // The thread is stopped and joined first, as the last member: it finishes the frame in hand, not the rest.
-  ~FrameDecoder() = default;
+  // The thread finishes the frame in hand, not the rest.
+  ~FrameDecoder();
 
   // Holds only a weak hold on the atlas: a frame of one let go is never decoded.
   void request(const Texture& texture, double wantedDensity, int pageSize);
-  // At most `most` of the frames decoded so far, in the order asked.
-  [[nodiscard]] std::vector<Ready> take(std::size_t most);
+  // Without a thread: decodes what is asked, frame by frame, until `deadline` has passed. With one: nothing.
+  void decodeUntil(Clock::time_point deadline);
+  // At most `most` of the frames decoded so far, in the order asked, and no more once they hold `mostBytes`.
+  [[nodiscard]] std::vector<Ready> take(std::size_t most,
+                                        std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
   // Forgets what was asked and decoded: the window wants another density, or the atlases are gone.
   void cancel();
+  // Frames decoded and not yet taken stay within `bytes`, but for one larger than that, which waits alone.
+  void setRoom(std::size_t bytes);
+  [[nodiscard]] std::size_t readyBytes() const;
+  [[nodiscard]] bool hasThread() const { return onThread_; }
 
  private:
   struct Request {
@@ -73,16 +85,26 @@ class FrameDecoder {
     double wantedDensity;
     int pageSize;
     std::uint64_t round;
+    std::size_t bytes;  // At most, when decoded.
   };
 
-  void run(const std::stop_token& stop);
+  [[nodiscard]] bool mayDecode() const {
+    return !asked_.empty() && (ready_.empty() || readyBytes_ + asked_.front().bytes <= room_);
+  }
+  // Called locked, with something asked. It unlocks while it decodes.
+  void decodeNext(std::unique_lock<std::mutex>& lock);
+  void run();
 
-  std::mutex mutex_;
-  std::condition_variable_any wake_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
   std::deque<Request> asked_;
   std::deque<Ready> ready_;
+  std::size_t readyBytes_ = 0;
+  std::size_t room_ = std::numeric_limits<std::size_t>::max();
   std::uint64_t round_ = 0;  // Of cancelling: what was asked before the last is dropped.
-  std::jthread thread_;      // Started with the first request.
+  bool stopping_ = false;
+  bool onThread_;
+  std::thread thread_;  // Started with the first request.
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr int PAGE_SIZE = 1024;
+// A page of glyphs is a square of this many pixels a side.
+constexpr int PAGE_SIDE = 1024;
 constexpr std::size_t MAX_PAGES = 3;
 constexpr int FRAMES_OVERFULL = 120;
 // A transparent rim that is drawn with each glyph, so that its edge stays smooth when it is turned.
@@ -44,20 +45,20 @@ void GlyphCache::startAfresh() {
 }
 
 void GlyphCache::addPage() {
-  pages_.push_back(std::make_unique<platform::GpuTexture>(platform::Bitmap(PAGE_SIZE, PAGE_SIZE)));
+  pages_.push_back(std::make_unique<platform::GpuTexture>(platform::Bitmap(PAGE_SIDE, PAGE_SIDE)));
   shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
 
 GlyphCache::Glyph GlyphCache::pack(const platform::Bitmap& bitmap) {
   const int width = bitmap.width + 2 * GUTTER;
   const int height = bitmap.height + 2 * GUTTER;
-  if (bitmap.pixels.empty() || width > PAGE_SIZE || height > PAGE_SIZE) return {};
+  if (bitmap.pixels.empty() || width > PAGE_SIDE || height > PAGE_SIDE) return {};
 
-  if (shelfX_ + width > PAGE_SIZE) {
+  if (shelfX_ + width > PAGE_SIDE) {
     shelfY_ += std::exchange(shelfHeight_, 0);
     shelfX_ = 0;
   }
-  if (shelfY_ + height > PAGE_SIZE) addPage();
+  if (shelfY_ + height > PAGE_SIDE) addPage();
   const int x = shelfX_ + GUTTER;
   const int y = shelfY_ + GUTTER;
   shelfX_ += width;

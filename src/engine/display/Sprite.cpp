@@ -56,7 +56,8 @@ void Sprite::discardChildren() {
 // The child waits here and not on the stage, so that it never outlives the sprite that made it.
 void Sprite::giveUp(DisplayObject& child) {
   child.keeper_ = nullptr;
-  const auto found = std::ranges::find(owned_, &child, &std::unique_ptr<DisplayObject>::get);
+  const auto found =
+      std::find_if(owned_.begin(), owned_.end(), [&](const auto& owned) { return owned.get() == &child; });
   if (found == owned_.end()) return;
   discarded_.push_back(std::move(*found));
   owned_.erase(found);

@@ -94,7 +94,8 @@ std::size_t lettersThatFit(std::span<const Letter> letters, double maxWidth, boo
 Paragraphs wrap(std::span<const Letter> letters, double maxWidth) {
   Paragraphs result;
   while (!letters.empty()) {
-    const auto newline = std::ranges::find(letters, U'\n', &Letter::character);
+    const auto newline = std::find_if(letters.begin(), letters.end(),
+                                      [](const Letter& letter) { return letter.character == U'\n'; });
     std::span<const Letter> paragraph(letters.begin(), newline);
     letters = letters.subspan(std::min(paragraph.size() + 1, letters.size()));
     do {
@@ -113,7 +114,10 @@ TextLayout layOutAtSize(std::span<const Letter> letters, const Font& font, const
   if (text.lines.empty()) return layout;
 
   const double pitch = size * (LINE_PITCH + format.leading / format.size);
-  const double width = size * std::ranges::max(text.lines, {}, &Line::width).width;
+  const double width =
+      size * std::max_element(text.lines.begin(), text.lines.end(), [](const Line& a, const Line& b) {
+               return a.width < b.width;
+             })->width;
   const double height = size + pitch * (layout.lines - 1);
   layout.bounds = {(box.x - width) * shareOf(format.hAlign), (box.y - height) * shareOf(format.vAlign), width,
                    height};

@@ -7,7 +7,8 @@
 namespace engine {
 
 TouchRouter::Finger* TouchRouter::find(int id) {
-  const auto found = std::ranges::find(fingers_, id, &Finger::id);
+  const auto found =
+      std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& finger) { return finger.id == id; });
   return found == fingers_.end() ? nullptr : &*found;
 }
 
@@ -50,7 +51,8 @@ void TouchRouter::capture(int id, const DisplayObject& object) {
   Finger* finger = find(id);
   if (!finger) return;
   auto& receivers = finger->receivers;
-  const auto captor = std::ranges::find(receivers, &object, &Receiver::object);
+  const auto captor = std::find_if(receivers.begin(), receivers.end(),
+                                   [&](const Receiver& receiver) { return receiver.object == &object; });
   if (captor == receivers.begin() || captor == receivers.end()) return;
 
   Finger lost{id, finger->start, finger->position, {receivers.begin(), captor}};

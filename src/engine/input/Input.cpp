@@ -36,7 +36,7 @@ void Input::hold(Action action, int channel, const InputController& holder) {
   if (!enabled_) return;
   auto& [phase, holders] = switches_.at(channel)[static_cast<std::size_t>(action)];
   if (holders.empty()) phase = Phase::started;
-  if (std::ranges::count(holders, &holder) == 0) holders.push_back(&holder);
+  if (std::find(holders.begin(), holders.end(), &holder) == holders.end()) holders.push_back(&holder);
 }
 
 void Input::release(Action action, int channel, const InputController& holder) {
@@ -47,7 +47,8 @@ void Input::release(Action action, int channel, const InputController& holder) {
 
 bool Input::inPhase(Action action, int channel, Phase phase) const {
   const auto matches = [&](const auto& row) { return row[static_cast<std::size_t>(action)].phase == phase; };
-  return channel == ANY_CHANNEL ? std::ranges::any_of(switches_, matches) : matches(switches_.at(channel));
+  return channel == ANY_CHANNEL ? std::any_of(switches_.begin(), switches_.end(), matches)
+                                : matches(switches_.at(channel));
 }
 
 }  // namespace engine

@@ -21,8 +21,9 @@ constexpr std::array AXES{UP, DOWN, LEFT, RIGHT};  // Vertical first: a landing 
 
 std::optional<Vec2> BoxPair::normal() const {
   const auto wasApart = [this](Vec2 axis) { return depth(axis) + motion.dot(axis) <= GRAZE; };
-  auto axis = std::ranges::find_if(AXES, wasApart);
-  if (axis == AXES.end()) axis = std::ranges::min_element(AXES, {}, [this](Vec2 way) { return depth(way); });
+  auto axis = std::find_if(AXES.begin(), AXES.end(), wasApart);
+  if (axis == AXES.end())
+    axis = std::min_element(AXES.begin(), AXES.end(), [this](Vec2 a, Vec2 b) { return depth(a) < depth(b); });
 
   const Vec2 across{axis->y, axis->x};
   if (depth(*axis) <= ROUNDING || std::min(depth(across), depth(-across)) <= GRAZE) return std::nullopt;

@@ -41,7 +41,8 @@ void decide(cpArbiter* arbiter, bool solid, std::optional<Vec2> axis) {
   const auto matches = [&](const Verdict& verdict) {
     return solid ? verdict.solid && verdict.axis == axis : true;
   };
-  cpArbiterSetUserData(arbiter, const_cast<Verdict*>(&*std::ranges::find_if(VERDICTS, matches)));
+  cpArbiterSetUserData(arbiter,
+                       const_cast<Verdict*>(&*std::find_if(VERDICTS.begin(), VERDICTS.end(), matches)));
 }
 
 cpBool clearVerdict(cpArbiter* arbiter, cpSpace* = nullptr, void* = nullptr) {

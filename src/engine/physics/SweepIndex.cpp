@@ -94,7 +94,8 @@ class SweepIndex {
   };
 
   [[nodiscard]] std::vector<Item>::const_iterator find(void* shape) const {
-    return std::ranges::find(items_, shape, &Item::shape);
+    return std::find_if(items_.begin(), items_.end(),
+                        [shape](const Item& item) { return item.shape == shape; });
   }
 
   // The boxes were in order at the last step and have moved little since: sorting by insertion is then
@@ -114,8 +115,9 @@ class SweepIndex {
   }
 
   Reach& reachOf(const Kind& kind) {
-    const auto found = std::ranges::find(reaches_, kind, &Reach::kind);
-    return found != reaches_.end() ? *found : reaches_.emplace_back(kind);
+    const auto found = std::find_if(reaches_.begin(), reaches_.end(),
+                                    [kind](const Reach& reach) { return reach.kind == kind; });
+    return found != reaches_.end() ? *found : reaches_.emplace_back(Reach{kind});
   }
 
   // Boxes that end left of the new one are done with; the rest overlap it across.

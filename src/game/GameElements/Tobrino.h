@@ -176,7 +176,9 @@ class Tobrino : public PhysicsObject {
   void stopCharging();
   void takeUp(Weapon weapon);
   void resetShootVars();
-  void checkAmmunition();
+  [[nodiscard]] double ammunitionLeft() const;  // 1 full, 0 spent.
+  void showAmmunition();
+  void endEmptiedWeapon();
 
   void touchCell(Clonocelula& cell);
   void touchHazard(WorldEnemy& hazard, const Contact& contact);

@@ -37,12 +37,14 @@ inline constexpr std::array WEAPONS{
 };
 
 constexpr const WeaponTraits& traitsOf(Weapon weapon) {
-  return *std::ranges::find(WEAPONS, weapon, &WeaponTraits::weapon);
+  return *std::find_if(WEAPONS.begin(), WEAPONS.end(),
+                       [weapon](const WeaponTraits& traits) { return traits.weapon == weapon; });
 }
 
 // Only for a power-up that is a weapon.
 constexpr const WeaponTraits& traitsOf(PowerUpId powerUp) {
-  return *std::ranges::find(WEAPONS, powerUp, &WeaponTraits::powerUp);
+  return *std::find_if(WEAPONS.begin(), WEAPONS.end(),
+                       [powerUp](const WeaponTraits& traits) { return traits.powerUp == powerUp; });
 }
 
 }  // namespace game

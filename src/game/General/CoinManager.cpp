@@ -16,7 +16,7 @@ constexpr std::array<int, Constants::MAX_UPGRADE_LEVEL> UPGRADE_PRICES{20,   50,
 
 template <class Id, std::size_t SIZE>
 int priceOf(Id id, const std::array<Id, SIZE>& onSale, const std::array<int, SIZE>& prices) {
-  const auto place = std::ranges::find(onSale, id);
+  const auto place = std::find(onSale.begin(), onSale.end(), id);
   return place == onSale.end() ? 0 : prices[place - onSale.begin()];
 }
 

@@ -43,7 +43,8 @@ void CoreMobileManager::activateNotifications() {
 }
 
 void CoreMobileManager::scheduleNotification(int id) {
-  const auto* notification = std::ranges::find(NOTIFICATIONS, id, &Notification::id);
+  const auto* notification = std::find_if(NOTIFICATIONS.begin(), NOTIFICATIONS.end(),
+                                          [id](const Notification& known) { return known.id == id; });
   if (!service_ || notification == NOTIFICATIONS.end()) return;
   if (id == ID_DAILY_GIFT) cancelLocalNotification(id);
   service_->schedule(CHANNEL, *notification);

@@ -30,6 +30,8 @@ GameData::GameData()
       Unlocks(*this, *this),
       Wallet(saveFile()),
       ArcadeScores(saveFile()),
+      assets(Main::getInstance().machine.dataFiles()),
+      fontsManager(Main::getInstance().machine.dataFiles()),
       appDir(platform::Platform::dataFolder()),
       loadingAnimations(Constants::CANT_LOADING_ANIMS_MOBILE),
       loadingTips(Constants::CANT_LOADING_TIPS),

@@ -74,7 +74,7 @@ std::string_view NameTables::getResolutionNameFromNumber(int number) {
 
 int NameTables::getResolutionNumberFromName(std::string_view name) {
   const auto& names = Constants::RESOLUTIONS;
-  const auto place = std::ranges::find(names, name);
+  const auto place = std::find(names.begin(), names.end(), name);
   return place == names.end() ? DEFAULT_RESOLUTION : static_cast<int>(place - names.begin());
 }
 

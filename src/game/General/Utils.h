@@ -21,7 +21,7 @@ bool shuffle(List& list) {
 
 template <class List, class Value>
 bool isInArray(const List& list, const Value& value) {
-  return std::ranges::find(list, value) != std::ranges::end(list);
+  return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
 // "01:05", and "1:02:05" from one hour on.

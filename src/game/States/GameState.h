@@ -86,7 +86,8 @@ class GameState : public State, public ActorPools, public LevelRole {
   virtual void createPowerUp(Vec2 at, Drop id = Drop::random);
   void createSpecialItem(Vec2 at, Drop id);
   void unlockSpecial(Drop id, Vec2 at);
-  virtual void hideSpecial();
+  // The card of `closed` was closed: play resumes.
+  void hideSpecial(Drop closed);
 
   // ---- PowerUps ----
   virtual void activatePowerUp(PowerUpId id, int player, Vec2 at);
@@ -128,6 +129,7 @@ class GameState : public State, public ActorPools, public LevelRole {
   void lose(bool immediately = false);
   // Whether a loss at this moment would be followed by the offer.
   [[nodiscard]] bool offersSecondChance() const;
+  [[nodiscard]] bool offersSecondChanceNow() const;  // Its card is up.
   void refuseSecondChance();
   void activateSecondChance();
   void setAsWinning();
@@ -278,8 +280,10 @@ class GameState : public State, public ActorPools, public LevelRole {
   bool canAppearInvulnerability = true;
   bool canAppearBomb = true;
   bool canAppearFreeze = true;
-  // The level's waves may carry a special item, which holds a place in the quota until its card is closed.
+  // The level's waves may carry a special item. While it is owed, it holds a place in its wave's quota,
+  // which only the closing of its own card gives back: a chest's card found meanwhile leaves it be.
   bool plantsSpecialItem = false;
+  std::optional<Drop> heldInQuota;
 
   int counter = NO_INTRO;  // From 0 up it counts the frames of an intro, and both clocks stand still.
   const bool coopMode;

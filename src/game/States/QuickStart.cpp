@@ -14,11 +14,6 @@ void loadNow(const AssetSet& set) {
   GameData::getInstance().assets.loadQueueNow();
 }
 
-AssetSet assetsOf(ScreenId id, const ScreenArgs& args) {
-  if (id == ScreenId::SlideState) return comicSet();
-  return id == ScreenId::SurvivalGameState ? gameSet(World::Survival, args.coop ? 2 : 1) : menuSet();
-}
-
 }  // namespace
 
 void startUp() {
@@ -35,7 +30,7 @@ void startUp() {
 
 void open(ScreenId id, const ScreenArgs& args) {
   startUp();
-  loadNow(assetsOf(id, args));
+  loadNow(filesOf(id, args));
   openScreen(id, args);
 }
 
@@ -51,5 +46,14 @@ void loadLevelAssets(World world, int players) {
   startUp();
   loadNow(gameSet(world, players));
 }
+
+AssetSet startUpFiles() { return {fontsFolder(), audioFolder()}; }
+
+AssetSet filesOf(ScreenId id, const ScreenArgs& args) {
+  if (id == ScreenId::SlideState) return comicSet();
+  return id == ScreenId::SurvivalGameState ? gameSet(World::Survival, args.coop ? 2 : 1) : menuSet();
+}
+
+AssetSet filesOfLevel(World world) { return gameSet(world); }
 
 }  // namespace game::QuickStart

@@ -65,9 +65,10 @@ void Batcher::add(const DrawState& state, const QuadVertices& quad) {
     }
   };
   std::uint32_t earliest = 0;
-  forEachRow([&](auto cells) { earliest = std::max(earliest, std::ranges::max(cells)); });
+  forEachRow(
+      [&](auto cells) { earliest = std::max(earliest, *std::max_element(cells.begin(), cells.end())); });
   const std::size_t index = batchFor(state, earliest);
-  forEachRow([&](auto cells) { std::ranges::fill(cells, index); });
+  forEachRow([&](auto cells) { std::fill(cells.begin(), cells.end(), index); });
   batches_[index].quads.push_back(quad);
 }
 
@@ -82,6 +83,30 @@ std::size_t Batcher::batchFor(const DrawState& state, std::size_t earliest) {
   return batchCount_++;
 }
 
+bool Batcher::darken(float shade) {
+  const std::span batches = std::span(batches_).first(batchCount_);
+  if (std::any_of(batches.begin(), batches.end(),
+                  [](const Batch& batch) { return batch.state.blend == Blend::add; })) {
+    return false;
+  }
+  const auto darker = [shade](std::uint8_t& channel) {
+    channel = static_cast<std::uint8_t>(std::lround(static_cast<float>(channel) * shade));
+  };
+  const auto darkenColour = [&](Rgba& color) {
+    darker(color.red);
+    darker(color.green);
+    darker(color.blue);
+  };
+  if (background_) darkenColour(*background_);
+  for (Batch& batch : batches) {
+    batch.state.shade *= shade;
+    for (QuadVertices& quad : batch.quads) {
+      for (Vertex& corner : quad) darkenColour(corner.tint);
+    }
+  }
+  return true;
+}
+
 void Batcher::end() {
   glViewport(0, 0, width_, height_);
   if (background_) {
@@ -91,7 +116,7 @@ void Batcher::end() {
   shader_->use(width_, height_);
   for (const Batch& batch : std::span(batches_).first(batchCount_)) {
     apply(batch.state);
-    shader_->draw(batch.quads, batch.state.saturation, batch.state.brightness);
+    shader_->draw(batch.quads, batch.state);
   }
   glDisable(GL_SCISSOR_TEST);
 }

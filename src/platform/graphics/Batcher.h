@@ -42,6 +42,7 @@ struct DrawState {
   Blend blend = Blend::normal;
   float saturation = 1;  // A factor: 0 is grey.
   float brightness = 0;  // Added to every channel.
+  float shade = 1;       // What a darkening added later leaves of the colour; the tints have it already.
   std::optional<PixelBox> scissor;
 
   bool operator==(const DrawState&) const = default;
@@ -57,6 +58,10 @@ class Batcher {
   void begin(int width, int height, Rgba background);
   // The state's texture must live until `end`.
   void add(const DrawState& state, const QuadVertices& quad);
+  // What a black quad over the whole window would do, blended with `1 - shade` as its alpha, but for the cost
+  // of its pixels: everything added until now is drawn darker. False, and nothing done, when an added light
+  // is under it: where lights sum to more than white, a darker sum would show brighter than white darkened.
+  bool darken(float shade);
   void end();
 
   // Of the last frame.

@@ -1,5 +1,6 @@
 #include "platform/graphics/QuadShader.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -23,35 +24,47 @@ void main() {
   vTint = tint;
 })";
 
-constexpr const char* FRAGMENT_SOURCE = R"(
+constexpr const char* FRAGMENT_HEAD = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
 uniform sampler2D picture;
-uniform vec2 colorFilter;
 varying vec2 vTexCoord;
 varying vec4 vTint;
+)";
+
+// A resized picture may ring above its alpha; the minimum keeps it from brightening what lies behind.
+constexpr const char* PLAIN_FRAGMENT_SOURCE = R"(
+void main() {
+  vec4 color = texture2D(picture, vTexCoord) * vTint;
+  gl_FragColor = vec4(min(color.rgb, color.a), color.a);
+})";
+
+// The colour filter: saturation as a factor, brightness added, and the shade of a darkening that came
+// after. The tints are darkened already; the filter's brightness and ceiling are darkened here.
+constexpr const char* FILTERED_FRAGMENT_SOURCE = R"(
+uniform vec3 colorFilter;
 void main() {
   vec4 color = texture2D(picture, vTexCoord) * vTint;
   float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
   vec3 filtered = mix(vec3(grey), color.rgb, colorFilter.x) + colorFilter.y * color.a;
-  gl_FragColor = vec4(min(filtered, color.a), color.a);
+  gl_FragColor = vec4(min(filtered, colorFilter.z * color.a), color.a);
 })";
 
-void attachShader(GLuint program, GLenum type, const char* source) {
+void attachShader(GLuint program, GLenum type, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), std::data(sources), nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
 
-GLuint linkProgram() {
+GLuint linkProgram(const char* fragmentSource) {
   const GLuint program = glCreateProgram();
-  attachShader(program, GL_VERTEX_SHADER, VERTEX_SOURCE);
-  attachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SOURCE);
+  attachShader(program, GL_VERTEX_SHADER, {VERTEX_SOURCE});
+  attachShader(program, GL_FRAGMENT_SHADER, {FRAGMENT_HEAD, fragmentSource});
   glBindAttribLocation(program, POSITION, "position");
   glBindAttribLocation(program, TEX_COORD, "texCoord");
   glBindAttribLocation(program, TINT, "tint");
@@ -84,10 +97,12 @@ void feed(Attribute attribute, int components, GLenum type, std::size_t offset) 
 
 }  // namespace
 
-QuadShader::QuadShader()
-    : program_(linkProgram()),
-      pixelSizeUniform_(glGetUniformLocation(program_, "pixelSize")),
-      filterUniform_(glGetUniformLocation(program_, "colorFilter")) {
+QuadShader::Program::Program(const char* fragmentSource)
+    : id(linkProgram(fragmentSource)),
+      pixelSize(glGetUniformLocation(id, "pixelSize")),
+      filter(glGetUniformLocation(id, "colorFilter")) {}
+
+QuadShader::QuadShader() : plain_(PLAIN_FRAGMENT_SOURCE), filtered_(FILTERED_FRAGMENT_SOURCE) {
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   const std::vector<GLushort> indices = quadIndices();
@@ -99,13 +114,17 @@ QuadShader::QuadShader()
 QuadShader::~QuadShader() {
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
-  glDeleteProgram(program_);
+  glDeleteProgram(plain_.id);
+  glDeleteProgram(filtered_.id);
 }
 
-void QuadShader::use(int windowWidth, int windowHeight) const {
-  glUseProgram(program_);
-  glUniform2f(pixelSizeUniform_, 2.0F / static_cast<float>(windowWidth),
-              -2.0F / static_cast<float>(windowHeight));
+void QuadShader::use(int windowWidth, int windowHeight) {
+  for (const Program* program : {&plain_, &filtered_}) {
+    glUseProgram(program->id);
+    glUniform2f(program->pixelSize, 2.0F / static_cast<float>(windowWidth),
+                -2.0F / static_cast<float>(windowHeight));
+  }
+  current_ = &filtered_;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   feed(POSITION, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -113,8 +132,14 @@ void QuadShader::use(int windowWidth, int windowHeight) const {
   feed(TINT, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
 }
 
-void QuadShader::draw(std::span<const QuadVertices> quads, float saturation, float brightness) const {
-  glUniform2f(filterUniform_, saturation, brightness);
+void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filter) {
+  // Most pictures are drawn as they are, and the filter costs each of their pixels.
+  const Program& program = filter.saturation == 1 && filter.brightness == 0 ? plain_ : filtered_;
+  if (current_ != &program) glUseProgram(program.id);
+  current_ = &program;
+  if (&program == &filtered_) {
+    glUniform3f(program.filter, filter.saturation, filter.brightness * filter.shade, filter.shade);
+  }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads.size()), GL_UNSIGNED_SHORT, nullptr);
 }

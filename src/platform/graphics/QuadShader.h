@@ -1,4 +1,4 @@
-// The one GL program, with the buffers that feed it quads.
+// The GL programs that draw quads, with the buffers that feed them.
 #pragma once
 
 #include <span>
@@ -19,15 +19,24 @@ class QuadShader {
   ~QuadShader();
 
   // Once a frame, before `draw`.
-  void use(int windowWidth, int windowHeight) const;
-  void draw(std::span<const QuadVertices> quads, float saturation, float brightness) const;
+  void use(int windowWidth, int windowHeight);
+  // Of the state, only the colour filter and the shade.
+  void draw(std::span<const QuadVertices> quads, const DrawState& filter);
 
  private:
-  unsigned program_ = 0;
+  struct Program {
+    explicit Program(const char* fragmentSource);
+
+    unsigned id;
+    int pixelSize;
+    int filter;
+  };
+
+  Program plain_;     // For pictures drawn as they are.
+  Program filtered_;  // For the others.
+  const Program* current_ = nullptr;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
-  int pixelSizeUniform_ = 0;
-  int filterUniform_ = 0;
 };
 
 }  // namespace platform

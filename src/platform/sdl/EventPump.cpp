@@ -20,11 +20,15 @@ std::optional<PadControl> padControlAt(SDL_Scancode key) {
     case SDL_SCANCODE_RIGHT: return PadControl::DPAD_RIGHT;
     case SDL_SCANCODE_DOWN: return PadControl::DPAD_DOWN;
     case SDL_SCANCODE_LEFT: return PadControl::DPAD_LEFT;
+    // The first player's column of the controls page, and a few more.
     case SDL_SCANCODE_Z: return PadControl::BUTTON_BOTTOM;
     case SDL_SCANCODE_SPACE: return PadControl::BUTTON_TOP;
+    case SDL_SCANCODE_PERIOD: return PadControl::L2;
     case SDL_SCANCODE_X: return PadControl::BUTTON_RIGHT;
-    case SDL_SCANCODE_A: return PadControl::L1;
-    case SDL_SCANCODE_S: return PadControl::R1;
+    case SDL_SCANCODE_MINUS: return PadControl::BUTTON_LEFT;
+    case SDL_SCANCODE_C: return PadControl::L1;
+    case SDL_SCANCODE_V: return PadControl::R1;
+    case SDL_SCANCODE_P:
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return PadControl::START;
     default: return std::nullopt;
@@ -110,8 +114,12 @@ void EventPump::touchWithMouse(Phase phase, int x, int y) {
 
 void EventPump::translateWindow(const SDL_Event& event) {
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST: return events_.push_back(BackgroundEvent{});
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return events_.push_back(ForegroundEvent{});
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (focusIsForeground_) events_.push_back(BackgroundEvent{});
+      return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (focusIsForeground_) events_.push_back(ForegroundEvent{});
+      return;
     case SDL_WINDOWEVENT_EXPOSED: return events_.push_back(ExposeEvent{});
     case SDL_WINDOWEVENT_SIZE_CHANGED: return events_.push_back(ResizeEvent{});
     default: return;

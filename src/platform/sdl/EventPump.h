@@ -17,7 +17,10 @@ class Window;
 
 class EventPump {
  public:
-  explicit EventPump(const Window& window) : window_(window) {}
+  // On the desktop a window that loses the focus goes to the background; a page goes there when hidden,
+  // which the window never hears of.
+  explicit EventPump(const Window& window, bool focusIsForeground = true)
+      : window_(window), focusIsForeground_(focusIsForeground) {}
 
   // The next event, waiting at most `patience` for one.
   std::optional<Event> next(std::chrono::milliseconds patience);
@@ -31,6 +34,7 @@ class EventPump {
   void touchWithMouse(TouchEvent::Phase phase, int x, int y);
 
   const Window& window_;
+  bool focusIsForeground_;
   std::deque<Event> events_;
   Pads pads_{events_};
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;  // Our ids, by SDL's device and finger.

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/MutedStream.h"
 #include "platform/StartupError.h"
+#include "platform/audio/Limiter.h"
 
 namespace platform {
 namespace {
@@ -27,13 +28,14 @@ int toMixer(double volume) {
   return static_cast<int>(std::lround(volume * MixerAudio::HEADROOM * MIX_MAX_VOLUME));
 }
 
-}  // namespace
+// The mixer adds the voices up in floating point, so a sum past full scale is still whole when the limiter
+// gets it; in whole numbers, each voice added would have clipped it.
+void limitMix(int /*channel*/, void* stream, int bytes, void* limiter) {
+  static_cast<Limiter*>(limiter)->process(
+      {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
 
-struct MixerAudio::Stream {
-  int voice;
-  SoundClip clip;
-  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music;
-};
+}  // namespace
 
 std::unique_ptr<AudioDevice> MixerAudio::openOrStaySilent() {
   try {
@@ -45,13 +47,29 @@ std::unique_ptr<AudioDevice> MixerAudio::openOrStaySilent() {
   }
 }
 
+struct MixerAudio::Stream {
+  int voice;
+  SoundClip clip;
+  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music;
+};
+
 MixerAudio::MixerAudio() : subsystem_(SDL_INIT_AUDIO, NO_DEVICE) {
-  if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0)
-    failWithSdlError(NO_DEVICE);
+  if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_SAMPLES) != 0) failWithSdlError(NO_DEVICE);
   Mix_AllocateChannels(VOICES);
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+    limiter_ = std::make_unique<Limiter>(rate, channels);
+    // Run on the whole mix, music included, before anything that watches what goes to the device.
+    Mix_RegisterEffect(MIX_CHANNEL_POST, limitMix, nullptr, limiter_.get());
+  } else {
+    log("the mixer works in whole numbers: loud moments may clip");
+  }
 }
 
 MixerAudio::~MixerAudio() {
+  Mix_UnregisterEffect(MIX_CHANNEL_POST, limitMix);
   stream_.reset();
   decoded_.clear();
   Mix_CloseAudio();

@@ -14,10 +14,12 @@ struct Mix_Chunk;
 
 namespace platform {
 
+class Limiter;
+
 class MixerAudio final : public AudioDevice {
  public:
-  // The voices add up, and what goes past full scale is cut off. Every voice plays this much under the
-  // volume that it is given, so that a few loud sounds at once still fit.
+  // Every voice plays this much under the volume that it is given, so that a few loud sounds at once fit
+  // under full scale; the limiter squeezes a crowd of them.
   static constexpr double HEADROOM = 0.8;
 
   // Some fifty seconds of sound: a world's effects, but not those of every world, which come to thirty
@@ -55,6 +57,7 @@ class MixerAudio final : public AudioDevice {
   void stream(int voice, const SoundClip& clip, Playback playback);
 
   Subsystem subsystem_;
+  std::unique_ptr<Limiter> limiter_;
   std::map<const std::byte*, Decoded> decoded_;
   std::unique_ptr<Stream> stream_;
   std::uint64_t plays_ = 0;

@@ -1,8 +1,13 @@
 #include "platform/sdl/Pads.h"
 
+#include <algorithm>
+#include <array>
 #include <bitset>
+#include <string>
 
 #include <SDL.h>
+
+#include "platform/Log.h"
 
 namespace platform {
 namespace {
@@ -42,6 +47,13 @@ constexpr HalfAxis HALF_AXES[] = {
     {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1, L2},           {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, R2},
 };
 
+// What a pad that SDL does not know is taken to be: the layout of the most common pad as Linux numbers it.
+// Its triggers are left out: on a pad laid out otherwise, an axis that rests in the middle would hold one
+// half down.
+constexpr std::string_view STANDARD_LAYOUT =
+    "a:b0,b:b1,x:b2,y:b3,leftshoulder:b4,rightshoulder:b5,back:b6,start:b7,guide:b8,leftstick:b9,"
+    "rightstick:b10,leftx:a0,lefty:a1,rightx:a3,righty:a4,dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8";
+
 }  // namespace
 
 struct Pads::Pad {
@@ -59,6 +71,9 @@ Pads::~Pads() = default;
 
 void Pads::translate(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_JOYDEVICEADDED:
+      if (!SDL_IsGameController(event.jdevice.which)) adoptUnknown(event.jdevice.which);
+      return;
     case SDL_CONTROLLERDEVICEADDED: return connect(event.cdevice.which);
     case SDL_CONTROLLERDEVICEREMOVED:
       if (pads_.erase(event.cdevice.which) > 0)
@@ -80,6 +95,23 @@ void Pads::connect(int deviceIndex) {
     pads_[id] = std::make_unique<Pad>(Pad{.controller = {controller, SDL_GameControllerClose}});
     events_.push_back(PadConnectionEvent{id, true});
   }
+}
+
+void Pads::adoptUnknown(int deviceIndex) {
+  const char* reported = SDL_JoystickNameForIndex(deviceIndex);
+  std::string name = reported ? reported : "a pad";
+  std::replace(name.begin(), name.end(), ',', ' ');  // A comma would end the mapping's field.
+  SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(deviceIndex);
+  // Its bytes 2 and 3 hold a check of the name, which SDL leaves out when it looks a mapping up.
+  guid.data[2] = guid.data[3] = 0;
+  std::array<char, 33> text{};
+  SDL_JoystickGetGUIDString(guid, text.data(), text.size());
+  const std::string mapping = fmt::format("{},{},{}", text.data(), name, STANDARD_LAYOUT);
+  if (SDL_GameControllerAddMapping(mapping.c_str()) < 0) {
+    return log("the pad \"{}\" cannot be used: {}", name, SDL_GetError());
+  }
+  log("the pad \"{}\" is not known: it is read with the standard layout", name);
+  connect(deviceIndex);
 }
 
 void Pads::moveAxis(int id, int axis, double position) {

@@ -25,6 +25,7 @@ class Pads {
   struct Pad;
 
   void connect(int deviceIndex);
+  void adoptUnknown(int deviceIndex);
   void moveAxis(int id, int axis, double position);
   void pushButton(int id, int button, bool pressed);
 

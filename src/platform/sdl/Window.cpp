@@ -53,7 +53,7 @@ Window::Window(const WindowOptions& options)
       window_(createWindow(options), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) failWithSdlError("no OpenGL ES 2");
-  SDL_GL_SetSwapInterval(1);
+  if (options.paced) SDL_GL_SetSwapInterval(options.waitsForRefresh ? 1 : 0);
   // Or an input method would swallow the keys that steer the hero.
   SDL_StopTextInput();
 }

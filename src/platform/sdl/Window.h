@@ -14,6 +14,8 @@ namespace platform {
 struct WindowOptions {
   std::optional<ScreenSize> size;  // Full screen without one.
   bool offscreen = false;          // Needs no display.
+  bool paced = true;               // Chooses the swap interval; a browser paces the frames itself.
+  bool waitsForRefresh = true;     // When paced: present() waits for the display's next refresh.
 };
 
 class Window {

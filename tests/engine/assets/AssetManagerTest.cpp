@@ -86,6 +86,40 @@ TEST_F(Assets, APurgeEndsTheLoadingButSparesWhatIsInUse) {
   EXPECT_FALSE(assets.getTextureAtlas("a").getTexture("pic_a"));
 }
 
+// Files that come over the network, as slowly as the test says.
+struct Downloads final : platform::DataFiles {
+  Ticket fetch(const std::vector<std::filesystem::path>& paths) override {
+    asked.push_back(paths);
+    return static_cast<Ticket>(asked.size());
+  }
+  [[nodiscard]] double arrived(Ticket ticket) const override {
+    return ticket == std::ssize(asked) ? share : 1;
+  }
+
+  std::vector<std::vector<std::filesystem::path>> asked;
+  double share = 0;
+};
+
+TEST_F(Assets, FilesStillDownloadingAreWaitedForWithTheirShareOfTheProgress) {
+  Downloads downloads;
+  AssetManager fetched(downloads);
+  fetched.enqueue(folder.path());
+  fetched.loadQueue(juggler, owner, [this](double ratio) { progress.push_back(ratio); });
+  advance(juggler, 1);
+  downloads.share = 0.5;
+  advance(juggler, 1);
+  // The folder is listed once its files are there.
+  writeAtlas("a");
+  writeAtlas("b");
+  downloads.share = 1;
+  advance(juggler, 10);
+
+  ASSERT_THAT(downloads.asked, ElementsAre(ElementsAre(folder.path())));
+  const double share = AssetManager::DOWNLOAD_SHARE;
+  EXPECT_THAT(progress, ElementsAre(0, share / 2, share + (1 - share) / 2, 1));
+  EXPECT_TRUE(fetched.hasTexture("pic_b"));
+}
+
 TEST_F(Assets, AnAtlasOrFontThatCannotBeLoadedIsAnErrorThatNamesTheFile) {
   write("garbled.xml", "<TextureAtlas");
   write("alone.xml", descriptorOf("alone"));

@@ -144,6 +144,34 @@ TEST_F(FrameCaching, PicturesThatShareAFramesBytesButLieOrScaleOtherwiseAreStore
   EXPECT_EQ(decoded, 3);
 }
 
+TEST_F(FrameCaching, PicturesPreparedAreStoredBeforeTheyAreDrawn) {
+  for (const char* name : {"wall", "spark", "banner"}) cache.prepare(atlas.getTexture(name));
+  waitForFrames(3);
+  EXPECT_EQ(decoded, 3);
+  cache.get(atlas.getTexture("wall"));
+  cache.get(atlas.getTexture("banner"));
+  EXPECT_EQ(decoded, 3);
+}
+
+// Making a page costs as much as several frames: the first is made before it is needed, and one is kept
+// while no atlas is held.
+TEST_F(FrameCaching, APageMadeAheadOrLeftOverTakesTheNextFrames) {
+  constexpr std::size_t PAGE_BYTES = PAGE * PAGE * 4;
+  cache.makePage();
+  EXPECT_EQ(cache.bytes(), PAGE_BYTES);
+  const FrameCache::Stored wall = cache.get(atlas.getTexture("wall"));
+  EXPECT_EQ(cache.pageCount(), 1);
+  EXPECT_EQ(cache.bytes(), PAGE_BYTES);
+
+  TextureAtlas other = makeAtlas();
+  atlas = {};
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.pageCount(), 0);
+  EXPECT_EQ(cache.bytes(), PAGE_BYTES);
+  EXPECT_EQ(cache.get(other.getTexture("spark")).page, wall.page);
+  EXPECT_EQ(cache.bytes(), PAGE_BYTES);
+}
+
 TEST_F(FrameCaching, AFrameLargerThanAPageGetsATextureOfItsOwn) {
   const FrameCache::Stored wall = cache.get(atlas.getTexture("wall"));
   const FrameCache::Stored banner = cache.get(atlas.getTexture("banner"));
@@ -210,6 +238,74 @@ TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
   EXPECT_EQ(cache.pageCount(), 0);
   cache.get(atlas.getTexture("wall"));
   EXPECT_EQ(decoded, 2);
+}
+
+// Animations far larger than the budget: what is decoded ahead, on a thread or in slices, leaves a page of
+// the budget to the frames that are drawn, which are always stored; beyond it, the cache starts afresh.
+TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfreshBeyondIt) {
+  constexpr int FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
+  constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
+  constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
+  const std::string descriptor =
+      fmt::format(
+          R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
+          FRAMES) +
+      [] {
+        std::string frames;
+        for (int index = 0; index < FRAMES; ++index) {
+          frames += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
+        }
+        return frames;
+      }() +
+      "</Clip></TextureAtlas>";
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  for (const bool onThread : {true, false}) {
+    AtlasSheet sheet = AtlasSheet::parse(descriptor, "run.xml");
+    sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
+    const TextureAtlas atlas(std::move(sheet));
+    FrameCache cache(PAGE, BUDGET, onThread);
+    const Texture run = atlas.getTexture("run");
+    cache.get(run);
+    for (int wait = 0; wait < 200; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+      cache.beginFrame(1);
+      EXPECT_LE(cache.bytes(), BUDGET) << onThread;
+    }
+    EXPECT_EQ(cache.size(), 9) << onThread;
+    EXPECT_EQ(cache.pageCount(), 1) << onThread;
+
+    for (int frame = 9; frame < 19; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
+    EXPECT_EQ(cache.size(), 19) << onThread;
+    EXPECT_EQ(cache.pageCount(), 3) << onThread;
+    cache.beginFrame(1);
+    EXPECT_EQ(cache.pageCount(), 0) << onThread;
+    EXPECT_LE(cache.bytes(), BUDGET) << onThread;
+  }
+}
+
+// Without a thread of its own, the decoder works only in the time that it is given, and within its room.
+TEST(FrameDecoding, WithoutAThreadDecodesOnlyInTheTimeGivenAndWithinItsRoom) {
+  AtlasSheet sheet = AtlasSheet::parse(DESCRIPTOR, "t.xml");
+  sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
+  const TextureAtlas atlas(std::move(sheet));
+  FrameDecoder decoder(false);
+  const Texture pulse = atlas.getTexture("pulse");
+  for (int frame = 0; frame < 3; ++frame) decoder.request(pulse.withFrame(frame), 0, PAGE);
+  decoder.decodeUntil(FrameDecoder::Clock::now() - std::chrono::seconds(1));
+  EXPECT_TRUE(decoder.take(3).empty());
+
+  decoder.setRoom(1);  // Less than a frame: one at a time.
+  const auto later = FrameDecoder::Clock::now() + std::chrono::seconds(10);
+  decoder.decodeUntil(later);
+  EXPECT_EQ(decoder.readyBytes(), 6 * 6 * 4);  // With its gutter.
+  EXPECT_EQ(decoder.take(3).size(), 1);
+  decoder.setRoom(1 << 20);
+  decoder.decodeUntil(later);
+  const std::vector<FrameDecoder::Ready> rest = decoder.take(3);
+  ASSERT_EQ(rest.size(), 2);
+  EXPECT_EQ(rest[1].frame, 2);
+  EXPECT_EQ(decoder.readyBytes(), 0);
 }
 
 // Stopped, the thread finishes the frame in hand and leaves the rest: a cache that goes waits for no

@@ -67,25 +67,28 @@ TEST_F(Drawing, PutsATrimmedPictureWhereViewportAndTransformSay) {
   EXPECT_EQ(areaOf(GREEN), (Rect{74, 20, 4, 8}));
 }
 
+struct Mix {
+  const char* name;
+  const char* picture;
+  std::function<void(Sprite& parent, Image& image)> setUp;
+  Color expected;
+};
+
+const Mix MIXES[] = {
+    {"tint", "white", [](auto&, auto& image) { image.color = 0x336699; }, 0x336699},
+    {"transparent picture", "glass", [](auto&, auto&) {}, 0x2020A0},
+    {"alpha", "red", [](auto& parent, auto& image) { parent.alpha = image.alpha = 0.5; }, 0x703030},
+    {"add", "red", [](auto& parent, auto&) { parent.blendMode = BlendMode::add; }, 0xFF4040},
+    {"none", "glass", [](auto&, auto& image) { image.blendMode = BlendMode::none; }, 0x000080},
+    {"grey", "red", [](auto& parent, auto&) { parent.filter.saturation = -1; }, 0x4C4C4C},
+    {"white flash", "red", [](auto& parent, auto& image) { parent.filter.brightness = 1, image.color = 0; },
+     WHITE},
+    {"flash keeps alpha", "glass", [](auto& parent, auto&) { parent.filter.brightness = 1; }, 0xA0A0A0},
+};
+
 TEST_F(Drawing, MixesColoursAsTintAlphaBlendModeAndFilterSay) {
-  const struct {
-    const char* name;
-    const char* picture;
-    std::function<void(Sprite& parent, Image& image)> setUp;
-    Color expected;
-  } CASES[] = {
-      {"tint", "white", [](auto&, auto& image) { image.color = 0x336699; }, 0x336699},
-      {"transparent picture", "glass", [](auto&, auto&) {}, 0x2020A0},
-      {"alpha", "red", [](auto& parent, auto& image) { parent.alpha = image.alpha = 0.5; }, 0x703030},
-      {"add", "red", [](auto& parent, auto&) { parent.blendMode = BlendMode::add; }, 0xFF4040},
-      {"none", "glass", [](auto&, auto& image) { image.blendMode = BlendMode::none; }, 0x000080},
-      {"grey", "red", [](auto& parent, auto&) { parent.filter.saturation = -1; }, 0x4C4C4C},
-      {"white flash", "red", [](auto& parent, auto& image) { parent.filter.brightness = 1, image.color = 0; },
-       WHITE},
-      {"flash keeps alpha", "glass", [](auto& parent, auto&) { parent.filter.brightness = 1; }, 0xA0A0A0},
-  };
   stage.color = 0x404040;
-  for (const auto& test : CASES) {
+  for (const auto& test : MIXES) {
     for (const double scale : {1, 40}) {  // Large pictures take another path.
       Sprite parent;
       stage.addChild(parent);
@@ -95,6 +98,41 @@ TEST_F(Drawing, MixesColoursAsTintAlphaBlendModeAndFilterSay) {
       EXPECT_THAT(pixel(4, 4), Looks(test.expected)) << test.name << " at scale " << scale;
     }
   }
+}
+
+// A veil is not drawn as a layer of its own: what lies under it is drawn darker.
+TEST_F(Drawing, ABlackVeilOverTheWholeWindowDarkensWhatLiesUnderItAndNothingElse) {
+  constexpr double DARKNESS = 0.7;
+  const auto darkened = [](Color color) {
+    const auto channel = [](int value) { return static_cast<int>(std::lround(value * (1 - 179.0 / 255))); };
+    return rgb(channel(redOf(color)), channel(greenOf(color)), channel(blueOf(color)));
+  };
+  stage.color = 0x404040;
+  for (const auto& test : MIXES) {
+    for (const double scale : {1, 40}) {
+      Sprite parent;
+      stage.addChild(parent);
+      parent.setScale(scale);
+      test.setUp(parent, parent.add<Image>(atlas.getTexture(test.picture)));
+      Sprite veil;
+      stage.addChild(veil);
+      veil.add<Quad>(320, 200, BLACK).alpha = DARKNESS;
+      veil.add<Quad>(10, 10, GREEN).setPosition(300, 180);
+      render();
+      EXPECT_THAT(pixel(4, 4), Looks(darkened(test.expected))) << test.name << " at scale " << scale;
+      EXPECT_THAT(pixel(305, 185), Looks(GREEN)) << test.name << " at scale " << scale;
+      EXPECT_THAT(pixel(200, 100), Looks(darkened(scale > 1 ? test.expected : 0x404040)))
+          << test.name << " at scale " << scale;
+      // The picture and the green square; a light under the veil needs the veil drawn.
+      EXPECT_EQ(renderer.drawCalls(), std::string_view(test.name) == "add" ? 3 : 2) << test.name;
+    }
+  }
+
+  // A black quad that leaves a column of the window bare is drawn as any other.
+  stage.add<Quad>(319, 200, BLACK).alpha = DARKNESS;
+  render();
+  EXPECT_THAT(pixel(100, 100), Looks(darkened(0x404040)));
+  EXPECT_THAT(pixel(319, 100), Looks(0x404040));
 }
 
 TEST_F(Drawing, ClipsToNestedRectanglesAndLeavesLaterObjectsAlone) {
@@ -214,6 +252,49 @@ TEST_F(Drawing, AFrameFinerThanTheWindowIsStoredSmallerAndDrawsTheSame) {
     EXPECT_EQ(stored.height, side) << pixelsPerUnit;
     const double drawn = 4 * pixelsPerUnit;
     EXPECT_EQ(areaOf(GREEN), (Rect{12 * pixelsPerUnit, 12 * pixelsPerUnit, drawn, drawn})) << pixelsPerUnit;
+  }
+}
+
+// A panel of 192 pixels: a clear margin of 40, a half transparent rim of 16 and an opaque middle.
+platform::Bitmap panelPixels() {
+  platform::Bitmap panel(192, 192);
+  for (int y = 40; y < 152; ++y) {
+    for (int x = 40; x < 152; ++x) {
+      const bool rim = x < 56 || x >= 136 || y < 56 || y >= 136;
+      panel.at(x, y) = rim ? platform::Rgba{0, 0, 100, 128} : platform::Rgba{200, 40, 40, 255};
+    }
+  }
+  return panel;
+}
+
+TEST_F(Drawing, ALargePictureDrawnInPiecesLooksAsItWouldWhole) {
+  AtlasSheet sheet = AtlasSheet::parse(R"(
+    <TextureAtlas pack="panel.pack" bytes="1">
+      <Picture name="panel" width="192" height="192" density="1"><Frame offset="0" length="1" w="192" h="192" left="0" top="0"/></Picture>
+    </TextureAtlas>)",
+                                       "panel.xml");
+  sheet.loadFrame = [](const AtlasFrame&) { return panelPixels(); };
+  const TextureAtlas panels(std::move(sheet));
+  stage.color = 0x404040;
+  // One under the clear margin, one under the rim, one under the middle.
+  for (const double at : {20, 44, 100}) stage.add<Quad>(8, 8, GREEN).setPosition(16 + at, 4 + at);
+  stage.add<Image>(panels.getTexture("panel")).setPosition(16, 4);
+  render();
+  // The squares, the opaque middle without blending, and the rest.
+  EXPECT_EQ(renderer.drawCalls(), 3);
+
+  const platform::Bitmap panel = panelPixels();
+  for (int y = 0; y < 192; ++y) {
+    for (int x = 0; x < 192; ++x) {
+      const bool square = std::ranges::any_of(
+          std::array{20, 44, 100}, [&](int at) { return x >= at && x < at + 8 && y >= at && y < at + 8; });
+      const platform::Rgba over = panel.at(x, y);
+      const Color under = square ? GREEN : 0x404040;
+      const auto channel = [&](int top, int bottom) { return top + bottom * (255 - over.alpha) / 255; };
+      const Color expected = rgb(channel(over.red, redOf(under)), channel(over.green, greenOf(under)),
+                                 channel(over.blue, blueOf(under)));
+      ASSERT_THAT(pixel(16 + x, 4 + y), Looks(expected)) << x << ", " << y;
+    }
   }
 }
 

@@ -61,11 +61,23 @@ TEST_F(TobrinoTest, AGunLastsUntilItsShotsHaveCostItsCapacity) {
   while (hero().projectilesState() == Weapon::continued) session.push(SHOOT);
   EXPECT_EQ(played("weapon_laser_shoot"), 5);
 
-  // One shot at 25, then 45 held ones at 15, five frames apart.
+  // One shot at 25, then 45 held ones at 15, five frames apart; the gun goes on the frame after the last.
   hero().changeProjectile(Weapon::mini);
+  session.takeSounds();
   session.press(SHOOT);
-  EXPECT_EQ(framesUntil([&] { return hero().projectilesState() == Weapon::normal; }), 1 + 45 * 5);
-  EXPECT_EQ(played("weapon_mini"), 46);
+  std::vector<int> shots;
+  int end = 0;
+  for (int frame = 1; end == 0 && frame < 1000; ++frame) {
+    session.frames(1);
+    for (const std::string& sound : session.takeSounds()) {
+      if (sound == "weapon_mini") shots.push_back(frame);
+      if (sound == "weapon_end") end = frame;
+    }
+  }
+  ASSERT_EQ(shots.size(), 46U);
+  EXPECT_EQ(shots.back(), 1 + 45 * 5);
+  EXPECT_EQ(end, shots.back() + 1);
+  EXPECT_EQ(hero().projectilesState(), Weapon::normal);
 }
 
 TEST_F(TobrinoTest, AHeldShotChargesAsFarAsHasBeenUnlocked) {

@@ -61,9 +61,10 @@ TEST_F(EventPumpTest, TheKeyboardIsAPadAndEscapeIsTheBackKey) {
   const std::pair<SDL_Scancode, PadControl> controls[] = {
       {SDL_SCANCODE_UP, DPAD_UP},     {SDL_SCANCODE_RIGHT, DPAD_RIGHT},
       {SDL_SCANCODE_DOWN, DPAD_DOWN}, {SDL_SCANCODE_SPACE, BUTTON_TOP},
-      {SDL_SCANCODE_X, BUTTON_RIGHT}, {SDL_SCANCODE_A, L1},
-      {SDL_SCANCODE_S, R1},           {SDL_SCANCODE_RETURN, START},
-      {SDL_SCANCODE_KP_ENTER, START},
+      {SDL_SCANCODE_X, BUTTON_RIGHT}, {SDL_SCANCODE_C, L1},
+      {SDL_SCANCODE_V, R1},           {SDL_SCANCODE_RETURN, START},
+      {SDL_SCANCODE_KP_ENTER, START}, {SDL_SCANCODE_P, START},
+      {SDL_SCANCODE_PERIOD, L2},      {SDL_SCANCODE_MINUS, BUTTON_LEFT},
   };
   for (const auto& [place, control] : controls) {
     const SDL_Keycode symbol = SDL_GetKeyFromScancode(place);
@@ -114,6 +115,23 @@ TEST_F(EventPumpTest, APadIsPluggedInPlayedAndPulledOut) {
   EXPECT_THAT(drain(), testing::Contains(Event(PadConnectionEvent{id, false})));
 }
 
+TEST_F(EventPumpTest, APadThatSdlDoesNotKnowIsReadWithTheStandardLayoutAndSaysSo) {
+  testing::internal::CaptureStderr();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 6, 11, 1);
+  ASSERT_FALSE(SDL_IsGameController(index));
+  const int id = SDL_JoystickGetDeviceInstanceID(index);
+  EXPECT_THAT(drain(), Contains(Event(PadConnectionEvent{id, true})));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("standard layout"));
+
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
+  SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
+  EXPECT_THAT(drain(), ElementsAre(PadEvent{id, BUTTON_BOTTOM, true}));
+  SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_LEFT);
+  EXPECT_THAT(drain(), ElementsAre(PadEvent{id, DPAD_LEFT, true}));
+  SDL_JoystickDetachVirtual(index);
+  EXPECT_THAT(drain(), Contains(Event(PadConnectionEvent{id, false})));
+}
+
 TEST_F(EventPumpTest, LosingTheFocusIsGoingToTheBackgroundAndAnUncoveredWindowIsExposed) {
   EXPECT_THAT(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}),
               ElementsAre(BackgroundEvent{}));
@@ -121,6 +139,16 @@ TEST_F(EventPumpTest, LosingTheFocusIsGoingToTheBackgroundAndAnUncoveredWindowIs
               ElementsAre(ForegroundEvent{}));
   EXPECT_THAT(send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}),
               ElementsAre(ExposeEvent{}));
+}
+
+// A page goes to the background when it is hidden, not when the player clicks the address bar.
+TEST_F(EventPumpTest, APageKeepsPlayingWithoutTheFocus) {
+  EventPump page(window, /*focusIsForeground=*/false);
+  for (const auto focus : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(focus)}};
+    SDL_PushEvent(&event);
+    EXPECT_EQ(page.next({}), std::nullopt);
+  }
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ const std::string TEXTURES = DATA_FOLDER + "textures/x2/";
 const fs::path PYJAMAS = "common/pyjamas";
 const fs::path WORLDS = "world_specific";
 const fs::path ICON = "icon";
-// The sizes that desktops ask for most, in pixels.
-constexpr int ICON_SIZES[] = {32, 48, 64, 128, 256};
+// The sizes that desktops ask for most, and the two that a phone asks of a page, in pixels.
+constexpr int ICON_SIZES[] = {32, 48, 64, 128, 192, 256, 512};
 // The hero's partner in co-op wears his own pyjamas, and his sheet has a name of its own.
 const std::string PARTNER_PYJAMA = "classic_dede";
 

@@ -90,8 +90,8 @@ Audio renderEffect(const Recipe& recipe) {
   } else {
     effect.trimTail();
   }
-  setLoudness(recipe.place, effect, recipe.decibels, Measure::burst);
-  limitPeaks(effect);
+  setLoudness(recipe.place, effect, recipe.decibels - 20 * std::log10(recipe.playedVolume),
+              Measure::integrated);
   return effect;
 }
 

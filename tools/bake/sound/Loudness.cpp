@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "bake/sound/Meter.h"
 #include "bake/sound/Sox.h"
 
 namespace bake {
@@ -11,11 +12,13 @@ namespace {
 
 /// Close to the K-weighting of broadcast loudness meters.
 const Words EAR_WEIGHTING{"highpass", "60", "treble", "4", "1500"};
-constexpr double BURST_SECONDS = 0.1;
 constexpr double SUSTAINED_SECONDS = 0.4;
 /// A stretch with less than this share of the loudest one's power is a pause.
 constexpr double PAUSE_POWER = 0.02;
 constexpr double SILENT_POWER = 1e-10;
+/// What the meter reads of silence.
+constexpr double SILENT_LUFS = -70;
+constexpr int LOUDNESS_ROUNDS = 3;
 
 /// Leaves room for the overshoot of the Vorbis codec.
 constexpr double CEILING_DECIBELS = -2.5;
@@ -47,14 +50,22 @@ void smear(Iterator first, Iterator last, double seconds) {
 }  // namespace
 
 void setLoudness(const Place& source, Audio& audio, double decibels, Measure measure) {
-  const bool burst = measure == Measure::burst;
-  auto powers =
-      windowPowers(applySox(source, audio, EAR_WEIGHTING), burst ? BURST_SECONDS : SUSTAINED_SECONDS);
+  if (measure == Measure::integrated) {
+    // What the limiter takes off, the next round puts back on, until both agree.
+    for (int round = 0; round < LOUDNESS_ROUNDS; ++round) {
+      const double loudness = integratedLoudness(audio);
+      if (!(loudness > SILENT_LUFS)) throw Error(source, "makes no sound");
+      audio.amplify(decibelsToGain(decibels - loudness));
+      limitPeaks(audio);
+    }
+    return;
+  }
+  auto powers = windowPowers(applySox(source, audio, EAR_WEIGHTING), SUSTAINED_SECONDS);
   const double loudest = powers.empty() ? 0 : std::ranges::max(powers);
   if (!(loudest > SILENT_POWER)) throw Error(source, "makes no sound");
 
   std::erase_if(powers, [&](double power) { return power < loudest * PAUSE_POWER; });
-  const double power = burst ? loudest : std::accumulate(powers.begin(), powers.end(), 0.0) / powers.size();
+  const double power = std::accumulate(powers.begin(), powers.end(), 0.0) / powers.size();
   audio.amplify(decibelsToGain(decibels) / std::sqrt(power));
 }
 

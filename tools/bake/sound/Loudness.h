@@ -7,9 +7,10 @@
 namespace bake {
 
 enum class Measure {
-  /// The loudest tenth of a second: how an effect strikes the ear.
-  burst,
-  /// The mean of all but the pauses: how music does.
+  /// As broadcast meters do, in LUFS, with the peaks kept from clipping: how an effect is balanced
+  /// against the others.
+  integrated,
+  /// The mean of all but the pauses: how the voices of a piece of music are balanced.
   sustained,
 };
 

@@ -12,6 +12,7 @@
 namespace bake {
 namespace {
 
+/// Where the voices are balanced, before the track is brought to its loudness.
 constexpr double MUSIC_DECIBELS = -17;
 /// Room for echoes and reverberation after the last bar.
 constexpr double TAIL_SECONDS = 4;
@@ -46,8 +47,7 @@ Audio renderMusic(const fs::path& file) {
   for (std::size_t voice = 0; voice < mixes.size(); ++voice)
     music.add(renderVoice(score, voice, mixes[voice]));
   music.fold(score.seconds());
-  setLoudness({file}, music, MUSIC_DECIBELS, Measure::sustained);
-  limitPeaks(music);
+  setLoudness({file}, music, MUSIC_LUFS, Measure::integrated);
   return music;
 }
 

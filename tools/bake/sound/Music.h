@@ -7,6 +7,9 @@
 
 namespace bake {
 
+/// Every track's loudness, in LUFS.
+constexpr double MUSIC_LUFS = -15;
+
 /// A seamless stereo loop, as loud as every other track. Each voice has a `%mix NAME DECIBELS PAN | stages`
 /// line, in order.
 Audio renderMusic(const std::filesystem::path& file);

@@ -83,16 +83,21 @@ Layer parseLayer(const SourceLine& line) {
 }
 
 Recipe parseHeading(const SourceLine& line) {
-  static const std::regex FORM(R"((\w+) +(\S+)(?: +loop +(\S+))?( +embedded)? *(\|.*)?)");
+  static const std::regex FORM(R"((\w+) +(\S+)(?: +loop +(\S+))?( +embedded)?(?: +at +(\S+))? *(\|.*)?)");
   std::smatch match;
   if (!std::regex_match(line.text, match, FORM)) {
-    throw Error(line.place, "expected `NAME DECIBELS [loop SECONDS] [embedded]`");
+    throw Error(line.place, "expected `NAME DECIBELS [loop SECONDS] [embedded] [at VOLUME]`");
   }
   Recipe recipe{.place = line.place,
                 .name = match[1],
                 .decibels = parseNumber(line.place, match[2]),
                 .embedded = match[4].matched,
-                .stages = split(match[5].str(), '|')};
+                .stages = split(match[6].str(), '|')};
+  if (match[5].matched) {
+    recipe.playedVolume = parseNumber(line.place, match[5]);
+    if (!(recipe.playedVolume > 0 && recipe.playedVolume <= 1))
+      throw Error(line.place, "a volume lies above 0 and up to 1");
+  }
   if (match[3].matched) recipe.loopSeconds = parseSeconds(line.place, match[3]);
   if (recipe.loopSeconds && framesIn(*recipe.loopSeconds) == 0)
     throw Error(line.place, "a loop needs a length");
@@ -107,6 +112,8 @@ Recipe parseVariant(const Block& block, std::size_t variant, const Macros& macro
       recipe.layers.push_back(parseLayer(line));
     } else {
       recipe = parseHeading(line);
+      if (const auto words = split(written.text); words.size() > 1 && words[1].starts_with('$'))
+        recipe.role = words[1];
     }
     recipe.text += line.text + '\n';
   }

@@ -24,7 +24,12 @@ struct Layer {
 struct Recipe {
   Place place;
   std::string name;
+  /// Loudness in LUFS, as the game plays it.
   double decibels = 0;
+  /// The macro that gave the loudness, such as `$shot`: the effect's role. Empty for a plain number.
+  std::string role;
+  /// The volume at which the game plays it, which the file makes up for.
+  double playedVolume = 1;
   std::optional<double> loopSeconds;
   bool embedded = false;
   std::vector<Layer> layers;

@@ -12,7 +12,9 @@ namespace {
 constexpr double HEADROOM = 256;
 /// sox's square and sawtooth alias badly unless they are made at a higher rate.
 constexpr int OVERSAMPLING = 4;
-constexpr std::string_view VORBIS_QUALITY = "4";
+constexpr std::string_view EFFECT_QUALITY = "4";
+/// About 110 kbit/s: two minutes and a half of stereo in 2 MB.
+constexpr std::string_view MUSIC_QUALITY = "3";
 
 void runSox(const Place& source, const std::vector<Words>& arguments) {
   Words command{"sox", "-R", "-D", "-V1"};
@@ -37,6 +39,13 @@ Audio readSamples(const fs::path& file, int channels) {
   Audio audio{channels, std::vector<float>(bytes.size() / sizeof(float))};
   bytes.copy(reinterpret_cast<char*>(audio.samples.data()), audio.samples.size() * sizeof(float));
   return audio;
+}
+
+Audio decodeFile(const fs::path& file) {
+  const int channels = std::stoi(runTool({file}, {"sox", "--i", "-c", file}));
+  const TemporaryFolder scratch;
+  runSox({file}, {{file}, rawFile(scratch / "out", channels)});
+  return readSamples(scratch / "out", channels);
 }
 
 Audio synthesize(const Place& source, double seconds, Words oscillator) {
@@ -65,10 +74,17 @@ Audio applySox(const Place& source, Audio audio, const Words& effects) {
   return audio;
 }
 
-std::string encodeOgg(const Place& source, const Audio& audio) {
+void writeSoundFile(const Place& source, const Audio& audio, const fs::path& file) {
   const TemporaryFolder scratch;
-  runSox(source, {writeSamples(scratch / "in", audio),
-                  {"--comment", "", "-C", std::string(VORBIS_QUALITY), scratch / "out.ogg"}});
+  runSox(source, {writeSamples(scratch / "in", audio), {file}});
+}
+
+std::string encodeOgg(const Place& source, const Audio& audio, Quality quality) {
+  const TemporaryFolder scratch;
+  runSox(source,
+         {writeSamples(scratch / "in", audio),
+          {"--comment", "", "-C", std::string(quality == Quality::music ? MUSIC_QUALITY : EFFECT_QUALITY),
+           scratch / "out.ogg"}});
   return readFile(scratch / "out.ogg");
 }
 

@@ -16,7 +16,16 @@ Audio synthesize(const Place& source, double seconds, Words oscillator);
 
 Audio applySox(const Place& source, Audio audio, const Words& effects);
 
-std::string encodeOgg(const Place& source, const Audio& audio);
+/// In the format that the file's extension names.
+void writeSoundFile(const Place& source, const Audio& audio, const std::filesystem::path& file);
+
+/// Vorbis quality: effects are short, and music is long and downloaded by the web build.
+enum class Quality { effect, music };
+
+std::string encodeOgg(const Place& source, const Audio& audio, Quality quality = Quality::effect);
+
+/// Any file that sox reads, at our rate and with its own channels.
+Audio decodeFile(const std::filesystem::path& file);
 
 /// A headerless file of 32-bit floats.
 Audio readSamples(const std::filesystem::path& file, int channels);

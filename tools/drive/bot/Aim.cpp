@@ -46,7 +46,7 @@ std::optional<double> leadOf(const Thing& target, int frame, const Scene& scene,
 }
 
 bool isWorthFiring(const Scene& scene, Weapon weapon) {
-  return scene.mayShoot && std::ranges::any_of(scene.things, [&](const Thing& thing) {
+  return scene.mayShoot && std::any_of(scene.things.begin(), scene.things.end(), [&](const Thing& thing) {
            const auto lead = thing.target > 0 ? leadOf(thing, 1, scene, weapon) : std::nullopt;
            return lead && std::abs(*lead - scene.hero.center().x) < thing.size.x / 2 + SPREAD;
          });

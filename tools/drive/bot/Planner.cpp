@@ -145,7 +145,7 @@ Move Planner::bestMove(bool mayDash) const {
   const std::array costs{
       next[heroColumn_], next[heroColumn_ - 1] + WALK_COST, next[heroColumn_ + 1] + WALK_COST,
       mayDash ? dashCost(0, heroColumn_, -1) : WALL_COST, mayDash ? dashCost(0, heroColumn_, 1) : WALL_COST};
-  return static_cast<Move>(std::ranges::min_element(costs) - costs.begin());
+  return static_cast<Move>(std::min_element(costs.begin(), costs.end()) - costs.begin());
 }
 
 }  // namespace drive

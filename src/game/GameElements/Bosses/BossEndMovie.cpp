@@ -36,8 +36,9 @@ constexpr std::array<Window, 15> ARRAY_SUBS{{{0.6, 3.28},
 constexpr double SUBTITLE_HEIGHT = 120;
 
 std::string subtitleAt(double time) {
-  const auto* shown = std::ranges::find_if(
-      ARRAY_SUBS, [=](const Window& window) { return time >= window.start && time < window.end; });
+  const auto* shown = std::find_if(ARRAY_SUBS.begin(), ARRAY_SUBS.end(), [=](const Window& window) {
+    return time >= window.start && time < window.end;
+  });
   if (shown == ARRAY_SUBS.end()) return {};
   return Utils::toUpperCase(Traduction::getTrad(fmt::format("ending_sub_{}", shown - ARRAY_SUBS.begin())));
 }

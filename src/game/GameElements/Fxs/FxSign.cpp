@@ -20,7 +20,10 @@ constexpr BannerStep STEPS[] = {
     {"clear_1", 2, "clear_2"},       {"clear_2", 1, "clear_3"},   {"clear_3", 2, ""},
 };
 
-const BannerStep& stepOf(std::string_view clip) { return *std::ranges::find(STEPS, clip, &BannerStep::clip); }
+const BannerStep& stepOf(std::string_view clip) {
+  return *std::find_if(std::begin(STEPS), std::end(STEPS),
+                       [clip](const BannerStep& step) { return step.clip == clip; });
+}
 
 }  // namespace
 

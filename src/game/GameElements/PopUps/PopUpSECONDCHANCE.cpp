@@ -5,21 +5,25 @@
 
 namespace game {
 
-PopUpSECONDCHANCE::PopUpSECONDCHANCE(GameState& level) {
-  const auto answer = [this, &level](void (GameState::*decide)()) {
-    return [this, &level, decide] {
-      playSound("button_click1");
-      hide();
-      (level.*decide)();
-    };
-  };
-
+PopUpSECONDCHANCE::PopUpSECONDCHANCE(GameState& level) : level_(level) {
   addBackdrop(*this);
   card_ = &add<PopUpCard>("bg_popup_lose", 159);
   card_->addHeading("popup_revive", 12);
-  card_->addButton("btn_decline", -35, 92, -4, answer(&GameState::refuseSecondChance));
-  card_->addButton("btn_play", 25, 77, -10, answer(&GameState::activateSecondChance));
+  card_->addButton("btn_decline", -35, 92, -4, [this] { decline(); });
+  card_->addButton("btn_play", 25, 77, -10, [this] { accept(); });
   hide();
+}
+
+void PopUpSECONDCHANCE::accept() { answer(&GameState::activateSecondChance); }
+
+void PopUpSECONDCHANCE::decline() { answer(&GameState::refuseSecondChance); }
+
+// Once: a key pressed with a tap, or again before the level has come back, is not a second answer.
+void PopUpSECONDCHANCE::answer(void (GameState::*decide)()) {
+  if (!showing()) return;
+  playSound("button_click1");
+  hide();
+  (level_.*decide)();
 }
 
 void PopUpSECONDCHANCE::show(Seconds time) {

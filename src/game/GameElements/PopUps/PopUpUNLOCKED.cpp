@@ -51,9 +51,9 @@ PopUpUNLOCKED::PopUpUNLOCKED(GameState& level, Drop id, Vec2 at) {
   addBackdrop(*this);
   celebration_ = &add<Celebration>(grant(level, id, at), level.camera.zoom);
   celebration_->onReady.add(*this, [this] { showing = true; });
-  celebration_->onClosed.add(*this, [this, &level] {
+  celebration_->onClosed.add(*this, [this, &level, id] {
     showing = visible = false;
-    level.hideSpecial();
+    level.hideSpecial(id);
   });
 }
 

@@ -80,11 +80,12 @@ void Tobrino::update(Seconds /*timeDelta*/) {
 }
 
 void Tobrino::updateInControl() {
+  endEmptiedWeapon();
   if (!playsHit()) {
     walkAndDash();
     if (shootingEnabled && !dashing()) updateShooting();
   }
-  checkAmmunition();
+  showAmmunition();
   updateConditions();
 }
 

@@ -53,12 +53,16 @@ void Tobrino::resetShootVars() {
   views_.fxShoot.visible = false;
 }
 
-void Tobrino::checkAmmunition() {
-  if (projectilesState() == Weapon::normal) return;
-  const double left = 1 - std::min(1.0 * gun_.weaponCont / gun_.weaponTime, 1.0);
-  level_.hud->updateWeaponBar(left, tobrinoN);
-  if (left > 0) return;
+double Tobrino::ammunitionLeft() const { return 1 - std::min(1.0 * gun_.weaponCont / gun_.weaponTime, 1.0); }
 
+void Tobrino::showAmmunition() {
+  if (projectilesState() != Weapon::normal) level_.hud->updateWeaponBar(ammunitionLeft(), tobrinoN);
+}
+
+// Runs before he shoots, so that a gun goes on the frame after the shot that emptied it, and never fires
+// past its capacity.
+void Tobrino::endEmptiedWeapon() {
+  if (projectilesState() == Weapon::normal || ammunitionLeft() > 0) return;
   playSound("weapon_end");
   takeUp(Weapon::normal);
   level_.hud->changeWeapon(gun_.traits->hudSlot, tobrinoN);

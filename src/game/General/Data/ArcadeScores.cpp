@@ -13,8 +13,9 @@ void ArcadeScores::loadArcadeData() { scores_.read(); }
 void ArcadeScores::saveArcadeScore(std::string name, int seconds, int score) {
   std::vector<ArcadeScore> scores = scores_;
   scores.push_back({.name = std::move(name), .seconds = seconds, .score = score, .isNew = true});
-  std::ranges::stable_sort(scores, std::greater{},
-                           [](const ArcadeScore& entry) { return std::pair(entry.seconds, entry.score); });
+  std::stable_sort(scores.begin(), scores.end(), [](const ArcadeScore& a, const ArcadeScore& b) {
+    return std::pair(a.seconds, a.score) > std::pair(b.seconds, b.score);
+  });
   scores_ = scores;
 }
 

@@ -24,7 +24,13 @@ SaveRule<T> progress(Group group, std::function<bool(const T&)> valid = {}) {
 }
 
 bool holdsNoNegative(const LevelProgress::SurvivalRecords& records) {
-  return std::ranges::all_of(records | std::views::join | std::views::join, within(0));
+  const auto noNegative = within(0);
+  for (const auto& heroes : records) {
+    for (const auto& record : heroes) {
+      if (!std::all_of(record.begin(), record.end(), noNegative)) return false;
+    }
+  }
+  return true;
 }
 
 bool isWorldOrNone(const std::string& word) { return word == "none" || fromText<World>(word); }
@@ -147,24 +153,23 @@ int LevelProgress::totalStars() const {
 bool LevelProgress::isBeaten(World world) const { return getLevelStars(world, LEVELS) > 0; }
 
 int LevelProgress::levelsXUnlocked() const {
-  return static_cast<int>(
-      std::ranges::count_if(ARCADE_WORLDS, [this](World world) { return isBeaten(world); }));
+  return static_cast<int>(std::count_if(ARCADE_WORLDS.begin(), ARCADE_WORLDS.end(),
+                                        [this](World world) { return isBeaten(world); }));
 }
 
 bool LevelProgress::areAllLevelsXUnlocked() const { return levelsXUnlocked() == std::ssize(ARCADE_WORLDS); }
 
 int LevelProgress::getLastWorld() const {
   if (!isLevelUnlocked(World::Tetris, 1)) return 0;
-  return numberOf(*std::ranges::find_if(STORY_WORLDS.rbegin(), STORY_WORLDS.rend(),
-                                        [this](World world) { return isLevelUnlocked(world, 1); }));
+  return numberOf(*std::find_if(STORY_WORLDS.rbegin(), STORY_WORLDS.rend(),
+                                [this](World world) { return isLevelUnlocked(world, 1); }));
 }
 
 int LevelProgress::getLastWorldSaved() const {
   if (!isLevelUnlocked(World::Tetris, 1)) return 0;
-  for (const World world : ARCADE_WORLDS | std::views::reverse) {
-    if (isBeaten(world)) return numberOf(world);
-  }
-  return 0;
+  const auto beaten = std::find_if(ARCADE_WORLDS.rbegin(), ARCADE_WORLDS.rend(),
+                                   [this](World world) { return isBeaten(world); });
+  return beaten == ARCADE_WORLDS.rend() ? 0 : numberOf(*beaten);
 }
 
 void LevelProgress::addSurvivalScore(int heroes, Difficulty difficulty, int score, int seconds) {

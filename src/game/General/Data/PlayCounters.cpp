@@ -68,7 +68,8 @@ void PlayCounters::count(Goal& goal) {
 void PlayCounters::markPieceAsDestroyed(int kind) {
   if (kind < 0 || kind >= PIECE_KINDS || piecesDestroyed_[kind]) return;
   piecesDestroyed_[kind] = true;
-  if (std::ranges::all_of(piecesDestroyed_, &Saved<bool>::get)) achievements_.unlockAchievement("Tetris_2");
+  if (std::all_of(piecesDestroyed_.begin(), piecesDestroyed_.end(), std::mem_fn(&Saved<bool>::get)))
+    achievements_.unlockAchievement("Tetris_2");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "game/General/Data/ArcadeScores.h"
 #include "game/General/Data/LevelProgress.h"

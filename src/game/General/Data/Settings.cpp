@@ -20,7 +20,9 @@ constexpr Settings::KeyMap DEFAULT_KEYS{{
 bool isResolution(const std::string& name) { return Utils::isInArray(Constants::RESOLUTIONS, name); }
 
 bool holdsKeyCodes(const Settings::KeyMap& keys) {
-  return std::ranges::all_of(keys, [](const auto& codes) { return std::ranges::min(codes) >= 0; });
+  return std::all_of(keys.begin(), keys.end(), [](const auto& codes) {
+    return std::none_of(codes.begin(), codes.end(), [](int code) { return code < 0; });
+  });
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ int Settings::getKey(int player, int slot) const { return keys_.get().at(player)
 
 void Settings::changeKey(int player, int slot, int code) {
   KeyMap keys = keys_;
-  for (auto& codes : keys) std::ranges::replace(codes, code, 0);
+  for (auto& codes : keys) std::replace(codes.begin(), codes.end(), code, 0);
   keys.at(player).at(slot) = code;
   keys_.hold(keys);
   saveKeys();

@@ -70,12 +70,15 @@ void Unlocks::unlockPowerUp(PowerUpId id) {
 }
 
 PowerUpId Unlocks::getLastPowerUp() const {
-  return *std::ranges::find_if(POWER_UPS.rbegin(), POWER_UPS.rend(),
-                               [this](PowerUpId id) { return isPowerUpUnlocked(id); });
+  return *std::find_if(POWER_UPS.rbegin(), POWER_UPS.rend(),
+                       [this](PowerUpId id) { return isPowerUpUnlocked(id); });
 }
 
 PowerUpId Unlocks::getAnAvailablePowerUp() const {
-  return drawByWeight(POWER_UPS | std::views::filter([this](PowerUpId id) { return isPowerUpUnlocked(id); }));
+  std::vector<PowerUpId> unlocked;
+  std::copy_if(POWER_UPS.begin(), POWER_UPS.end(), std::back_inserter(unlocked),
+               [this](PowerUpId id) { return isPowerUpUnlocked(id); });
+  return drawByWeight(unlocked);
 }
 
 PowerUpId Unlocks::getAPowerUp() const { return drawByWeight(POWER_UPS); }
@@ -96,7 +99,7 @@ void Unlocks::upgradePowerUp(PowerUpId id) {
 }
 
 bool Unlocks::canUpgradeAnyPUWithCurrentCoins() const {
-  return std::ranges::any_of(POWER_UPS, [this](PowerUpId id) {
+  return std::any_of(POWER_UPS.begin(), POWER_UPS.end(), [this](PowerUpId id) {
     return isPowerUpUpgradable(id) && CoinManager::getInstance().hasEnoughCoinsToUpgradePowerUp(id);
   });
 }

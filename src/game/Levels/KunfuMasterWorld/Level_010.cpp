@@ -155,7 +155,8 @@ void Level_010::createPowerUp(Vec2 at, Drop id) {
 
 Drop Level_010::coopHelp(Drop id) const {
   const auto lacking = [this](PowerUpId power, auto has) {
-    return GameData::getInstance().isPowerUpUnlocked(power) && !std::ranges::all_of(tobrinos, has);
+    return GameData::getInstance().isPowerUpUnlocked(power) &&
+           !std::all_of(tobrinos.begin(), tobrinos.end(), std::mem_fn(has));
   };
   const bool wounded = std::min(currentLevelData.getHealth(0), currentLevelData.getHealth(1)) < MAX_HEALTH;
   if (wounded && rng().chance(COOP_HELP_CHANCE)) return Drop::energy;

@@ -165,7 +165,9 @@ void Level_010::createPowerUp(Vec2 at, Drop id) {
 // With two heroes, now and then what they lack.
 Drop Level_010::coopHelp(Drop id) const {
   const GameData& data = GameData::getInstance();
-  const auto anyLacks = [this](auto has) { return !std::ranges::all_of(tobrinos, has); };
+  const auto anyLacks = [this](auto has) {
+    return !std::all_of(tobrinos.begin(), tobrinos.end(), std::mem_fn(has));
+  };
   const bool needy = std::min(currentLevelData.getHealth(0), currentLevelData.getHealth(1)) <= NEEDY_HEALTH;
   if (needy && rng().chance(COOP_HELP_CHANCE)) return Drop::energy;
   if (data.isPowerUpUnlocked(PowerUpId::shield) && anyLacks(&Tobrino::shieldOn) &&

@@ -16,12 +16,12 @@ constexpr int LOW_HEALTH = 3;
 
 template <class Test>
 bool Level_008::anyHeroLacks(Test has) const {
-  return !std::ranges::all_of(tobrinos, has);
+  return !std::all_of(tobrinos.begin(), tobrinos.end(), std::mem_fn(has));
 }
 
 // A fruit now and then, and help for whoever needs it; the first of these that comes up decides.
 void Level_008::createPowerUp(Vec2 at, Drop id) {
-  const bool wounded = std::ranges::any_of(tobrinos, [this](const Tobrino* hero) {
+  const bool wounded = std::any_of(tobrinos.begin(), tobrinos.end(), [this](const Tobrino* hero) {
     return currentLevelData.getHealth(hero->tobrinoN) <= LOW_HEALTH;
   });
   if (rng().chance(FRUIT_CHANCE)) {

@@ -31,7 +31,10 @@ class Level_004 final : public SnowBrosGameState {
   // While the charge is owed, it holds a place of its own in the quota until its card is closed.
   Wave createHielera() {
     const bool owed = !GameData::getInstance().charge2Unlocked;
-    if (owed) ++cantCels;
+    if (owed) {
+      ++cantCels;
+      heldInQuota = Drop::charge2Unlocked;
+    }
     return ice(left, 0.82).dropping(owed ? Drop::charge2Unlocked : Drop::random);
   }
 

@@ -30,6 +30,7 @@ class Level_003 final : public TetrisGameState {
   // The key takes a third place in the quota, so the level waits until it has been picked up.
   void startCanion() {
     const bool withKey = !GameData::getInstance().survivalModeUnlocked;
+    if (withKey) heldInQuota = Drop::survivalModeUnlocked;
     addDancersDelayed(Doors::left, 0.3s);
     send(quota(withKey ? 3 : 2), {cannon(left, 0.95)
                                       .after(CEL_TIME_AFTER_DANCE)

@@ -29,6 +29,7 @@ class Level_004 final : public WonderBoyGameState {
   // The item takes a third place in the quota, so the wave waits until it has been picked up.
   void createVolcanica() {
     const bool withItem = !GameData::getInstance().charge1Unlocked;
+    if (withItem) heldInQuota = Drop::charge1Unlocked;
     send(quota(withItem ? 3 : 2),
          {lava(right, 0.4).after(2s).dropping(withItem ? Drop::charge1Unlocked : Drop::random),
           medium(left, 0.4).after(2s)});

@@ -88,7 +88,8 @@ void Level_010::updateWorld() {
 // The duel is over and the arena clear: the enemy shots and the drops are not waited for.
 void Level_010::checkEnd() {
   if (!inPlay() || !boysEnded_ || !fightStarted_) return;
-  if (std::ranges::any_of(FIGHT_KINDS, [this](CellKind kind) { return cellPool(kind).liveCount() > 0; }))
+  if (std::any_of(FIGHT_KINDS.begin(), FIGHT_KINDS.end(),
+                  [this](CellKind kind) { return cellPool(kind).liveCount() > 0; }))
     return;
   nCels = 0;
   cantCels = 1;
@@ -112,7 +113,7 @@ void Level_010::createPowerUp(Vec2 at, Drop id) {
 // With two heroes, now and then what one of them lacks.
 Drop Level_010::coopHelp(Drop id) const {
   const GameData& data = GameData::getInstance();
-  const auto either = [this](auto lacks) { return std::ranges::any_of(tobrinos, lacks); };
+  const auto either = [this](auto lacks) { return std::any_of(tobrinos.begin(), tobrinos.end(), lacks); };
   if (rng().chance(COOP_HELP_CHANCE) &&
       std::min(currentLevelData.getHealth(0), currentLevelData.getHealth(1)) <= WOUNDED_HEALTH)
     return Drop::energy;

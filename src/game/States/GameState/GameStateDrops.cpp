@@ -49,7 +49,8 @@ void GameState::createItem(Vec2 at, double puChance, Drop powerUpToCreate) {
 
 void GameState::createFruit(Vec2 at) {
   const auto& cumulative = Main::frutAcumProbabilities;
-  const auto fruitN = std::ranges::lower_bound(cumulative, rng().next()) - cumulative.begin();
+  const auto fruitN =
+      std::lower_bound(cumulative.begin(), cumulative.end(), rng().next()) - cumulative.begin();
   fruitPool.get({.at = at, .fruitN = static_cast<int>(fruitN)});
 }
 
@@ -85,7 +86,7 @@ Drop GameState::drawPowerUp() {
 // Turns down what would be of no use just now. Asking spends the level's one bomb or invulnerability.
 bool GameState::rejectsPowerUp(PowerUpId id) {
   const auto inHand = [&] {
-    return std::ranges::any_of(tobrinos, [&](const Tobrino* tobrino) {
+    return std::any_of(tobrinos.begin(), tobrinos.end(), [&](const Tobrino* tobrino) {
       return Main::getWeaponNameFromId(tobrino->projectilesState()) == id;
     });
   };
@@ -93,10 +94,11 @@ bool GameState::rejectsPowerUp(PowerUpId id) {
   switch (id) {
     case PowerUpId::invulnerability:
       return !std::exchange(canAppearInvulnerability, false) ||
-             std::ranges::all_of(tobrinos, &Tobrino::invulnerabilityOn);
+             std::all_of(tobrinos.begin(), tobrinos.end(), std::mem_fn(&Tobrino::invulnerabilityOn));
     case PowerUpId::bomb: return !std::exchange(canAppearBomb, false);
     case PowerUpId::freeze: return !canAppearFreeze || celsFreezed || liveCells() <= 1;
-    case PowerUpId::shield: return std::ranges::all_of(tobrinos, &Tobrino::shieldOn);
+    case PowerUpId::shield:
+      return std::all_of(tobrinos.begin(), tobrinos.end(), std::mem_fn(&Tobrino::shieldOn));
     case PowerUpId::energy: {
       int missing = 0;
       for (int player = 0; player < cantPlayers; ++player) {
@@ -128,12 +130,14 @@ void GameState::unlockSpecial(Drop id, Vec2 at) {
   paralyze();
 }
 
-void GameState::hideSpecial() {
+void GameState::hideSpecial(Drop closed) {
   actions().resetActions();
   unparalyze();
   if (!plantsSpecialItem) return;
-  --cantCels;
   for (Tobrino* tobrino : tobrinos) tobrino->updateAccess();
+  if (closed != heldInQuota) return;
+  heldInQuota.reset();
+  --cantCels;
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ void GameState::updateErrors() {
     errorGlitchs_->suppress();
   } else if (errorGlitchs_->forced()) {
     errorGlitchs_->updateForced();
-  } else if (counter < 0 && std::ranges::none_of(tobrinos, &Tobrino::paused)) {
+  } else if (counter < 0 && std::none_of(tobrinos.begin(), tobrinos.end(), std::mem_fn(&Tobrino::paused))) {
     errorGlitchs_->updateTimer(shakeCount_ > 0);
   }
 }

@@ -4,6 +4,7 @@
 #include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/GameElements/PopUps/PopUpPAUSE.h"
+#include "game/GameElements/PopUps/PopUpSECONDCHANCE.h"
 #include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 #include "game/GameElements/Tobrino.h"
 #include "game/States/GameState.h"
@@ -27,20 +28,26 @@ void GameState::chatTouched(const Touch& touch) {
   }
 }
 
+bool GameState::offersSecondChanceNow() const { return popUpSecondChance && popUpSecondChance->showing(); }
+
 void GameState::pressEscapeWithKeyboard(int player) {
+  if (offersSecondChanceNow()) return popUpSecondChance->decline();
   if (chatAwaitsTap()) return chatText->advanceChat();
   pauseOrUnpause(player);
 }
 
 void GameState::pressBackWithKeyboard(int player) {
   hud->hideControlShoot();
+  if (offersSecondChanceNow()) return popUpSecondChance->decline();
   if (gamePaused && !popUpEndAdded) popUpPause->pressBackWithKeyboard(player);
 }
 
 void GameState::pressEnterWithKeyboard(int player, bool enter) {
   if (!enter) hud->hideControlShoot();
 
-  if (chatAwaitsTap()) {
+  if (offersSecondChanceNow()) {
+    popUpSecondChance->accept();
+  } else if (chatAwaitsTap()) {
     chatText->advanceChat();
   } else if (popUpEndAdded) {
     confirmEnd();

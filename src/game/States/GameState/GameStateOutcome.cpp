@@ -53,7 +53,7 @@ void GameState::deadHandler(int player) {
   for (Tobrino* tobrino : tobrinos) {
     tobrino->group = isDead(tobrino) ? Constants::TOBRINO2_Z : Constants::TOBRINO_Z;
   }
-  if (std::ranges::all_of(tobrinos, isDead)) lose();
+  if (std::all_of(tobrinos.begin(), tobrinos.end(), isDead)) lose();
 }
 
 void GameState::lose(bool immediately) {

@@ -30,7 +30,7 @@ void GameState::addOneCombo() {
   currentLevelData.addOneCombo();
   const Weapon weapon = hero().projectilesState();
   if (currentLevelData.combosCountedWithSameWeapon() == SAME_WEAPON_STREAK &&
-      std::ranges::count(WEAPONS_WITH_ACHIEVEMENT, weapon) > 0) {
+      std::count(WEAPONS_WITH_ACHIEVEMENT.begin(), WEAPONS_WITH_ACHIEVEMENT.end(), weapon) > 0) {
     GameData::getInstance().unlockAchievement(fmt::format("power_{}", traitsOf(weapon).powerUp));
   }
   contToStopComboStreak_ = 0;
@@ -42,7 +42,8 @@ void GameState::addOneCombo() {
     hudArcade_->appearComboWord();
   }
   hudArcade_->updateComboNumber(streak);
-  if (const auto* found = std::ranges::find(COMPLIMENT_STREAKS, streak); found != COMPLIMENT_STREAKS.end()) {
+  if (const auto* found = std::find(COMPLIMENT_STREAKS.begin(), COMPLIMENT_STREAKS.end(), streak);
+      found != COMPLIMENT_STREAKS.end()) {
     hudArcade_->setComboCompliment(static_cast<int>(found - COMPLIMENT_STREAKS.begin()));
   }
 }

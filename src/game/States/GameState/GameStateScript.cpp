@@ -14,7 +14,8 @@ bool isDue(const waves::Spawn& spawn) { return Main::hard || !spawn.hardOnly; }
 }  // namespace
 
 void GameState::send(const waves::Wave& wave) {
-  send(waves::quota(static_cast<int>(std::ranges::count_if(wave.spawns(), isDue))), wave);
+  send(waves::quota(static_cast<int>(std::count_if(wave.spawns().begin(), wave.spawns().end(), isDue))),
+       wave);
 }
 
 void GameState::send(waves::Quota quota, const waves::Wave& wave) {

@@ -55,7 +55,7 @@ void SurvivalGameState::everySecond() {
   hud->setSecondsSurvived(seconds);
   timeToNextCel_ = std::min(timeToNextCel_ + 0.5, coopMode ? LONGEST_COOP_GAP : LONGEST_GAP);
 
-  if (const auto* reached = std::ranges::find(MILESTONE_SECONDS, seconds);
+  if (const auto* reached = std::find(MILESTONE_SECONDS.begin(), MILESTONE_SECONDS.end(), seconds);
       reached != MILESTONE_SECONDS.end()) {
     GameData::getInstance().unlockAchievement(
         fmt::format("survival_{}{}", coopMode ? "coop_" : "", reached - MILESTONE_SECONDS.begin() + 1));

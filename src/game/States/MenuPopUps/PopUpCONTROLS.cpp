@@ -2,6 +2,7 @@
 
 #include "engine/display/AnimationSequence.h"
 #include "game/General/GameData.h"
+#include "game/General/KeyLabels.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
 #include "game/Shortcuts.h"
@@ -113,7 +114,7 @@ void PopUpCONTROLS::updateKeys() {
   for (int slot = 0; slot < SLOTS; ++slot) {
     for (const int player : {0, 1}) {
       const int code = data.getKey(player, slot);
-      arrayControls_.at(slot).cells.at(player)->text = code == 0 ? "---" : platform::keyName(code);
+      arrayControls_.at(slot).cells.at(player)->text = code == 0 ? "---" : keyLabel(code);
     }
   }
 }

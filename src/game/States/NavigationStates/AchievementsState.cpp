@@ -22,8 +22,9 @@ constexpr Seconds KEY_SCROLL_TIME = 0.7s;
 
 // "TOTAL: 3/76".
 std::string tally(std::string_view key, std::span<const std::string_view> ids) {
-  const auto unlocked = std::ranges::count_if(
-      ids, [](std::string_view id) { return GameData::getInstance().isAchievementUnlocked(id); });
+  const auto unlocked = std::count_if(ids.begin(), ids.end(), [](std::string_view id) {
+    return GameData::getInstance().isAchievementUnlocked(id);
+  });
   return fmt::format("{}: {}/{}", getTrad(key), unlocked, ids.size());
 }
 

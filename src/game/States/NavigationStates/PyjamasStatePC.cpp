@@ -43,7 +43,7 @@ void PyjamasStatePC::createMenuSpecificObjects(Sprite& root) {
 
 void PyjamasStatePC::createWorlds() {
   const auto& list = GameData::PYJAMAS_LIST;
-  const auto worn = std::ranges::find(list, GameData::getInstance().currentPyjama.get());
+  const auto worn = std::find(list.begin(), list.end(), GameData::getInstance().currentPyjama.get());
   const int opening = worn == list.end() ? 0 : static_cast<int>(worn - list.begin());
   for (const Pyjama pyjama : list) {
     auto& card = carousel->addCard<Sprite>();

@@ -156,19 +156,33 @@ TEST_F(PopUpsTest, LevelSelectionFromAReplayedFinaleOpensTheWorldBeingPlayed) {
   }
 }
 
+// By touch, or with the keys that confirm elsewhere and the back key, for a player without a touch screen.
 TEST_F(PopUpsTest, TheSecondChanceRevivesOrEndsTheLevel) {
-  const auto answer = [&](std::string_view button) {
+  using enum platform::PadControl;
+  const struct {
+    std::function<void()> answer;
+    bool revives;
+  } cases[] = {
+      {[&] { session.tapButton("btn_play"); }, true}, {[&] { session.tapButton("btn_decline"); }, false},
+      {[&] { session.push(BUTTON_BOTTOM); }, true},   {[&] { session.push(START); }, true},
+      {[&] { session.push(BUTTON_RIGHT); }, false},
+  };
+  for (const auto& [answer, revives] : cases) {
     start().currentLevelData.secondsSurvived = 60;
     level().currentLevelData.setHealth(0, -1);
     session.frames(200);
-    session.tapButton(button);
+    ASSERT_TRUE(level().offersSecondChanceNow());
+    session.takeSounds();
+    answer();
     session.frames(200);
-  };
-  answer("btn_play");
-  EXPECT_EQ(hearts(), 1);
-  EXPECT_THAT(buttons(), IsEmpty());
-  answer("btn_decline");
-  EXPECT_THAT(buttons(), ElementsAre("btn_level_select", "btn_replay"));
+    EXPECT_THAT(session.takeSounds(), Contains("button_click1"));
+    if (revives) {
+      EXPECT_EQ(hearts(), 1);
+      EXPECT_THAT(buttons(), IsEmpty());
+    } else {
+      EXPECT_THAT(buttons(), ElementsAre("btn_level_select", "btn_replay"));
+    }
+  }
 }
 
 TEST_F(PopUpsTest, TheResultCardOffersTheWaysOnThatFitTheLevel) {

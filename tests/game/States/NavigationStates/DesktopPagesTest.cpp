@@ -151,7 +151,7 @@ TEST_F(DesktopPagesTest, TheControlsShowTheKeyMapAndRestoreItsDefaults) {
   tapText(getTrad("keyboard"));
   const PopUpCONTROLS& controls = *menu().popUpControls;
   ASSERT_TRUE(controls.showing());
-  EXPECT_THAT(texts(), IsSupersetOf({"LEFT", "RIGHT", "---", "PERIOD", "NUMBER_1"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"LEFT", "RIGHT", "---", ".", "1"}));
   EXPECT_EQ(std::ranges::count(texts(), "---"), 1) << "one key never serves two slots";
 
   tapText(getTrad("default"));
@@ -170,6 +170,31 @@ TEST_F(DesktopPagesTest, TheControlsShowTheKeyMapAndRestoreItsDefaults) {
   EXPECT_FALSE(menu().popUpControls->showing());
   EXPECT_EQ(played("button_accept"), 1);
   EXPECT_TRUE(settings().showing());
+}
+
+// As their caps say them, in the player's words, and each within its cap.
+TEST_F(DesktopPagesTest, TheControlsShowEachKeyAsItsCapSaysIt) {
+  const std::pair<int, int> worded[] = {{6, 32}, {7, 20}, {8, 34}, {9, 46}, {10, 97}};  // Slot and key.
+  for (const auto& [slot, code] : worded) data().changeKey(0, slot, code);
+  for (const Language language : allOf<Language>()) {
+    Lang::getInstance().setCurrentLang(toText(language));
+    openMenu();
+    menu().showPopUpSettings();
+    menu().showPopUpControls();
+    session.frames(SPRING_FRAMES);
+    const std::vector<std::string> words{getTrad("key_left"),         getTrad("key_up"),
+                                         getTrad("key_space"),        getTrad("key_caps_lock"),
+                                         getTrad("key_page_down"),    getTrad("key_delete"),
+                                         getTrad("key_numpad") + " 1"};
+    EXPECT_THAT(texts(), IsSupersetOf(words)) << toText(language);
+    EXPECT_THAT(texts(), IsSupersetOf({"Z", "X", "A", "W", "1"}));
+    for (const char* raw : {"PERIOD", "MINUS", "NUMBER_1", "NUMPAD_1", "PAGE_DOWN", "CAPS_LOCK"}) {
+      EXPECT_THAT(texts(), Not(Contains(raw))) << toText(language);
+    }
+    for (const TextField* field : session.app().stage.findVisible<TextField>()) {
+      EXPECT_FALSE(field->overflows()) << field->text << " in " << toText(language);
+    }
+  }
 }
 
 TEST_F(DesktopPagesTest, AResolutionIsSavedAndAppliedAndTheChooserStaysOpen) {

@@ -136,7 +136,7 @@ void PacmanGhost::head(double target) {
 
 void PacmanGhost::update(Seconds timeDelta) {
   anim_.update(timeDelta);
-  const bool touching = std::ranges::any_of(touching_, [](bool on) { return on; });
+  const bool touching = std::find(touching_.begin(), touching_.end(), true) != touching_.end();
   if (!move || !touching || appearing_ || tilting_) return;
   if (azulado_) return die();
   if (eating_) return;
