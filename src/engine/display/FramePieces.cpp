@@ -92,13 +92,13 @@ std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter) {
       }
     }
     for (Run& run : runs) {
-      const auto same = std::ranges::find_if(open, [&](const Run& above) {
+      const auto same = std::find_if(open.begin(), open.end(), [&](const Run& above) {
         return above.first == run.first && above.end == run.end && above.kind == run.kind;
       });
       if (same != open.end()) run.top = same->top;
     }
     for (const Run& above : open) {
-      const bool goesOn = std::ranges::any_of(runs, [&](const Run& run) {
+      const bool goesOn = std::any_of(runs.begin(), runs.end(), [&](const Run& run) {
         return run.first == above.first && run.end == above.end && run.kind == above.kind;
       });
       if (!goesOn) close(above, row);
