@@ -21,6 +21,10 @@ if(TOBRINO_SANITIZE)
                       -Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # Unsanitized itself, so that it links into the baker too, which runs unsanitized.
+  add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+  target_compile_options(sanitizer_options PRIVATE -fno-sanitize=all)
+  link_libraries(sanitizer_options)
 endif()
 
 find_program(CCACHE ccache)

@@ -46,9 +46,22 @@ void Engine::step() {
 
 Renderer& Engine::render() {
   machine.beginFrame();
-  if (!renderer_) renderer_ = std::make_unique<Renderer>();
+  if (!renderer_) {
+    // In the first frame, which shows no screen yet.
+    renderer_ = std::make_unique<Renderer>();
+    renderer_->frames().makePage();
+  }
   stage.render(*renderer_);
   return *renderer_;
+}
+
+void Engine::prepare(const std::vector<Texture>& pictures) {
+  if (!renderer_) return;
+  for (const Texture& picture : pictures) renderer_->frames().prepare(picture);
+}
+
+void Engine::idle(std::chrono::steady_clock::time_point deadline) {
+  if (renderer_) renderer_->frames().decodeUntil(deadline);
 }
 
 void Engine::destroyState() {

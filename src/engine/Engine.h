@@ -1,9 +1,12 @@
 // The running application: one current screen, and the stage, clock, input and sound that screens share.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/assets/Texture.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
@@ -61,6 +64,11 @@ class Engine : public Owner, public Current<Engine> {
   void step();
   // Draws the stage. The picture can be read from the result until Platform::endFrame shows it.
   Renderer& render();
+  // Pictures that a screen about to open will show: their frames are decoded and stored while the current
+  // one waits, so that the new one's first frames cost no more than others. Nothing where nothing is drawn.
+  void prepare(const std::vector<Texture>& pictures);
+  // The time until `deadline` is free: where frames are decoded in slices, they are decoded in it.
+  void idle(std::chrono::steady_clock::time_point deadline);
 
  protected:
   // In every step, before the screen is updated.

@@ -35,12 +35,19 @@ void MainLoop::tick(Clock::time_point now) {
   }
   stepped_ = steps > 0;
   if (stepped_) show();
+  // Where the browser calls a turn at each frame that it draws, this is the only idle time there is.
+  engine_.idle(now + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep()));
 }
 
 void MainLoop::rest() {
   if (engine_.active()) {
-    // Drawing costs as much as a frame, so a turn that ran no step waits for the next.
-    if (!stepped_) std::this_thread::sleep_for(pacer_.untilNextStep());
+    // Drawing costs as much as a frame, so a turn that ran no step waits for the next, and lends the
+    // engine the time until then.
+    if (!stepped_) {
+      const auto next = Clock::now() + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep());
+      engine_.idle(next);
+      std::this_thread::sleep_until(next);
+    }
     return;
   }
   if (const auto event = engine_.machine.nextEvent(platform::FOREVER)) handle(*event);

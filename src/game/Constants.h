@@ -221,7 +221,6 @@ inline constexpr double LOWER_CHAT_Y = 40;
 inline constexpr double DEDE_GAME_SCALE = 0.2;
 inline constexpr double DEDE_LLUVIA_SCALE = 0.35;
 inline constexpr double FLASH_ALPHA = 0.98;
-inline constexpr double LEAVING_FREEZE_ALPHA = 0.7;
 inline constexpr double GHOST_EYES_Y = 132.5;
 inline constexpr double WOOD_SIGN_Y = 268.9;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <span>
 
 #include <fmt/ranges.h>
@@ -121,13 +122,16 @@ TEST(BakedSounds, EveryEffectIsAsLoudAsItsRoleAsTheGamePlaysIt) {
   EXPECT_GT(measured, 200);
 }
 
-TEST(BakedSounds, EveryTrackIsAsLoudAsTheOthers) {
+TEST(BakedSounds, EveryTrackPlaysTwoMinutesBeforeItRepeatsAsLoudAsTheOthersAndStaysSmall) {
   const auto& [files, sounds] = shipped();
   int tracks = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!files[i].stem().string().starts_with("music_")) continue;
     ++tracks;
+    EXPECT_GE(sounds[i].frames(), framesIn(120)) << files[i].filename();
     EXPECT_NEAR(integratedLoudness(sounds[i]), MUSIC_LUFS, 0.5) << files[i].filename();
+    // The web build downloads them.
+    EXPECT_LT(fs::file_size(files[i]), 2'000'000U) << files[i].filename();
   }
   EXPECT_EQ(tracks, 12);
 }
@@ -155,6 +159,32 @@ std::string sound(const Recipe& recipe) {
                     layer.envelope, fmt::join(layer.source, " "), fmt::join(layer.stages, " "));
   }
   return played;
+}
+
+// A bare tone sounds like a test signal. An effect has a body and a texture, noise or a sampled instrument
+// loud enough to hear, and something that moves: a slide, a sweep, a vibrato or a run of starts.
+TEST(BakedSounds, EveryEffectIsLayeredWithATextureAndMoves) {
+  constexpr double QUIETEST_TEXTURE = -12;
+  static const std::regex SLIDE(R"(\d+/\d+)");
+  for (const Recipe& recipe : recipes()) {
+    bool texture = false;
+    bool moves = false;
+    for (const Layer& layer : recipe.layers) {
+      const std::string& source = layer.source[0];
+      const bool sampled = source == "play" || source == "drums";
+      texture |= sampled || (source.ends_with("noise") && layer.decibels >= QUIETEST_TEXTURE);
+      moves |=
+          sampled || layer.starts.size() > 1 ||
+          std::ranges::any_of(layer.source,
+                              [](const std::string& word) { return std::regex_match(word, SLIDE); }) ||
+          std::ranges::any_of(layer.stages, [](const std::string& stage) {
+            return stage.starts_with("sweep") || stage.starts_with("wobble") || stage.starts_with("bend");
+          });
+    }
+    EXPECT_GE(recipe.layers.size(), 2U) << recipe.name;
+    EXPECT_TRUE(texture) << recipe.name << " has no noise or instrument to give it a texture";
+    EXPECT_TRUE(moves) << recipe.name << " stands still";
+  }
 }
 
 TEST(BakedSounds, NoTwoRecipesPlayTheSameSound) {

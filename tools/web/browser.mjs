@@ -5,11 +5,12 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 import { serve } from "./serve.mjs";
+import { presetFolder } from "./site.mjs";
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const SITE = process.env.TOBRINO_SITE ?? path.join(ROOT, "build/web");
 // What the site is assembled from: the web build's program and the native build's baked data.
-export const PROGRAM = process.env.TOBRINO_PROGRAM ?? path.join(ROOT, "build/wasm");
+export const PROGRAM = process.env.TOBRINO_PROGRAM ?? presetFolder("web");
 export const BAKED = path.join(ROOT, "build/release");
 
 // A phone of 844 x 390 points held sideways, at three pixels a point.

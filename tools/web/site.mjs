@@ -1,7 +1,8 @@
-// Assembles the static site: node tools/web/site.mjs --program DIR --baked DIR --out DIR
+// Assembles the static site: node tools/web/site.mjs --program DIR|--preset NAME --baked DIR --out DIR
 //
-// --program holds the web build's tobrino.js, tobrino.wasm and licences/, --baked the native build's
-// data_mobile/ and icon/. The site gets the page (web/), the program, the data laid out as the game reads it, and files.json,
+// --program holds the web build's tobrino.js, tobrino.wasm and licences/, or --preset names the CMake preset
+// that builds them; --baked the native build's data_mobile/ and icon/. The site gets the page (web/), the
+// program, the data laid out as the game reads it, and files.json,
 // which lists each data file with its size and digest. The service worker gets this build's line.
 import { createHash } from "node:crypto";
 import fs from "node:fs";
@@ -96,11 +97,29 @@ export function bytesBeforeTheMenu(out, listing) {
          [...firstFiles].reduce((sum, name) => sum + listing.files[name][0], 0);
 }
 
+// The build folder of a CMake preset, as CMakePresets.json gives it.
+export function presetFolder(name) {
+  const presets = JSON.parse(fs.readFileSync(path.join(root, "CMakePresets.json"), "utf8")).configurePresets;
+  for (let preset = presets.find((each) => each.name === name); preset;) {
+    if (preset.binaryDir) {
+      return path.resolve(root, preset.binaryDir.replaceAll("${sourceDir}", root).replaceAll("${presetName}", name));
+    }
+    const parent = [preset.inherits ?? []].flat()[0];
+    preset = presets.find((each) => each.name === parent);
+  }
+  throw new Error(`no build folder for the preset ${name}`);
+}
+
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const { values } = parseArgs({ options: { program: { type: "string" }, baked: { type: "string" },
-                                            out: { type: "string" } } });
+  const { values } = parseArgs({ options: { program: { type: "string" }, preset: { type: "string" },
+                                            baked: { type: "string" }, out: { type: "string" } } });
+  if (values.preset) values.program = presetFolder(values.preset);
   if (!values.program || !values.baked || !values.out) {
-    console.error("usage: site.mjs --program DIR --baked DIR --out DIR");
+    console.error("usage: site.mjs --program DIR|--preset NAME --baked DIR --out DIR");
+    process.exit(2);
+  }
+  if (path.resolve(values.program) === path.resolve(values.out)) {
+    console.error(`The program is built in ${values.out}, where the site goes.`);
     process.exit(2);
   }
   const { firstBytes } = assemble(values);

@@ -16,7 +16,7 @@ install_web_tools() {
 build_site() {
   build release tobrino
   build web tobrino
-  node "$root/tools/web/site.mjs" --program "$root/build/wasm" --baked "$root/build/release" --out "$root/build/web"
+  node "$root/tools/web/site.mjs" --preset web --baked "$root/build/release" --out "$root/build/web"
 }
 
 # check_site: checks the site's assembly and server, then builds the site and plays it in the browser.

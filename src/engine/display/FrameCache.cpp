@@ -19,8 +19,10 @@ constexpr int LARGEST_PAGE = 4096;
 constexpr double LARGEST_ZOOM = 4.0 / 3;
 // Pages hold frames of atlases let go until this share of them is of atlases still held.
 constexpr double LEAST_FULLNESS = 0.5;
-// Frames decoded ahead that are put on the pages in one frame, at most. Each is a copy into a page.
+// Frames decoded ahead that are put on the pages in one frame, at most, and their pixels. Each is a copy into
+// a page: a large background takes a third of a millisecond.
 constexpr std::size_t MOST_READY = 32;
+constexpr std::size_t MOST_READY_BYTES = std::size_t{8} << 20;
 // Of the budget, the most that frames decoded ahead may fill while they wait to be stored.
 constexpr std::size_t WAITING_SHARE = 9;
 
@@ -45,6 +47,7 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   Sheet& sheet = sheetOf(texture.sheet());
   const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
   if (isNew) {
+    ++decodedWhenDrawn_;
     try {
       entry->second = *store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_), true);
     } catch (const AssetError&) {
@@ -70,6 +73,22 @@ FrameCache::Sheet& FrameCache::sheetOf(const std::shared_ptr<const AtlasSheet>& 
   return sheets_.emplace_back(Sheet{sheet.get(), sheet, {}});
 }
 
+void FrameCache::prepare(const Texture& texture) {
+  if (texture.frame().width == 0) return;
+  Sheet& sheet = sheetOf(texture.sheet());
+  const FrameLook look = lookOf(texture);
+  if (!sheet.frames.contains(look) && sheet.prepared.insert(look).second) {
+    decoder_.request(texture, wantedDensity(), pageSize_);
+  }
+}
+
+void FrameCache::makePage() {
+  if (pages_.empty() && !sparePage_) {
+    sparePage_ = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
+    textureBytes_ += pageBytes_;
+  }
+}
+
 double FrameCache::wantedDensity() const { return pixelsPerUnit_ * LARGEST_ZOOM; }
 
 // An animation that has begun will soon show its other frames: they are decoded on the side meanwhile.
@@ -77,7 +96,8 @@ void FrameCache::askAhead(Sheet& sheet, const Texture& texture) {
   if (texture.frameCount() < 2 || !sheet.askedAhead.insert(&texture.clip()).second) return;
   for (int frame = 0; frame < texture.frameCount(); ++frame) {
     const Texture other = texture.withFrame(frame);
-    if (other.frame().width > 0 && !sheet.frames.contains(lookOf(other))) {
+    const FrameLook look = lookOf(other);
+    if (other.frame().width > 0 && !sheet.frames.contains(look) && !sheet.prepared.contains(look)) {
       decoder_.request(other, wantedDensity(), pageSize_);
     }
   }
@@ -92,7 +112,7 @@ std::optional<FrameCache::Stored> FrameCache::store(Sheet& sheet, const Texture&
   const int width = pixels.width - 2 * gutter;
   const int height = pixels.height - 2 * gutter;
   const auto mayTake = [&](std::size_t bytes) {
-    return drawn || textureBytes_ + bytes <= budget_ - budget_ / WAITING_SHARE;
+    return drawn || textureBytes_ + bytes + pageBytes_ <= textureBudget();
   };
   Stored stored;
   stbrp_rect place{.w = pixels.width, .h = pixels.height};  // A texture of its own has the pixels at 0, 0.
@@ -111,18 +131,21 @@ std::optional<FrameCache::Stored> FrameCache::store(Sheet& sheet, const Texture&
     stored.page = pages_.back()->texture.get();
     pages_.back()->texture->write(place.x, place.y, pixels);
   }
-  overBudget_ = overBudget_ || textureBytes_ > budget_ - budget_ / WAITING_SHARE;
+  overBudget_ = overBudget_ || textureBytes_ > textureBudget();
   reduced_ = reduced_ || width < frame.width;
   stored.source = Rect{static_cast<double>(place.x + gutter), static_cast<double>(place.y + gutter),
                        static_cast<double>(width), static_cast<double>(height)};
+  stored.pieces = piecesOf(pixels, gutter);
   const double area = static_cast<double>(width + 2 * FRAME_GUTTER) * (height + 2 * FRAME_GUTTER);
   sheet.area += area;
   usedArea_ += area;
   return stored;
 }
 
+std::size_t FrameCache::textureBudget() const { return budget_ - budget_ / WAITING_SHARE; }
+
 void FrameCache::storeReady() {
-  for (FrameDecoder::Ready& ready : decoder_.take(MOST_READY)) {
+  for (FrameDecoder::Ready& ready : decoder_.take(MOST_READY, MOST_READY_BYTES)) {
     const std::shared_ptr<const AtlasSheet> held = ready.sheet.lock();
     if (!held) continue;
     const Texture texture(held, *ready.clip, ready.frame);
@@ -138,7 +161,9 @@ void FrameCache::storeReady() {
     if (stored) {
       entry->second = *stored;
     } else {
-      sheet.frames.erase(entry);  // There is no room for it until it is drawn.
+      // There is no room for it until it is drawn, or until it is asked for again.
+      sheet.frames.erase(entry);
+      sheet.prepared.erase(lookOf(texture));
     }
   }
 }

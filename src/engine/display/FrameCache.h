@@ -13,6 +13,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/display/FrameDecoder.h"
+#include "engine/display/FramePieces.h"
 #include "platform/graphics/GpuTexture.h"
 
 namespace engine {
@@ -23,10 +24,12 @@ class FrameCache {
   struct Stored {
     const platform::GpuTexture* page = nullptr;  // Null for a blank frame.
     Rect source;                                 // In the page's pixels.
+    std::vector<FramePiece> pieces;              // Offsets from the source's corner; none to draw it whole.
   };
 
   // Bytes. The pages, the textures of frames larger than a page and the frames decoded ahead for them share
-  // it: two pages of 4096, and a ninth of it for frames that wait to be stored.
+  // it: two pages of 4096, and a ninth of it for frames that wait to be stored. Frames decoded ahead leave
+  // a page of it to those that are drawn.
   static constexpr std::size_t BUDGET = std::size_t{144} << 20;
 
   // Pages measure `pageSize` a side: by default the GPU's largest, up to 4096. Frames are decoded ahead on a
@@ -38,6 +41,12 @@ class FrameCache {
   // the next `beginFrame`. Throws AssetError.
   const Stored& get(const Texture& texture);
 
+  // A frame that will soon be drawn for the first time: it is decoded and stored ahead, as room allows, so
+  // that its first drawing costs nothing. Frames decoded ahead fill at most the budget less a page.
+  void prepare(const Texture& texture);
+  // Makes the page that the first frame stored will take, which costs as much as several frames to draw.
+  void makePage();
+
   // Not in the middle of a frame. `pixelsPerUnit` is the stage's scale on the window: frames finer than it
   // can show are stored smaller.
   void beginFrame(double pixelsPerUnit);
@@ -46,6 +55,8 @@ class FrameCache {
 
   [[nodiscard]] int pageCount() const { return static_cast<int>(pages_.size()); }
   [[nodiscard]] int size() const;  // Frames.
+  // Frames that had to be decoded in the frame that first drew them, since the cache was made.
+  [[nodiscard]] int decodedWhenDrawn() const { return decodedWhenDrawn_; }
   // Of the room that frames have taken on the pages, the share of those of atlases still held.
   [[nodiscard]] double fullness() const;
   // Of the GPU's memory, by pages and the textures of frames larger than a page, and of frames decoded ahead.
@@ -58,6 +69,7 @@ class FrameCache {
     std::map<FrameLook, Stored> frames;
     double area = 0;                   // That they take on the pages.
     std::set<const Clip*> askedAhead;  // Clips whose frames were asked of the decoder.
+    std::set<FrameLook> prepared;      // Frames asked of the decoder alone.
   };
 
   // A texture, and the skyline of what lies on it: a new frame goes as low and as far left as it fits.
@@ -72,6 +84,8 @@ class FrameCache {
   void askAhead(Sheet& sheet, const Texture& texture);
   [[nodiscard]] std::optional<Stored> store(Sheet& sheet, const Texture& texture,
                                             const PreparedFrame& prepared, bool drawn);
+  // Of the budget, what the textures may take.
+  [[nodiscard]] std::size_t textureBudget() const;
   void storeReady();
   void addPage();
   void startAfresh();
@@ -86,9 +100,10 @@ class FrameCache {
   // A page kept when the cache starts afresh: making one costs as much as several frames.
   std::unique_ptr<platform::GpuTexture> sparePage_;
   std::size_t textureBytes_ = 0;  // Of the pages, the spare one and the textures of their own.
-  bool overBudget_ = false;       // Frames drawn took more than the budget.
-  double usedArea_ = 0;           // Of the pages, by frames of atlases held or let go.
-  bool reduced_ = false;          // Whether any frame was stored smaller than its atlas has it.
+  bool overBudget_ = false;
+  int decodedWhenDrawn_ = 0;  // Frames drawn took more than the budget.
+  double usedArea_ = 0;       // Of the pages, by frames of atlases held or let go.
+  bool reduced_ = false;      // Whether any frame was stored smaller than its atlas has it.
   FrameDecoder decoder_;
 };
 

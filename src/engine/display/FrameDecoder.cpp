@@ -102,12 +102,15 @@ void FrameDecoder::decodeUntil(Clock::time_point deadline) {
   while (mayDecode() && Clock::now() < deadline) decodeNext(lock);
 }
 
-std::vector<FrameDecoder::Ready> FrameDecoder::take(std::size_t most) {
+std::vector<FrameDecoder::Ready> FrameDecoder::take(std::size_t most, std::size_t mostBytes) {
   std::vector<Ready> taken;
   {
     const std::scoped_lock lock(mutex_);
-    while (!ready_.empty() && taken.size() < most) {
-      readyBytes_ -= ready_.front().prepared.pixels.pixels.size() * sizeof(platform::Rgba);
+    std::size_t bytes = 0;
+    while (!ready_.empty() && taken.size() < most && bytes < mostBytes) {
+      const std::size_t frameBytes = ready_.front().prepared.pixels.pixels.size() * sizeof(platform::Rgba);
+      readyBytes_ -= frameBytes;
+      bytes += frameBytes;
       taken.push_back(std::move(ready_.front()));
       ready_.pop_front();
     }

@@ -67,14 +67,14 @@ class FrameDecoder {
   void request(const Texture& texture, double wantedDensity, int pageSize);
   // Without a thread: decodes what is asked, frame by frame, until `deadline` has passed. With one: nothing.
   void decodeUntil(Clock::time_point deadline);
-  // At most `most` of the frames decoded so far, in the order asked.
-  [[nodiscard]] std::vector<Ready> take(std::size_t most);
+  // At most `most` of the frames decoded so far, in the order asked, and no more once they hold `mostBytes`.
+  [[nodiscard]] std::vector<Ready> take(std::size_t most,
+                                        std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
   // Forgets what was asked and decoded: the window wants another density, or the atlases are gone.
   void cancel();
   // Frames decoded and not yet taken stay within `bytes`, but for one larger than that, which waits alone.
   void setRoom(std::size_t bytes);
   [[nodiscard]] std::size_t readyBytes() const;
-  [[nodiscard]] bool hasThread() const { return onThread_; }
 
  private:
   struct Request {

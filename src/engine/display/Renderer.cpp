@@ -11,6 +11,8 @@ using platform::Sampling;
 
 // A quad that covers this part of the window is worth a draw call of its own with cheaper settings.
 constexpr double LARGE_SHARE = 1.0 / 16;
+// A picture that covers this part of the window is worth drawing in pieces, when it has them.
+constexpr double PIECES_SHARE = 1.0 / 64;
 constexpr double MIN_ALPHA = 0.5 / 255;
 
 platform::Rgba premultiplied(Color color, double alpha) {
@@ -47,15 +49,36 @@ void Renderer::drawRect(const RenderState& state, const Rect& area, Color color)
     return;
   }
   submit(state, {*white.page, white.source, area, color,
-                 isLarge(state, area) ? Sampling::nearest : Sampling::linear, true});
+                 isLarge(state, area, LARGE_SHARE) ? Sampling::nearest : Sampling::linear, true});
 }
 
 void Renderer::drawTexture(const RenderState& state, const Texture& texture, Color tint, bool smoothing) {
   if (!texture || !state.reaches(texture.frame().place)) return;
   const FrameCache::Stored& frame = frames_.get(texture);
   if (!frame.page) return;
-  const Sampling sampling = smoothing ? Sampling::linear : Sampling::nearest;
-  submit(state, {*frame.page, frame.source, texture.frame().place, tint, sampling, texture.opaque()});
+  const Patch whole{*frame.page,
+                    frame.source,
+                    texture.frame().place,
+                    tint,
+                    smoothing ? Sampling::linear : Sampling::nearest,
+                    texture.opaque()};
+  // Without blending, even the clear parts are drawn. Pieces meet without a gap only along upright edges.
+  if (frame.pieces.empty() || state.blendMode == BlendMode::none || !state.toWindow.upright() ||
+      !isLarge(state, whole.area, PIECES_SHARE)) {
+    return submit(state, whole);
+  }
+  // They do not overlap: the opaque ones first, which share a draw call.
+  for (const bool opaque : {true, false}) {
+    for (const FramePiece& piece : frame.pieces) {
+      if (piece.opaque != opaque) continue;
+      const auto across = [&](int pixel) { return pixel / whole.source.width; };
+      const auto down = [&](int pixel) { return pixel / whole.source.height; };
+      Patch part = whole;
+      part.part = {across(piece.left), down(piece.top), across(piece.right), down(piece.bottom)};
+      part.opaque = opaque;
+      submit(state, part, opaque);
+    }
+  }
 }
 
 void Renderer::drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area,
@@ -71,19 +94,27 @@ bool Renderer::isVeil(const RenderState& state, const Rect& area, Color color) c
          pixelsOf(intersectionOf(state.toWindow.apply(area), window_)) == pixelsOf(window_);
 }
 
-bool Renderer::isLarge(const RenderState& state, const Rect& area) const {
+bool Renderer::isLarge(const RenderState& state, const Rect& area, double share) const {
   const Rect shown = intersectionOf(state.toWindow.apply(area), state.clip);
-  return shown.width * shown.height >= LARGE_SHARE * window_.width * window_.height;
+  return shown.width * shown.height >= share * window_.width * window_.height;
 }
 
-void Renderer::submit(const RenderState& state, const Patch& patch) {
+void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind) {
   if (state.alpha < MIN_ALPHA) return;
-  const Rect& area = patch.area;
-  platform::DrawState draw{.texture = &patch.texture,
-                           .sampling = patch.sampling,
-                           .blend = blendOf(state, patch.opaque && isLarge(state, area)),
-                           .saturation = static_cast<float>(1 + state.filter.saturation),
-                           .brightness = static_cast<float>(state.filter.brightness)};
+  // Every corner is computed from the same shares, so that pieces of a picture meet without a gap or seam.
+  const auto [left, top, right, bottom] = patch.part;
+  const auto at = [&](double across, double down) {
+    return Vec2{patch.area.x + across * patch.area.width, patch.area.y + down * patch.area.height};
+  };
+  const Vec2 topLeft = at(left, top);
+  const Vec2 bottomRight = at(right, bottom);
+  const Rect area{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  platform::DrawState draw{
+      .texture = &patch.texture,
+      .sampling = patch.sampling,
+      .blend = blendOf(state, hidesWhatIsBehind || (patch.opaque && isLarge(state, area, LARGE_SHARE))),
+      .saturation = static_cast<float>(1 + state.filter.saturation),
+      .brightness = static_cast<float>(state.filter.brightness)};
   if (state.clip != window_) {
     const Rect box = intersectionOf(state.toWindow.apply(area), window_);
     if (pixelsOf(intersectionOf(box, state.clip)) != pixelsOf(box)) draw.scissor = pixelsOf(state.clip);
@@ -91,13 +122,13 @@ void Renderer::submit(const RenderState& state, const Patch& patch) {
 
   const platform::Rgba tint = premultiplied(patch.tint, state.alpha);
   const auto corner = [&](double across, double down) -> platform::Vertex {
-    const Vec2 at = state.toWindow.apply(Vec2{area.x + across * area.width, area.y + down * area.height});
+    const Vec2 point = state.toWindow.apply(at(across, down));
     const double u = (patch.source.x + across * patch.source.width) / patch.texture.width();
     const double v = (patch.source.y + down * patch.source.height) / patch.texture.height();
-    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v),
-            tint};
+    return {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
+            static_cast<float>(v), tint};
   };
-  batcher_.add(draw, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+  batcher_.add(draw, {corner(left, top), corner(right, top), corner(left, bottom), corner(right, bottom)});
 }
 
 }  // namespace engine

@@ -39,11 +39,13 @@ class Renderer : public Current<Renderer> {
     Color tint;
     platform::Sampling sampling = platform::Sampling::linear;
     bool opaque = false;
+    // The part of both that is drawn, as shares of their sides: left, top, right and bottom.
+    std::array<double, 4> part{0, 0, 1, 1};
   };
 
   [[nodiscard]] bool isVeil(const RenderState& state, const Rect& area, Color color) const;
-  [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area) const;
-  void submit(const RenderState& state, const Patch& patch);
+  [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area, double share) const;
+  void submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind = false);
 
   platform::Batcher batcher_;
   GlyphCache glyphs_;

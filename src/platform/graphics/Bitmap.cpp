@@ -7,6 +7,8 @@
 #include <utility>
 
 #include <png.h>
+
+#include "platform/Threads.h"
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb/stb_image_resize.h>
 
@@ -58,17 +60,22 @@ Bitmap resized(const Bitmap& bitmap, int width, int height) {
                                  nullptr, across, down, 0, static_cast<float>(top)) != 0;
   };
   // A large background takes a tenth of a second on one core: bands of rows are filtered side by side, each
-  // reading the rows around it as the whole picture would. A small picture is not worth a thread.
+  // reading the rows around it as the whole picture would. A small picture is not worth a thread, and a
+  // machine without threads for the game filters it whole.
   const auto cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MAX_BANDS));
-  const int bands = std::clamp(height / MIN_BAND_ROWS, 1, cores);
-  std::vector<std::future<bool>> filtered;
-  for (int band = 0; band < bands; ++band) {
-    const int top = height * band / bands;
-    const int bottom = height * (band + 1) / bands;
-    if (top < bottom) filtered.push_back(std::async(std::launch::async, filterRows, top, bottom));
-  }
+  const int bands = hasWorkerThreads() ? std::clamp(height / MIN_BAND_ROWS, 1, cores) : 1;
   bool whole = true;
-  for (std::future<bool>& band : filtered) whole = band.get() && whole;
+  if (bands == 1) {
+    whole = filterRows(0, height);
+  } else {
+    std::vector<std::future<bool>> filtered;
+    for (int band = 0; band < bands; ++band) {
+      const int top = height * band / bands;
+      const int bottom = height * (band + 1) / bands;
+      if (top < bottom) filtered.push_back(std::async(std::launch::async, filterRows, top, bottom));
+    }
+    for (std::future<bool>& band : filtered) whole = band.get() && whole;
+  }
   if (!whole) throw std::runtime_error("cannot resize a picture");
   // The filter's small negative lobes may leave a colour brighter than its alpha allows.
   for (Rgba& pixel : result.pixels) {

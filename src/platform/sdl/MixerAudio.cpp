@@ -30,9 +30,9 @@ int toMixer(double volume) {
 
 // The mixer adds the voices up in floating point, so a sum past full scale is still whole when the limiter
 // gets it; in whole numbers, each voice added would have clipped it.
-void limitMix(void* limiter, Uint8* stream, int bytes) {
+void limitMix(int /*channel*/, void* stream, int bytes, void* limiter) {
   static_cast<Limiter*>(limiter)->process(
-      {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+      {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
 }  // namespace
@@ -61,14 +61,15 @@ MixerAudio::MixerAudio() : subsystem_(SDL_INIT_AUDIO, NO_DEVICE) {
   int channels = 0;
   if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
     limiter_ = std::make_unique<Limiter>(rate, channels);
-    Mix_SetPostMix(limitMix, limiter_.get());
+    // Run on the whole mix, music included, before anything that watches what goes to the device.
+    Mix_RegisterEffect(MIX_CHANNEL_POST, limitMix, nullptr, limiter_.get());
   } else {
     log("the mixer works in whole numbers: loud moments may clip");
   }
 }
 
 MixerAudio::~MixerAudio() {
-  Mix_SetPostMix(nullptr, nullptr);
+  Mix_UnregisterEffect(MIX_CHANNEL_POST, limitMix);
   stream_.reset();
   decoded_.clear();
   Mix_CloseAudio();

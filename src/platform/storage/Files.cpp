@@ -79,7 +79,7 @@ Descriptor::~Descriptor() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
+std::optional<std::string> readFile(const fs::path& path, std::size_t largest) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file) return std::nullopt;
   std::string bytes;
@@ -87,6 +87,7 @@ std::optional<std::string> readFile(const fs::path& path) {
   while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {
     if (count < 0 && errno != EINTR) return std::nullopt;
     if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+    if (bytes.size() > largest) return std::nullopt;
   }
   return bytes;
 }

@@ -25,7 +25,9 @@ class Descriptor {
   int descriptor_;
 };
 
-[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
+// Nothing for a file that cannot be read, or that holds more than `largest` bytes.
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path,
+                                                  std::size_t largest = std::string().max_size());
 
 // Whenever the process dies or the power fails, `path` holds the old bytes or the new ones. The old ones
 // move to backupOf(path). Throws std::system_error, and then the old file is still in place. Links and

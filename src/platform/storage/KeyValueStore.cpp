@@ -1,5 +1,6 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -12,26 +13,82 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A file that nests deeper is garbled, and following it could exhaust the stack.
-constexpr int DEEPEST_NESTING = 32;
+// A file that nests deeper, or is larger, is garbled or crafted: the game's own are 4 deep and 20 kB big.
+constexpr std::size_t DEEPEST_NESTING = 32;
+constexpr std::size_t LARGEST_FILE = 1 << 20;
 constexpr double LARGEST_EXACT_INTEGER = 0x1p53;
 
-Value fromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_array()) {
+// Builds the entries as it reads, and gives up at the first thing that no saved file holds.
+class Reader final : public nlohmann::json_sax<Json> {
+ public:
+  // Once the whole text is read.
+  KeyValueStore::Entries entries;
+
+  bool null() override { return put({}); }
+  bool boolean(bool flag) override { return put(flag); }
+  bool number_integer(number_integer_t number) override { return put(static_cast<double>(number)); }
+  bool number_unsigned(number_unsigned_t number) override { return put(static_cast<double>(number)); }
+  bool number_float(number_float_t number, const string_t&) override { return put(number); }
+  bool string(string_t& text) override { return put(std::move(text)); }
+  bool binary(binary_t&) override { return false; }
+
+  bool start_object(std::size_t) override { return open(true); }
+  bool key(string_t& name) override {
+    open_.back().key = std::move(name);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_array() override { return close(); }
+
+  bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+
+ private:
+  struct Open {
+    bool isRecord;
     Value::List items;
-    for (const Json& item : json) items.push_back(fromJson(item));
-    return items;
-  }
-  if (json.is_object()) {
     Value::Record fields;
-    for (const auto& [name, field] : json.items()) fields.emplace_back(name, fromJson(field));
-    return fields;
+    std::string key;
+  };
+
+  bool open(bool isRecord) {
+    if (open_.size() == DEEPEST_NESTING || (open_.empty() && !isRecord)) return false;
+    open_.push_back({.isRecord = isRecord});
+    return true;
   }
-  return {};
-}
+
+  bool put(Value value) {
+    if (open_.empty()) return false;
+    Open& into = open_.back();
+    if (into.isRecord) {
+      into.fields.emplace_back(std::move(into.key), std::move(value));
+    } else {
+      into.items.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  // A record's fields come out by name, and of two with one name the later stays.
+  bool close() {
+    Open done = std::move(open_.back());
+    open_.pop_back();
+    if (!done.isRecord) return put(std::move(done.items));
+    if (open_.empty()) {
+      for (auto& [key, value] : done.fields) entries.insert_or_assign(std::move(key), std::move(value));
+      return true;
+    }
+    Value::Record fields;
+    std::stable_sort(done.fields.begin(), done.fields.end(),
+                     [](const auto& one, const auto& other) { return one.first < other.first; });
+    for (auto& field : done.fields) {
+      if (!fields.empty() && fields.back().first == field.first) fields.pop_back();
+      fields.push_back(std::move(field));
+    }
+    return put(std::move(fields));
+  }
+
+  std::vector<Open> open_;
+};
 
 struct ToJson {
   Json operator()(const Value& value) const { return std::visit(*this, value.content()); }
@@ -58,24 +115,16 @@ struct ToJson {
 };
 
 std::optional<KeyValueStore::Entries> parse(const std::string& text) {
-  bool tooDeep = false;
-  const auto watchDepth = [&tooDeep](int depth, Json::parse_event_t, const Json&) {
-    tooDeep = tooDeep || depth > DEEPEST_NESTING;
-    return true;
-  };
-  const Json json = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
-  if (tooDeep || !json.is_object()) return std::nullopt;
-
-  KeyValueStore::Entries entries;
-  for (const auto& [key, value] : json.items()) entries.emplace(key, fromJson(value));
-  return entries;
+  Reader reader;
+  if (!Json::sax_parse(text, &reader)) return std::nullopt;
+  return std::move(reader.entries);
 }
 
 }  // namespace
 
 KeyValueStore::KeyValueStore(SaveFolder& folder, std::string_view name)
     : folder_(folder), fileName_(std::string(name) + ".json") {
-  folder_.load(fileName_, [this](const std::string& text) {
+  folder_.load(fileName_, LARGEST_FILE, [this](const std::string& text) {
     auto entries = parse(text);
     if (entries) entries_ = std::move(*entries);
     return entries.has_value();

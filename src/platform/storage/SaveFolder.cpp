@@ -60,11 +60,12 @@ SaveFolder::SaveFolder(fs::path path, Writing writing, Written written)
 
 SaveFolder::~SaveFolder() = default;
 
-void SaveFolder::load(const std::string& name, const std::function<bool(const std::string&)>& accept) {
+void SaveFolder::load(const std::string& name, std::size_t largest,
+                      const std::function<bool(const std::string&)>& accept) {
   wait();
   for (const fs::path& file : {path_ / name, backupOf(path_ / name)}) {
     if (!isPresent(file)) continue;
-    if (const auto text = readFile(file); text && accept(*text)) return;
+    if (const auto text = readFile(file, largest); text && accept(*text)) return;
     if (!setAsideUnreadable(file)) untouchable_.insert(name);
   }
 }

@@ -24,9 +24,10 @@ class SaveFolder {
 
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
-  // Offers the file's text to `accept`, and failing that its last good copy. A file that is refused or
-  // cannot be read is set aside under another name.
-  void load(const std::string& name, const std::function<bool(const std::string&)>& accept);
+  // Offers the file's text to `accept`, and failing that its last good copy. A file that is refused, holds
+  // more than `largest` bytes or cannot be read is set aside under another name.
+  void load(const std::string& name, std::size_t largest,
+            const std::function<bool(const std::string&)>& accept);
 
   // Replaces the file with the text that `produce` gives, keeping the old one as `<name>.bak`. It may run
   // on another thread, or never if a newer save of the file overtakes it. A failure is logged.

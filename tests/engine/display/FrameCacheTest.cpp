@@ -144,6 +144,34 @@ TEST_F(FrameCaching, PicturesThatShareAFramesBytesButLieOrScaleOtherwiseAreStore
   EXPECT_EQ(decoded, 3);
 }
 
+TEST_F(FrameCaching, PicturesPreparedAreStoredBeforeTheyAreDrawn) {
+  for (const char* name : {"wall", "spark", "banner"}) cache.prepare(atlas.getTexture(name));
+  waitForFrames(3);
+  EXPECT_EQ(decoded, 3);
+  cache.get(atlas.getTexture("wall"));
+  cache.get(atlas.getTexture("banner"));
+  EXPECT_EQ(decoded, 3);
+}
+
+// Making a page costs as much as several frames: the first is made before it is needed, and one is kept
+// while no atlas is held.
+TEST_F(FrameCaching, APageMadeAheadOrLeftOverTakesTheNextFrames) {
+  constexpr std::size_t PAGE_BYTES = PAGE * PAGE * 4;
+  cache.makePage();
+  EXPECT_EQ(cache.bytes(), PAGE_BYTES);
+  const FrameCache::Stored wall = cache.get(atlas.getTexture("wall"));
+  EXPECT_EQ(cache.pageCount(), 1);
+  EXPECT_EQ(cache.bytes(), PAGE_BYTES);
+
+  TextureAtlas other = makeAtlas();
+  atlas = {};
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.pageCount(), 0);
+  EXPECT_EQ(cache.bytes(), PAGE_BYTES);
+  EXPECT_EQ(cache.get(other.getTexture("spark")).page, wall.page);
+  EXPECT_EQ(cache.bytes(), PAGE_BYTES);
+}
+
 TEST_F(FrameCaching, AFrameLargerThanAPageGetsATextureOfItsOwn) {
   const FrameCache::Stored wall = cache.get(atlas.getTexture("wall"));
   const FrameCache::Stored banner = cache.get(atlas.getTexture("banner"));
@@ -212,9 +240,9 @@ TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
   EXPECT_EQ(decoded, 2);
 }
 
-// Animations far larger than the budget: what is decoded ahead stays within it, on a thread or in slices,
-// while a frame that is drawn is always stored, and the cache then starts afresh.
-TEST(FrameBudget, FramesDecodedAheadStayWithinTheBudgetAndDrawnOnesAreStoredBeyondIt) {
+// Animations far larger than the budget: what is decoded ahead, on a thread or in slices, leaves a page of
+// the budget to the frames that are drawn, which are always stored; beyond it, the cache starts afresh.
+TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfreshBeyondIt) {
   constexpr int FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
   constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
   constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
@@ -244,15 +272,15 @@ TEST(FrameBudget, FramesDecodedAheadStayWithinTheBudgetAndDrawnOnesAreStoredBeyo
       cache.beginFrame(1);
       EXPECT_LE(cache.bytes(), BUDGET) << onThread;
     }
-    EXPECT_EQ(cache.size(), 18) << onThread;
-    EXPECT_EQ(cache.pageCount(), 2) << onThread;
+    EXPECT_EQ(cache.size(), 9) << onThread;
+    EXPECT_EQ(cache.pageCount(), 1) << onThread;
 
-    const FrameCache::Stored last = cache.get(run.withFrame(FRAMES - 1));
-    EXPECT_NE(last.page, nullptr);
+    for (int frame = 9; frame < 19; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
+    EXPECT_EQ(cache.size(), 19) << onThread;
     EXPECT_EQ(cache.pageCount(), 3) << onThread;
     cache.beginFrame(1);
+    EXPECT_EQ(cache.pageCount(), 0) << onThread;
     EXPECT_LE(cache.bytes(), BUDGET) << onThread;
-    EXPECT_LE(cache.pageCount(), 2) << onThread;
   }
 }
 

@@ -188,6 +188,33 @@ TEST_F(Drawing, MergingBatchesNeverChangesWhatLiesOnTop) {
   EXPECT_LT(renderer.drawCalls(), 30);
 }
 
+// Drawn nearly opaque, the large squares are blended like the rest, and nothing is left out under them.
+TEST_F(Drawing, WhatALargeOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame) {
+  Random random(3);
+  std::vector<Quad*> opaque;
+  for (int index = 0; index < 60; ++index) {
+    const int kind = index % 6;  // Small ones, a large one, and every sixth an opaque one.
+    auto& quad = kind == 5   ? stage.add<Quad>(140 + random.below(40), 130 + random.below(40))
+                 : kind == 4 ? stage.add<Quad>(150 + random.below(150), 100 + random.below(100))
+                             : stage.add<Quad>(10 + random.below(100), 10 + random.below(80));
+    const double x = kind == 5 ? random.below(140) : random.below(320) - 60;
+    const double y = kind == 5 ? random.below(50) : random.below(200) - 40;
+    quad.setPosition(x + 0.25 * random.below(4), y + 0.5 * random.below(2));
+    quad.color = random.below(WHITE);
+    if (kind == 5) {
+      opaque.push_back(&quad);
+    } else {
+      quad.alpha = 0.3 + 0.1 * random.below(6);
+      if (index % 5 == 0) quad.blendMode = BlendMode::add;
+    }
+  }
+  render();
+  const platform::Bitmap drawn = picture;
+  for (Quad* quad : opaque) quad->alpha = 0.999;
+  render();
+  EXPECT_TRUE(drawn.pixels == picture.pixels);
+}
+
 TEST_F(Drawing, InterleavedIconsBarsAndTextsShareTheirDrawCalls) {
   addBakedFonts(stage.fonts);
   for (int row = 0; row < 6; ++row) {
@@ -252,6 +279,49 @@ TEST_F(Drawing, AFrameFinerThanTheWindowIsStoredSmallerAndDrawsTheSame) {
     EXPECT_EQ(stored.height, side) << pixelsPerUnit;
     const double drawn = 4 * pixelsPerUnit;
     EXPECT_EQ(areaOf(GREEN), (Rect{12 * pixelsPerUnit, 12 * pixelsPerUnit, drawn, drawn})) << pixelsPerUnit;
+  }
+}
+
+// A panel of 192 pixels: a clear margin of 40, a half transparent rim of 16 and an opaque middle.
+platform::Bitmap panelPixels() {
+  platform::Bitmap panel(192, 192);
+  for (int y = 40; y < 152; ++y) {
+    for (int x = 40; x < 152; ++x) {
+      const bool rim = x < 56 || x >= 136 || y < 56 || y >= 136;
+      panel.at(x, y) = rim ? platform::Rgba{0, 0, 100, 128} : platform::Rgba{200, 40, 40, 255};
+    }
+  }
+  return panel;
+}
+
+TEST_F(Drawing, ALargePictureDrawnInPiecesLooksAsItWouldWhole) {
+  AtlasSheet sheet = AtlasSheet::parse(R"(
+    <TextureAtlas pack="panel.pack" bytes="1">
+      <Picture name="panel" width="192" height="192" density="1"><Frame offset="0" length="1" w="192" h="192" left="0" top="0"/></Picture>
+    </TextureAtlas>)",
+                                       "panel.xml");
+  sheet.loadFrame = [](const AtlasFrame&) { return panelPixels(); };
+  const TextureAtlas panels(std::move(sheet));
+  stage.color = 0x404040;
+  // One under the clear margin, one under the rim, one under the middle.
+  for (const double at : {20, 44, 100}) stage.add<Quad>(8, 8, GREEN).setPosition(16 + at, 4 + at);
+  stage.add<Image>(panels.getTexture("panel")).setPosition(16, 4);
+  render();
+  // The squares, the opaque middle without blending, and the rest.
+  EXPECT_EQ(renderer.drawCalls(), 3);
+
+  const platform::Bitmap panel = panelPixels();
+  for (int y = 0; y < 192; ++y) {
+    for (int x = 0; x < 192; ++x) {
+      const bool square = std::ranges::any_of(
+          std::array{20, 44, 100}, [&](int at) { return x >= at && x < at + 8 && y >= at && y < at + 8; });
+      const platform::Rgba over = panel.at(x, y);
+      const Color under = square ? GREEN : 0x404040;
+      const auto channel = [&](int top, int bottom) { return top + bottom * (255 - over.alpha) / 255; };
+      const Color expected = rgb(channel(over.red, redOf(under)), channel(over.green, greenOf(under)),
+                                 channel(over.blue, blueOf(under)));
+      ASSERT_THAT(pixel(16 + x, 4 + y), Looks(expected)) << x << ", " << y;
+    }
   }
 }
 

@@ -113,7 +113,7 @@ TEST_F(GameDataTest, EveryKeySurvivesARestart) {
 
 TEST_F(GameDataTest, AValueOfAnotherTypeOrShapeTakesItsDefault) {
   const Entries defaults = inMemory();
-  for (const Value& junk : {Value(), Value("../x"), Value(1e300), Value(Value::List{Value::List{1}, 2})}) {
+  for (const Value& junk : {Value(), Value("../x"), Value(Value::List{Value::List{1}, 2})}) {
     Entries damaged = defaults;
     for (auto& [key, value] : damaged) value = junk;
     damaged.erase("currentLang");
@@ -134,6 +134,27 @@ TEST_F(GameDataTest, AValueOutOfRangeTakesItsDefaultAndTheRestIsKept) {
   const Entries loaded = inMemory();
   for (const auto& [key, value] : outOfRange) EXPECT_EQ(loaded.at(key), defaults.at(key)) << key;
   EXPECT_EQ(data().getLevelScore(World::Pong, 4), 777);
+}
+
+TEST_F(GameDataTest, ANumberBeyondAnIntIsReadAsTheNearestAndStaysInTheFile) {
+  constexpr int LARGEST = std::numeric_limits<int>::max();
+  data().saveLevelsData();
+  restartWith({{"coins", 3e9},
+               {"totalCoinsBought", 1e300},
+               {"Pong_3_score", 2147483648.0},
+               {"cellsKilledTotal", -3e9},
+               {"controlScale", 1e10}});
+  EXPECT_EQ(data().coins(), LARGEST);
+  EXPECT_EQ(data().getLevelScore(World::Pong, 4), LARGEST);
+  data().graphicsHigh = false;
+  EXPECT_EQ(onDisk().at("coins"), Value(3e9)) << "the file keeps what it held until the coins change";
+  ASSERT_TRUE(CoinManager::getInstance().buyPyjama(Pyjama::mario1));
+  EXPECT_EQ(onDisk().at("coins"), Value(LARGEST - 60'000));
+
+  const Entries loaded = inMemory();
+  EXPECT_EQ(loaded.at("totalCoinsBought"), Value(LARGEST));
+  EXPECT_EQ(loaded.at("cellsKilledTotal"), Value(0)) << "no count is below zero";
+  EXPECT_EQ(loaded.at("controlScale"), Value(1)) << "nor a setting beyond its choices";
 }
 
 TEST_F(GameDataTest, UnlocksFoundOutOfOrderSurviveARestart) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 
@@ -6,6 +7,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/audio/Limiter.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryFolder.h"
@@ -28,30 +30,31 @@ SoundClip copyOf(const SoundClip& clip) {
   return SoundClip::File(std::make_shared<std::vector<std::uint8_t>>(bytes, bytes + clip.bytes().size()));
 }
 
-// The peak of what the mixer sends to the device next, from 0 to 1.
+// The peak of what the mixer sends to the device next, where 1 is full scale. The first buffer is skipped: it
+// may hold what was mixed before, and the limiter holds back its last millisecond and a half.
 double listen() {
   struct Meter {
     std::mutex mutex;
     std::condition_variable heard;
     int buffers = 0;
-    int peak = 0;
+    float peak = 0;
   } meter;
   const auto measure = [](void* data, Uint8* bytes, int size) {
     Meter& meter = *static_cast<Meter*>(data);
     const std::scoped_lock lock(meter.mutex);
-    for (const Sint16 sample : std::span(reinterpret_cast<Sint16*>(bytes), size / 2)) {
-      meter.peak = std::max<int>(meter.peak, sample);
+    if (meter.buffers++ == 0) return;
+    for (const float sample : std::span(reinterpret_cast<float*>(bytes), size / sizeof(float))) {
+      meter.peak = std::max(meter.peak, std::abs(sample));
     }
-    ++meter.buffers;
     meter.heard.notify_one();
   };
   Mix_SetPostMix(measure, &meter);
   {
     std::unique_lock lock(meter.mutex);
-    meter.heard.wait(lock, [&] { return meter.buffers >= 2; });
+    meter.heard.wait(lock, [&] { return meter.buffers >= 3; });
   }
   Mix_SetPostMix(nullptr, nullptr);
-  return meter.peak / 32768.0;
+  return meter.peak;
 }
 
 TEST(MixerAudioTest, EffectsAndMusicAreHeardAtTheirVolumeUntilPausedOrStopped) {
@@ -73,6 +76,17 @@ TEST(MixerAudioTest, EffectsAndMusicAreHeardAtTheirVolumeUntilPausedOrStopped) {
     audio.stop(3);
     EXPECT_EQ(listen(), 0);
   }
+}
+
+TEST(MixerAudioTest, ACrowdOfLoudVoicesIsSqueezedUnderFullScale) {
+  const SoundClip tone = makeTone();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  MixerAudio audio;
+  // Four tones at half of full scale, in step: twice as much as fits.
+  for (int voice = 0; voice < 4; ++voice) audio.play(voice, tone, {.volume = 1, .loops = true});
+  const double peak = listen();
+  EXPECT_LE(peak, Limiter::CEILING + 1e-6);
+  EXPECT_GT(peak, Limiter::CEILING * 0.9);
 }
 
 TEST(MixerAudioTest, TheEffectsUnheardForLongestAreLetGoButNeverOneThatPlays) {

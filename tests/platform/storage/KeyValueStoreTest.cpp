@@ -64,7 +64,7 @@ TEST_F(KeyValueStoreTest, KeepsWhatWasFlushedAndNothingLater) {
 }
 
 TEST_F(KeyValueStoreTest, AValueOfTheWrongKindReadsAsNothingAndSurvives) {
-  write("saved.json", R"({"word": "12", "huge": 1e300, "future": {"a": [null, 2]}})");
+  write("saved.json", R"({"word": "12", "huge": 1e300, "future": {"b": 1, "a": [null, 2], "b": 3}})");
   Opened run = open();
   EXPECT_EQ(run.store.get("word").asInt(), std::nullopt);
   EXPECT_EQ(run.store.get("huge").asInt(), std::nullopt);
@@ -74,14 +74,17 @@ TEST_F(KeyValueStoreTest, AValueOfTheWrongKindReadsAsNothingAndSurvives) {
   run.save(1);
   std::string text = textOf("saved.json");
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-  EXPECT_EQ(text, R"({"coins":1,"future":{"a":[null,2]},"huge":1e+300,"word":"12"})");
+  EXPECT_EQ(text, R"({"coins":1,"future":{"a":[null,2],"b":3},"huge":1e+300,"word":"12"})");
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndTheCopyLoaded) {
   open().save(1);
   open().save(2);
   const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-  const std::vector<std::string> damages = {textOf("saved.json").substr(0, 9), "", "\xff\xfe{", "[1]", deep};
+  // Far larger than any save that the game writes, though sound.
+  const std::string huge = R"({"coins": 7, "ballast": ")" + std::string(1 << 20, 'x') + "\"}";
+  const std::vector<std::string> damages = {
+      textOf("saved.json").substr(0, 9), "", "\xff\xfe{", "[1]", deep, huge};
   for (const std::string& damage : damages) {
     write("saved.json", damage);
     EXPECT_EQ(coinsAfterRestart(), 1);

@@ -12,7 +12,7 @@ std::vector<Job> soundJobs(const fs::path& assets) {
   for (const fs::path& file : listFiles(assets / "music", ".abc")) {
     const std::string baked = EMBEDDED_FOLDER + file.stem().string() + ".ogg";
     jobs.push_back({digest({baked, readFile(file)}), [=] {
-                      return Outputs{{baked, encodeOgg({file}, renderMusic(file))}};
+                      return Outputs{{baked, encodeOgg({file}, renderMusic(file), Quality::music)}};
                     }});
   }
   for (const Recipe& recipe : readRecipes(assets / "effects")) {

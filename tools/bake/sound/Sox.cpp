@@ -12,7 +12,9 @@ namespace {
 constexpr double HEADROOM = 256;
 /// sox's square and sawtooth alias badly unless they are made at a higher rate.
 constexpr int OVERSAMPLING = 4;
-constexpr std::string_view VORBIS_QUALITY = "4";
+constexpr std::string_view EFFECT_QUALITY = "4";
+/// About 110 kbit/s: two minutes and a half of stereo in 2 MB.
+constexpr std::string_view MUSIC_QUALITY = "3";
 
 void runSox(const Place& source, const std::vector<Words>& arguments) {
   Words command{"sox", "-R", "-D", "-V1"};
@@ -77,10 +79,12 @@ void writeSoundFile(const Place& source, const Audio& audio, const fs::path& fil
   runSox(source, {writeSamples(scratch / "in", audio), {file}});
 }
 
-std::string encodeOgg(const Place& source, const Audio& audio) {
+std::string encodeOgg(const Place& source, const Audio& audio, Quality quality) {
   const TemporaryFolder scratch;
-  runSox(source, {writeSamples(scratch / "in", audio),
-                  {"--comment", "", "-C", std::string(VORBIS_QUALITY), scratch / "out.ogg"}});
+  runSox(source,
+         {writeSamples(scratch / "in", audio),
+          {"--comment", "", "-C", std::string(quality == Quality::music ? MUSIC_QUALITY : EFFECT_QUALITY),
+           scratch / "out.ogg"}});
   return readFile(scratch / "out.ogg");
 }
 

@@ -19,7 +19,10 @@ Audio applySox(const Place& source, Audio audio, const Words& effects);
 /// In the format that the file's extension names.
 void writeSoundFile(const Place& source, const Audio& audio, const std::filesystem::path& file);
 
-std::string encodeOgg(const Place& source, const Audio& audio);
+/// Vorbis quality: effects are short, and music is long and downloaded by the web build.
+enum class Quality { effect, music };
+
+std::string encodeOgg(const Place& source, const Audio& audio, Quality quality = Quality::effect);
 
 /// Any file that sox reads, at our rate and with its own channels.
 Audio decodeFile(const std::filesystem::path& file);

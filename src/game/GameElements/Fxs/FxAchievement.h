@@ -16,8 +16,13 @@ class FxAchievement final : public Fx {
 
   void initialize(const Params& params);
   void animate();
+  // The level is decided: the toast moves up out of the way of the result card.
+  void clearTheResultCard();
 
  private:
+  [[nodiscard]] bool resultComing() const;
+  [[nodiscard]] double shownY() const;
+
   GameState& level_;
 };
 

@@ -24,7 +24,8 @@ constexpr double BASE_Y = 30;
 constexpr double SMALL_LINE_Y = BASE_Y + 7 - HUD::PC_DISPLACEMENT_Y;
 constexpr double BIG_LINE_Y = SMALL_LINE_Y + 8;
 constexpr double COINS_Y = BASE_Y + 6;
-constexpr double COINS_GAP = 4;  // To the pause button.
+constexpr double SHADE_Y = SMALL_LINE_Y + 15;  // Between the two lines.
+constexpr double COINS_GAP = 4;                // To the pause button.
 
 constexpr std::array LIFE_X{25.0, 459.0};
 constexpr double LIFE_Y = BASE_Y + 21 - HUD::PC_DISPLACEMENT_Y;
@@ -117,6 +118,7 @@ void HUD::addPlayers(Sprite& panels, int cantPlayers, int health, bool showData)
 
 // The big line is the score in the story, and the clock in Survival.
 void HUD::addTopRow(Sprite& panels, bool showData) {
+  addCentred(panels, "hud_top_shade", {STAGE_WIDTH_HALF, SHADE_Y}).touchable = false;
   if (level_.world == World::Survival) {
     secondsSurvivedText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_YELLOW);
     scoreText_ = &addTopLine(panels, SMALL_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_M, FONT_WHITE);

@@ -1,5 +1,6 @@
 #include "game/GameElements/PopUps/PopUpEND.h"
 
+#include "game/GameElements/Fxs/FxAchievement.h"
 #include "game/GameElements/PopUps/Celebration.h"
 #include "game/GameElements/PopUps/InitialsEntry.h"
 #include "game/GameElements/PopUps/LevelExits.h"
@@ -31,7 +32,9 @@ PopUpEND::PopUpEND(GameState& level) : level_(level) { visible = false; }
 PopUpEND::~PopUpEND() { GameData::getInstance().saveSharedObject(); }
 
 void PopUpEND::init(bool won) {
+  decided_ = true;  // Before the settling, which may earn achievements.
   result_ = settle(level_, won);
+  level_.achievementPool.forEach([](FxAchievement& toast) { toast.clearTheResultCard(); });
 
   addBackdrop(*this);
   card_ = &add<ResultCard>(level_.currentLevelData, result_);

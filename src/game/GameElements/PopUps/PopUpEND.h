@@ -31,6 +31,8 @@ class PopUpEND : public Sprite {
   void pressEnterWithKeyboard();
 
   [[nodiscard]] const Settlement& result() const { return result_; }
+  // The outcome is settled, and the card is on its way.
+  [[nodiscard]] bool decided() const { return decided_; }
 
   bool showing = false;  // The card has settled, and its buttons work.
 
@@ -47,6 +49,7 @@ class PopUpEND : public Sprite {
 
   GameState& level_;
   Settlement result_;
+  bool decided_ = false;
   ResultCard* card_ = nullptr;
   // Each is there only when it is due.
   SignGoToUpgrade* signGoToUpgrade_ = nullptr;

@@ -1,5 +1,7 @@
 #include "game/General/Data/Saved.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "game/General/Data/ArcadeScores.h"
@@ -39,7 +41,15 @@ bool take(const std::optional<T>& found, T& into) {
 
 // Each is false for a value of another type or shape.
 bool decode(const Value& value, bool& into) { return take(value.asBool(), into); }
-bool decode(const Value& value, int& into) { return take(value.asInt(), into); }
+// Counts stop at the largest int, but a file may hold more: a number beyond an int's range is read as the
+// nearest int, for the key's rule to judge, rather than lost.
+bool decode(const Value& value, int& into) {
+  const auto number = value.asNumber();
+  if (!number) return false;
+  constexpr double LOWEST = std::numeric_limits<int>::min(), LARGEST = std::numeric_limits<int>::max();
+  into = static_cast<int>(std::clamp(std::trunc(*number), LOWEST, LARGEST));
+  return true;
+}
 bool decode(const Value& value, double& into) { return take(value.asNumber(), into); }
 bool decode(const Value& value, std::string& into) { return take(value.asText(), into); }
 bool decode(const Value& value, Date& into) { return take(value.asDate(), into); }

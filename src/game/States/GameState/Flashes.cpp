@@ -9,8 +9,13 @@
 namespace game {
 namespace {
 
-constexpr Color RED = 0xFF0000;
+// The blinks of both veils keep their rhythm, but change the screen's brightness too little to be flashes: a
+// player sensitive to them must not see a screen flash more than three times in a second. So the bomb blinks
+// a pale red that is as bright as white to the eye, and the end of a freeze blinks the frost by a little.
+constexpr Color PALE_RED = 0xFFE5E5;
 constexpr double FROST_ALPHA = 0.2;
+constexpr double BLINK_LOW = 0.1;
+constexpr double BLINK_PEAK = 0.24;
 constexpr int FADE_START_TENTHS = 14;
 constexpr double SLOWEST_BLINK = 5;
 constexpr double QUICKEST_BLINK = 1.5;
@@ -52,12 +57,12 @@ bool WhiteFlash::update() {
 
 void WhiteFlash::blink(int frameOfFreeze) {
   if (frameOfFreeze % static_cast<int>(blinkPeriod_) != 0) return;
-  constexpr double PEAK = Constants::LEAVING_FREEZE_ALPHA;
+  constexpr double SPAN = BLINK_PEAK - BLINK_LOW;
   color = WHITE;
-  alpha = std::clamp(alpha + perFrame(dimming_ ? -PEAK : PEAK), 0.0, dimming_ ? 1.0 : PEAK);
+  alpha = std::clamp(alpha + perFrame(dimming_ ? -SPAN : SPAN), BLINK_LOW, dimming_ ? 1.0 : BLINK_PEAK);
   if (dimming_) {
-    dimming_ = alpha > 0;
-  } else if (alpha >= PEAK) {
+    dimming_ = alpha > BLINK_LOW;
+  } else if (alpha >= BLINK_PEAK) {
     dimming_ = true;
     blinkPeriod_ = std::max(blinkPeriod_ - perFrame(0.5), QUICKEST_BLINK);
   }
@@ -74,7 +79,7 @@ void BombFlash::update() {
   if (!running_) return;
   ++frame_;
   if (frame_ == frames(2) || frame_ == frames(4)) {
-    color = RED;
+    color = PALE_RED;
   } else if (frame_ == frames(3) || frame_ == frames(5)) {
     color = WHITE;
     alpha = frame_ == frames(3) ? 0.8 : 0.6;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "drive/Spawn.h"
+#include "engine/display/TextField.h"
 #include "game/GameElements/HUD/ErrorGlitch.h"
 #include "game/GameElements/HUD/FreezeGlitch.h"
 #include "game/GameElements/HUD/HUDCombo.h"
 #include "game/GameElements/HUD/OverlayTest.h"
+#include "game/Luminance.h"
 
 namespace game {
 namespace {
@@ -56,6 +59,43 @@ TEST_F(HUDTest, TheTopRowNamesTheLevelOrCountsTheTimeSurvived) {
   hud().setScore(123);
   hud().setSecondsSurvived(3661);
   EXPECT_THAT(texts(), IsSupersetOf({"61:01", "00123"}));
+}
+
+// A bright cell behind the level's title and its score, as the top of its bounce takes it: both stay
+// readable, by the contrast that text of their sizes needs (large text 3, smaller text 4.5).
+TEST_F(HUDTest, TheTitleAndTheScoreStayReadableOverACell) {
+  start();
+  drive::spawn(level(), "ClonocelulaMayor x=240 y=30");
+  level().forEachCell([](Clonocelula& cell) { cell.freeze(); });
+  session.frames(30);
+  const std::pair<std::string, double> lines[] = {{getTrad("level") + " 1", 4.5}, {"00000", 3}};
+  for (const auto& [text, needed] : lines) {
+    TextField* field = nullptr;
+    for (const TextField* seen : session.app().stage.findVisible<TextField>()) {
+      if (seen->text == text) field = const_cast<TextField*>(seen);  // To hide it for one picture.
+    }
+    ASSERT_NE(field, nullptr) << text;
+    field->visible = false;
+    const platform::Bitmap behind = session.picture();
+    field->visible = true;
+
+    const Rect letters = field->textBounds();
+    const Vec2 from = session.app().stage.toWindow(field->localToGlobal({letters.x, letters.y}));
+    const Vec2 to = session.app().stage.toWindow(field->localToGlobal({letters.right(), letters.bottom()}));
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x, ++count) {
+        sum += relativeLuminance(behind.at(x, y));
+      }
+    }
+    ASSERT_GT(count, 0);
+    const Color color = field->format.color;
+    const platform::Rgba ink{static_cast<std::uint8_t>(redOf(color)),
+                             static_cast<std::uint8_t>(greenOf(color)),
+                             static_cast<std::uint8_t>(blueOf(color)), 255};
+    EXPECT_GE(contrastRatio(relativeLuminance(ink), sum / count), needed) << text;
+  }
 }
 
 TEST_F(HUDTest, ASpecialWeaponShowsItsBarInPlaceOfTheChargeLevels) {

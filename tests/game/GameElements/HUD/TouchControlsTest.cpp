@@ -90,5 +90,51 @@ TEST_F(TouchControlsTest, LockedControlsLeaveThePauseButtonAndItsMarginWorking) 
   EXPECT_TRUE(level().gamePaused);
 }
 
+// Once the highlights have faded, what stays over the hero's lane is faint: the hero and the cells show
+// through it everywhere, though it can still be seen.
+TEST_F(TouchControlsTest, TheHintsThatStayAreFaintOutlinesThatPlayShowsThrough) {
+  constexpr int HIDDEN = 64;  // A change of a quarter of a channel or more would hide what lies under it.
+  start();
+  hud().hideControlArrows();
+  hud().hideControlShoot();
+  session.frames(5 * 60);
+  const platform::Bitmap shown = session.picture();
+  hud().makeControlsUnvisible();
+  const platform::Bitmap bare = session.picture();
+  hud().makeControlsVisible();
+
+  // Where the four of them stand, in the window.
+  Vec2 from{1e9, 1e9};
+  Vec2 to{-1e9, -1e9};
+  for (const Image* image : session.app().stage.findVisible<Image>()) {
+    if (!image->texture.name().ends_with("_off")) continue;
+    const Rect bounds = image->globalBounds();
+    from = {std::min(from.x, bounds.x), std::min(from.y, bounds.y)};
+    to = {std::max(to.x, bounds.right()), std::max(to.y, bounds.bottom())};
+  }
+  from = session.app().stage.toWindow(from);
+  to = session.app().stage.toWindow(to);
+  const int top = std::max(0, static_cast<int>(from.y));
+  const int bottom = std::min(shown.height, static_cast<int>(to.y));
+  const int left = std::max(0, static_cast<int>(from.x));
+  const int right = std::min(shown.width, static_cast<int>(to.x));
+  ASSERT_GT(bottom - top, 0);
+  int changed = 0;
+  int hidden = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const platform::Rgba a = shown.at(x, y);
+      const platform::Rgba b = bare.at(x, y);
+      const int change =
+          std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+      changed += change > 8;
+      hidden += change >= HIDDEN;
+    }
+  }
+  const int lane = (bottom - top) * (right - left);
+  EXPECT_GT(changed, lane / 100) << "the outlines are there";
+  EXPECT_LT(hidden, lane / 1000) << "nothing in the lane is covered";
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,113 @@
+#include "engine/display/FramePieces.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// A side of the cells that are told clear, opaque or neither, in pixels.
+constexpr int CELL = 32;
+// Smaller pictures are drawn whole: a piece has a cost of its own.
+constexpr int LEAST_AREA = 128 * 128;
+constexpr std::size_t MOST_PIECES = 24;
+// The share of the picture that must be clear or opaque for the pieces to pay.
+constexpr double LEAST_GAIN = 0.15;
+
+enum class Kind { clear, opaque, mixed };
+
+class Cells {
+ public:
+  Cells(const platform::Bitmap& pixels, int gutter)
+      : pixels_(pixels),
+        gutter_(gutter),
+        width_(pixels.width - 2 * gutter),
+        height_(pixels.height - 2 * gutter),
+        columns_((width_ + CELL - 1) / CELL),
+        rows_((height_ + CELL - 1) / CELL) {}
+
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int height() const { return height_; }
+  [[nodiscard]] int columns() const { return columns_; }
+  [[nodiscard]] int rows() const { return rows_; }
+
+  // A linear filter reads a pixel beyond those it draws on each side; past the edge of the texture it reads
+  // the edge.
+  [[nodiscard]] Kind kindOf(int column, int row) const {
+    const auto clamp = [](int value, int size) { return std::clamp(value, 0, size - 1); };
+    const int left = gutter_ + column * CELL - 1;
+    const int top = gutter_ + row * CELL - 1;
+    const int right = gutter_ + std::min((column + 1) * CELL, width_) + 1;
+    const int bottom = gutter_ + std::min((row + 1) * CELL, height_) + 1;
+    bool clear = true;
+    bool opaque = true;
+    for (int y = top; y < bottom && (clear || opaque); ++y) {
+      for (int x = left; x < right; ++x) {
+        const int alpha = pixels_.at(clamp(x, pixels_.width), clamp(y, pixels_.height)).alpha;
+        clear = clear && alpha == 0;
+        opaque = opaque && alpha == 255;
+      }
+    }
+    return clear ? Kind::clear : opaque ? Kind::opaque : Kind::mixed;
+  }
+
+ private:
+  const platform::Bitmap& pixels_;
+  int gutter_;
+  int width_;
+  int height_;
+  int columns_;
+  int rows_;
+};
+
+}  // namespace
+
+std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter) {
+  const Cells cells(pixels, gutter);
+  if (cells.width() * cells.height() < LEAST_AREA) return {};
+
+  // Runs of cells of one kind along each row, each run grown down while the row below has the same one.
+  struct Run {
+    int first, end;  // Columns.
+    Kind kind;
+    int top;  // Row.
+  };
+  std::vector<FramePiece> pieces;
+  double gain = 0;
+  const auto close = [&](const Run& run, int bottomRow) {
+    const FramePiece piece{run.first * CELL, run.top * CELL, std::min(run.end * CELL, cells.width()),
+                           std::min(bottomRow * CELL, cells.height()), run.kind == Kind::opaque};
+    if (run.kind != Kind::mixed)
+      gain += static_cast<double>(piece.right - piece.left) * (piece.bottom - piece.top);
+    if (run.kind != Kind::clear) pieces.push_back(piece);
+  };
+  std::vector<Run> open;
+  for (int row = 0; row <= cells.rows(); ++row) {
+    std::vector<Run> runs;
+    for (int column = 0; row < cells.rows() && column < cells.columns(); ++column) {
+      const Kind kind = cells.kindOf(column, row);
+      if (runs.empty() || runs.back().kind != kind) {
+        runs.push_back({column, column + 1, kind, row});
+      } else {
+        ++runs.back().end;
+      }
+    }
+    for (Run& run : runs) {
+      const auto same = std::find_if(open.begin(), open.end(), [&](const Run& above) {
+        return above.first == run.first && above.end == run.end && above.kind == run.kind;
+      });
+      if (same != open.end()) run.top = same->top;
+    }
+    for (const Run& above : open) {
+      const bool goesOn = std::any_of(runs.begin(), runs.end(), [&](const Run& run) {
+        return run.first == above.first && run.end == above.end && run.kind == above.kind;
+      });
+      if (!goesOn) close(above, row);
+    }
+    open = std::move(runs);
+  }
+
+  if (pieces.size() > MOST_PIECES || gain < LEAST_GAIN * cells.width() * cells.height()) return {};
+  return pieces;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+#include "engine/display/FramePieces.h"
+
+namespace engine {
+namespace {
+
+using platform::Bitmap;
+using platform::Rgba;
+
+constexpr Rgba SOLID{200, 40, 40, 255};
+constexpr Rgba HALF{0, 0, 100, 128};
+
+// Discs of solid and half transparent colour on a clear ground, within a clear gutter of `gutter`.
+Bitmap blobs(int width, int height, int gutter, std::uint64_t seed) {
+  Bitmap picture(width + 2 * gutter, height + 2 * gutter);
+  Random random(seed);
+  for (int disc = 0; disc < 6; ++disc) {
+    const int cx = gutter + random.below(width), cy = gutter + random.below(height);
+    const int radius = 20 + random.below(60);
+    const Rgba color = disc % 3 == 2 ? HALF : SOLID;
+    for (int y = gutter; y < gutter + height; ++y) {
+      for (int x = gutter; x < gutter + width; ++x) {
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) picture.at(x, y) = color;
+      }
+    }
+  }
+  return picture;
+}
+
+TEST(FramePieces, CoverEveryPixelThatIsNotClearOnceAndAreOpaqueOnlyWhereAFilterReadsNothingElse) {
+  int split = 0;
+  for (const int gutter : {0, 1}) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+      const Bitmap picture = blobs(300, 220, gutter, seed);
+      const std::vector<FramePiece> pieces = piecesOf(picture, gutter);
+      if (pieces.empty()) continue;
+      ++split;
+      Bitmap covered(300, 220);
+      for (const FramePiece& piece : pieces) {
+        for (int y = piece.top; y < piece.bottom; ++y) {
+          for (int x = piece.left; x < piece.right; ++x) {
+            ASSERT_EQ(covered.at(x, y).alpha, 0) << "seed " << seed << ": two pieces at " << x << ", " << y;
+            covered.at(x, y).alpha = 1;
+          }
+        }
+        if (!piece.opaque) continue;
+        for (int y = piece.top - 1; y <= piece.bottom; ++y) {
+          for (int x = piece.left - 1; x <= piece.right; ++x) {
+            const int readX = std::clamp(x + gutter, 0, picture.width - 1);
+            const int readY = std::clamp(y + gutter, 0, picture.height - 1);
+            ASSERT_EQ(picture.at(readX, readY).alpha, 255) << "seed " << seed << " at " << x << ", " << y;
+          }
+        }
+      }
+      for (int y = 0; y < 220; ++y) {
+        for (int x = 0; x < 300; ++x) {
+          if (covered.at(x, y).alpha) continue;
+          // A pixel left out is clear, and so is every one beside it that a filter reads with it.
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int readX = std::clamp(x + dx + gutter, 0, picture.width - 1);
+              const int readY = std::clamp(y + dy + gutter, 0, picture.height - 1);
+              ASSERT_EQ(picture.at(readX, readY).alpha, 0) << "seed " << seed << " at " << x << ", " << y;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(split, 12);
+}
+
+TEST(FramePieces, SplitAPanelIntoItsOpaqueMiddleAndItsEdges) {
+  // A panel with soft edges of 10 pixels, on a clear margin of 50.
+  Bitmap panel(400, 300);
+  for (int y = 50; y < 250; ++y) {
+    for (int x = 50; x < 350; ++x) {
+      const bool edge = x < 60 || x >= 340 || y < 60 || y >= 240;
+      panel.at(x, y) = edge ? HALF : SOLID;
+    }
+  }
+  const std::vector<FramePiece> pieces = piecesOf(panel, 0);
+  ASSERT_FALSE(pieces.empty());
+  double opaque = 0;
+  for (const FramePiece& piece : pieces) {
+    if (piece.opaque) opaque += (piece.right - piece.left) * (piece.bottom - piece.top);
+    EXPECT_GE(piece.left, 32);
+    EXPECT_LE(piece.right, 368);
+  }
+  EXPECT_GE(opaque, 0.5 * 280 * 180);
+}
+
+TEST(FramePieces, LeaveWholeWhatIsSmallOrHasLittleClearOrOpaque) {
+  EXPECT_THAT(piecesOf(Bitmap(100, 100, SOLID), 0), testing::IsEmpty());
+  EXPECT_THAT(piecesOf(Bitmap(400, 300, HALF), 0), testing::IsEmpty());
+  EXPECT_THAT(piecesOf(Bitmap(400, 300, SOLID), 1), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace engine
