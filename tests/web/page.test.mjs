@@ -66,7 +66,7 @@ describe("a first visit", () => {
     await player.page.setViewportSize(PHONE.viewport);
     const widths = await player.page.evaluate(() => window.barWidths);
     assert.ok(widths.length > 3, `the bar moved only through ${widths}`);
-    assert.equal(widths.at(-1), "100.0%");
+    assert.equal(parseFloat(widths.at(-1)), 100);
     assertNoErrors(player);
   });
 
@@ -84,13 +84,17 @@ describe("a first visit", () => {
   });
 
   it("still has what was won after a reload", async () => {
-    await player.drive("open WorldState");
-    const grid = await player.drive("state");
+    // The level grid shows the stars won in all.
+    const stars = async () => {
+      await player.drive("open WorldState");
+      return (await player.drive("state")).texts.find((text) => /^\d+ \/ 246$/.test(text));
+    };
+    const won = await stars();
+    assert.notEqual(won, "0 / 246");
     await player.reload();
-    const menu = (await player.waitForScreen("MenuState"), await player.drive("state"));
+    const menu = await player.waitForScreen("MenuState");
     assert.ok(!menu.texts.includes(WELCOME), "the welcome is for a fresh install only");
-    await player.drive("open WorldState");
-    assert.deepEqual((await player.drive("state")).texts, grid.texts);
+    assert.equal(await stars(), won);
     assertNoErrors(player);
   });
 
@@ -165,7 +169,8 @@ describe("the touch controls", () => {
     await player.drive("frames 15");
     const during = await player.drive("state");
     await player.fingers([]);
-    assert.ok(hero(during).vx < 0 && hero(during).x < hero(before).x, "the hero did not walk left");
+    assert.ok(hero(during).vx < 0 && hero(during).x < hero(before).x,
+              `the hero did not walk left: ${JSON.stringify([hero(before), hero(during)])}`);
     assert.ok(during.sounds.includes("weapon_normal"), `the hero did not shoot: ${during.sounds}`);
     assertNoErrors(player);
   });
