@@ -56,6 +56,7 @@ TEST(Meter, TellsWhereThePowerLies) {
   const Spectrum split = spectrum(both);
   EXPECT_NEAR(split.shares[1], 0.5, 0.05);
   EXPECT_NEAR(split.shares[3], 0.5, 0.05);
+  EXPECT_LT(split.flatness, 0.01);
 }
 
 }  // namespace

@@ -59,17 +59,51 @@ double percentile(Samples samples, std::size_t percent) {
   return samples[samples.size() * percent / 100];
 }
 
+// One full-screen textured quad in the scene's window.
+class BareWindow {
+ public:
+  explicit BareWindow(platform::HeadlessPlatform& machine) : machine_(machine) {
+    machine.beginFrame();
+    picture_ = std::make_unique<platform::GpuTexture>(
+        platform::Bitmap(BACKGROUND_SIZE.width, BACKGROUND_SIZE.height, OPAQUE));
+    batcher_ = std::make_unique<platform::Batcher>();
+  }
+
+  // Seconds.
+  double drawFrame() {
+    const auto [width, height] = machine_.screenSize();
+    const auto corner = [&](float u, float v) {
+      return platform::Vertex{u * static_cast<float>(width), v * static_cast<float>(height), u, v, OPAQUE};
+    };
+    return timed([&] {
+      batcher_->begin(width, height, {});
+      batcher_->add({.texture = picture_.get(), .blend = platform::Blend::none},
+                    {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+      batcher_->end();
+      machine_.endFrame();
+    });
+  }
+
+ private:
+  static constexpr platform::Rgba OPAQUE{255, 255, 255, 255};
+
+  platform::HeadlessPlatform& machine_;
+  std::unique_ptr<platform::GpuTexture> picture_;
+  std::unique_ptr<platform::Batcher> batcher_;
+};
+
 struct Drawing {
   Samples frames;     // Of the measured frames, after the warm-up.
+  Samples bare;       // Of the bare window, a frame after each of those.
   double worst = 0;   // Of every frame from the first, with its logic.
   double memory = 0;  // Megabytes.
 };
 
 // `timeOneFrame` draws a frame and answers the seconds of its logic and of its drawing. The frames before
-// `ready` answers are drawn and count only for the worst.
+// `ready` answers are drawn and count only for the worst. The bare window takes turns with the measured
+// frames, so that both meet the same load on the machine.
 template <class Draw>
-Drawing measureDrawing(
-    Draw timeOneFrame, const std::function<bool()>& ready = [] { return true; }) {
+Drawing measureDrawing(Draw timeOneFrame, BareWindow& bare, const std::function<bool()>& ready) {
   Drawing drawing;
   const auto frame = [&] {
     const auto [logic, draw] = timeOneFrame();
@@ -78,31 +112,12 @@ Drawing measureDrawing(
   };
   while (!ready()) frame();
   for (int count = 0; count < WARM_UP_FRAMES; ++count) frame();
-  drawing.frames.resize(DRAWN_FRAMES);
-  std::generate(drawing.frames.begin(), drawing.frames.end(), frame);
+  for (int count = 0; count < DRAWN_FRAMES; ++count) {
+    drawing.frames.push_back(frame());
+    drawing.bare.push_back(bare.drawFrame());
+  }
   drawing.memory = residentMemory();
   return drawing;
-}
-
-Drawing measureBareWindow(platform::HeadlessPlatform& machine) {
-  machine.beginFrame();
-  constexpr platform::Rgba OPAQUE{255, 255, 255, 255};
-  const auto [width, height] = machine.screenSize();
-  const auto corner = [&, size = machine.screenSize()](float u, float v) {
-    return platform::Vertex{u * static_cast<float>(size.width), v * static_cast<float>(size.height), u, v,
-                            OPAQUE};
-  };
-  const platform::GpuTexture picture({BACKGROUND_SIZE.width, BACKGROUND_SIZE.height, OPAQUE});
-  platform::Batcher batcher;
-  return measureDrawing([&, width = width, height = height] {
-    return std::pair(0.0, timed([&] {
-                       batcher.begin(width, height, {});
-                       batcher.add({.texture = &picture, .blend = platform::Blend::none},
-                                   {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
-                       batcher.end();
-                       machine.endFrame();
-                     }));
-  });
 }
 
 // Steps the game with the undying bot at the controls, and keeps the arena filled with `cells` cells once
@@ -209,7 +224,9 @@ double residentMemory() {
 
 void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std::ostream& line) {
   Session session(options);
-  const Drawing bare = measureBareWindow(session.machine);
+  BareWindow bare(session.machine);
+  for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) bare.drawFrame();
+  const double bareMemory = residentMemory();
 
   // The game has drawn a screen before the scene's, as in play, so that the frames a scene draws reach the
   // GPU at the density the window needs.
@@ -228,7 +245,7 @@ void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std:
                            session.machine.endFrame();
                          }));
       },
-      scene.ready);
+      bare, scene.ready);
   if (plan.scene == BenchScene::play) {
     logic.resize(LOGIC_FRAMES);
     std::generate(logic.begin(), logic.end(), scene.step);
@@ -240,7 +257,7 @@ void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std:
                       R"("draw_calls":{},"rss_mb":{:.1f},"bare_rss_mb":{:.1f}}})",
                       toText(plan.scene), width, height, 1e6 * mean(logic), 1e6 * percentile(logic, 99),
                       1e3 * percentile(full.frames, 50), 1e3 * percentile(full.frames, 99), 1e3 * full.worst,
-                      1e3 * percentile(bare.frames, 50), drawCalls, full.memory, bare.memory)
+                      1e3 * percentile(full.bare, 50), drawCalls, full.memory, bareMemory)
        << std::endl;
 }
 

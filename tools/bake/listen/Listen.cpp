@@ -24,9 +24,10 @@ double decibels(double gain) { return 20 * std::log10(std::max(gain, 1e-10)); }
 
 std::string spectrumJson(const Audio& audio) {
   const Spectrum bands = spectrum(audio);
-  return fmt::format(R"("centroid_hz": {:.0f}, "bands": [{:.2f}, {:.2f}, {:.2f}, {:.2f}, {:.2f}])",
-                     bands.centroid, bands.shares[0], bands.shares[1], bands.shares[2], bands.shares[3],
-                     bands.shares[4]);
+  return fmt::format(
+      R"("centroid_hz": {:.0f}, "flatness": {:.3f}, "bands": [{:.2f}, {:.2f}, {:.2f}, {:.2f}, {:.2f}])",
+      bands.centroid, bands.flatness, bands.shares[0], bands.shares[1], bands.shares[2], bands.shares[3],
+      bands.shares[4]);
 }
 
 /// Seconds from the start to the peak, and until the sound has fallen 40 dB under it for good.

@@ -118,13 +118,19 @@ double momentaryMaxLoudness(const Audio& audio) { return toLoudness(std::ranges:
 double truePeakDecibels(const Audio& audio) {
   constexpr int PHASES = 4;
   constexpr int TAPS = 12;  // On either side.
+  /// Frames whose neighbourhood is too quiet to hide a new peak are skipped a block at a time.
+  constexpr std::ptrdiff_t BLOCK = 64;
   std::array<std::array<double, 2 * TAPS>, PHASES> kernels{};
+  double gain = 0;  // The most that the kernels can make of their input.
   for (int phase = 1; phase < PHASES; ++phase) {
+    double sum = 0;
     for (int tap = 0; tap < 2 * TAPS; ++tap) {
       const double x = tap - TAPS + 1 - double(phase) / PHASES;
       const double window = 0.5 + 0.5 * std::cos(pi * x / (TAPS + 1));
       kernels[phase][tap] = std::sin(pi * x) / (pi * x) * window;
+      sum += std::abs(kernels[phase][tap]);
     }
+    gain = std::max(gain, sum);
   }
   double peak = audio.peak();
   const auto frames = static_cast<std::ptrdiff_t>(audio.frames());
@@ -132,11 +138,17 @@ double truePeakDecibels(const Audio& audio) {
     const auto at = [&](std::ptrdiff_t i) {
       return i < 0 || i >= frames ? 0.0 : double(audio.samples[i * audio.channels + channel]);
     };
-    for (std::ptrdiff_t i = -1; i < frames; ++i) {
-      for (int phase = 1; phase < PHASES; ++phase) {
-        double sum = 0;
-        for (int tap = 0; tap < 2 * TAPS; ++tap) sum += kernels[phase][tap] * at(i + tap - TAPS + 1);
-        peak = std::max(peak, std::abs(sum));
+    for (std::ptrdiff_t block = -1; block < frames; block += BLOCK) {
+      double loudest = 0;
+      for (std::ptrdiff_t i = block - TAPS; i < block + BLOCK + TAPS; ++i)
+        loudest = std::max(loudest, std::abs(at(i)));
+      if (loudest * gain <= peak) continue;
+      for (std::ptrdiff_t i = block; i < std::min(block + BLOCK, frames); ++i) {
+        for (int phase = 1; phase < PHASES; ++phase) {
+          double sum = 0;
+          for (int tap = 0; tap < 2 * TAPS; ++tap) sum += kernels[phase][tap] * at(i + tap - TAPS + 1);
+          peak = std::max(peak, std::abs(sum));
+        }
       }
     }
   }
@@ -168,6 +180,15 @@ Spectrum spectrum(const Audio& audio) {
     for (double& share : result.shares) share /= total;
     result.centroid = moment / total;
   }
+  constexpr double FLATNESS_FROM_HZ = 100, FLATNESS_TO_HZ = 10000;
+  double logSum = 0, sum = 0;
+  int bins = 0;
+  for (std::size_t bin = 1; bin < WINDOW / 2; ++bin) {
+    const double hertz = double(bin) * SAMPLE_RATE / WINDOW;
+    if (hertz < FLATNESS_FROM_HZ || hertz > FLATNESS_TO_HZ) continue;
+    logSum += std::log(power[bin] + 1e-20), sum += power[bin], ++bins;
+  }
+  if (sum > 0) result.flatness = std::exp(logSum / bins) / (sum / bins);
   return result;
 }
 

@@ -24,6 +24,9 @@ struct Spectrum {
   std::array<double, EDGES.size()> shares{};
   /// The centre of gravity of the power, in hertz.
   double centroid = 0;
+  /// From 0 for a pure tone to 1 for white noise: the geometric mean of the power between 100 Hz and 10 kHz
+  /// over its arithmetic mean.
+  double flatness = 0;
 };
 
 Spectrum spectrum(const Audio& audio);
