@@ -34,7 +34,8 @@ function assembleWith(changes = {}) {
   const baked = fs.mkdtempSync(path.join(scratch, "baked-"));
   const program = fs.mkdtempSync(path.join(scratch, "program-"));
   write(baked, { ...BAKED, ...changes });
-  write(program, { "tobrino.js": "// program", "tobrino.wasm": "\0asm" });
+  write(program, { "tobrino.js": "// program", "tobrino.wasm": "\0asm", "licences/LICENSE": "MIT License",
+                   "licences/libsdl2.txt": "zlib License" });
   const out = path.join(scratch, "site");
   return { out, ...assemble({ program, baked, out }) };
 }
@@ -59,6 +60,12 @@ describe("the assembled site", () => {
     assert.ok(JSON.parse(line(firstWorker)).shell.includes("tobrino.js"));
     assert.notEqual(line(firstWorker), line(worker()));
     assert.ok(!worker().includes("unassembled"));
+  });
+
+  it("serves the game's licence and the notices of what it is made with", () => {
+    const { out } = assembleWith();
+    assert.equal(fs.readFileSync(path.join(out, "licences/LICENSE"), "utf8"), "MIT License");
+    assert.equal(fs.readFileSync(path.join(out, "licences/libsdl2.txt"), "utf8"), "zlib License");
   });
 
   it("counts the program, the page and the first files as what comes before the menu", () => {

@@ -1,8 +1,8 @@
 // Assembles the static site: node tools/web/site.mjs --program DIR|--preset NAME --baked DIR --out DIR
 //
-// --program holds the web build's tobrino.js and tobrino.wasm, or --preset names the CMake preset that builds
-// them; --baked the native build's data_mobile/ and
-// icon/. The site gets the page (web/), the program, the data laid out as the game reads it, and files.json,
+// --program holds the web build's tobrino.js, tobrino.wasm and licences/, or --preset names the CMake preset
+// that builds them; --baked the native build's data_mobile/ and icon/. The site gets the page (web/), the
+// program, the data laid out as the game reads it, and files.json,
 // which lists each data file with its size and digest. The service worker gets this build's line.
 import { createHash } from "node:crypto";
 import fs from "node:fs";
@@ -59,6 +59,10 @@ export function assemble({ program, baked, out }) {
   }
   for (const [name, source] of Object.entries(ICONS)) copy(path.join(baked, "icon", source), path.join(out, "icons", name));
   for (const name of ["tobrino.js", "tobrino.wasm"]) copy(path.join(program, name), path.join(out, name));
+  // The game's licence and the notices of what it is made with, which the web build puts beside the program.
+  for (const name of filesBelow(path.join(program, "licences"))) {
+    copy(path.join(program, "licences", name), path.join(out, "licences", name));
+  }
   for (const name of PAGE) copy(path.join(root, "web", name), path.join(out, name));
 
   const wasm = fs.readFileSync(path.join(out, "tobrino.wasm"));
