@@ -71,7 +71,8 @@ class BareWindow {
 
   // Seconds.
   double drawFrame() {
-    const auto [width, height] = machine_.screenSize();
+    const platform::ScreenSize size = machine_.screenSize();
+    const int width = size.width, height = size.height;
     const auto corner = [&](float u, float v) {
       return platform::Vertex{u * static_cast<float>(width), v * static_cast<float>(height), u, v, OPAQUE};
     };

@@ -58,8 +58,9 @@ void cutAround(const QuadVertices& quad, const PixelBox& hole, std::vector<QuadV
     return Vertex{x, y, first.u + across * (quad[1].u - first.u), first.v + down * (quad[2].v - first.v),
                   first.tint};
   };
-  const auto [left, right] = std::minmax(first.x, quad[1].x);
-  const auto [top, bottom] = std::minmax(first.y, quad[2].y);
+  // Plain names rather than a structured binding, which a lambda of C++20 captures but clang 14 does not.
+  const float left = std::min(first.x, quad[1].x), right = std::max(first.x, quad[1].x);
+  const float top = std::min(first.y, quad[2].y), bottom = std::max(first.y, quad[2].y);
   const auto part = [&](float partLeft, float partTop, float partRight, float partBottom) {
     if (partLeft >= partRight || partTop >= partBottom) return;
     // The quad's own edges are kept as they were.
