@@ -264,9 +264,26 @@
   // each or as a list, starts fetching those that are not yet in its file system, and gives a ticket;
   // `progress` tells from 0 to 1 how far a ticket has come, reaching 1 only once all of its files are in
   // place; `release` takes files out of the file system once no screen reads them.
+  // What the last two requests named. A loading screen asks for all that its screen reads, and the screen
+  // before it still shows while it loads, so the files of the request before those two are let go.
+  let named = [new Set(), new Set()];
+  const kept = () => new Set(listing.first.flatMap(filesOf));
+
+  function letGoOfOlderFiles(list) {
+    const now = new Set(list.flatMap(filesOf));
+    const [older, last] = named;
+    const keep = kept();
+    for (const path of older) {
+      if (!last.has(path) && !now.has(path) && !keep.has(path) && present.delete(path)) runtime("FS").unlink(`/${path}`);
+    }
+    named = [last, now];
+  }
+
   const tobrinoData = {
     want(names) {
-      const request = new Request(typeof names === "string" ? names.split("\n").filter(Boolean) : names);
+      const list = typeof names === "string" ? names.split("\n").filter(Boolean) : names;
+      letGoOfOlderFiles(list);
+      const request = new Request(list);
       const ticket = ++lastTicket;
       requests.set(ticket, request);
       request.fetch(writeFile).catch((error) => console.error(error));
