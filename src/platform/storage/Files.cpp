@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -80,8 +81,10 @@ Descriptor::~Descriptor() {
 }
 
 std::optional<std::string> readFile(const fs::path& path, std::size_t largest) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file) return std::nullopt;
+  // Without waiting at the open, and only a plain file: a pipe in the way would hold the game forever.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   std::string bytes;
   std::array<char, 16384> block;
   while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {

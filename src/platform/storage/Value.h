@@ -1,6 +1,7 @@
 // What the store keeps under a key. A saved file may hold anything, so every reading can come back empty.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ class Value {
   Value() = default;
   Value(bool flag) : content_(flag) {}
   Value(int number) : content_(static_cast<double>(number)) {}
+  Value(std::int64_t number) : content_(static_cast<double>(number)) {}
   Value(double number) : content_(number) {}
   Value(const char* text) : content_(std::string(text)) {}
   Value(std::string_view text) : content_(std::string(text)) {}

@@ -139,22 +139,37 @@ TEST_F(GameDataTest, AValueOutOfRangeTakesItsDefaultAndTheRestIsKept) {
 TEST_F(GameDataTest, ANumberBeyondAnIntIsReadAsTheNearestAndStaysInTheFile) {
   constexpr int LARGEST = std::numeric_limits<int>::max();
   data().saveLevelsData();
-  restartWith({{"coins", 3e9},
-               {"totalCoinsBought", 1e300},
+  restartWith({{"totalCoinsBought", 1e300},
                {"Pong_3_score", 2147483648.0},
                {"cellsKilledTotal", -3e9},
                {"controlScale", 1e10}});
-  EXPECT_EQ(data().coins(), LARGEST);
   EXPECT_EQ(data().getLevelScore(World::Pong, 4), LARGEST);
   data().graphicsHigh = false;
-  EXPECT_EQ(onDisk().at("coins"), Value(3e9)) << "the file keeps what it held until the coins change";
-  ASSERT_TRUE(CoinManager::getInstance().buyPyjama(Pyjama::mario1));
-  EXPECT_EQ(onDisk().at("coins"), Value(LARGEST - 60'000));
+  EXPECT_EQ(onDisk().at("Pong_3_score"), Value(2147483648.0))
+      << "the file keeps what it held until it changes";
 
   const Entries loaded = inMemory();
   EXPECT_EQ(loaded.at("totalCoinsBought"), Value(LARGEST));
   EXPECT_EQ(loaded.at("cellsKilledTotal"), Value(0)) << "no count is below zero";
   EXPECT_EQ(loaded.at("controlScale"), Value(1)) << "nor a setting beyond its choices";
+}
+
+TEST_F(GameDataTest, CoinsBeyondAnIntAreKeptToTheCoinThroughAPurchaseAndARestart) {
+  restartWith({{"coins", 3e9}});
+  EXPECT_EQ(data().coins(), 3'000'000'000);
+  ASSERT_TRUE(CoinManager::getInstance().buyPyjama(Pyjama::mario1));
+  EXPECT_EQ(data().coins(), 2'999'940'000);
+  EXPECT_EQ(onDisk().at("coins"), Value(2'999'940'000.0));
+  restart();
+  EXPECT_EQ(data().coins(), 2'999'940'000);
+  data().increaseCoins(60'000);
+  restart();
+  EXPECT_EQ(data().coins(), 3'000'000'000);
+
+  restartWith({{"coins", 1e300}});
+  EXPECT_EQ(data().coins(), std::int64_t{1} << 53) << "the largest count a file holds to the coin";
+  data().increaseCoins(1);
+  EXPECT_EQ(data().coins(), std::int64_t{1} << 53);
 }
 
 TEST_F(GameDataTest, UnlocksFoundOutOfOrderSurviveARestart) {

@@ -4,8 +4,10 @@
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +96,25 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndTheCopyLoaded) {
   for (std::size_t i = 0; i < damages.size(); ++i) {
     EXPECT_TRUE(textOf(("saved.json.damaged-" + std::to_string(i + 1)).c_str()) == damages[i]) << i;
   }
+}
+
+TEST_F(KeyValueStoreTest, APipeOrADeviceInTheFilesPlaceIsSetAsideWithoutHoldingTheStart) {
+  open().save(1);
+  open().save(2);
+  fs::remove(temporary.path() / "saved.json");
+  ASSERT_EQ(::mkfifo((temporary.path() / "saved.json").c_str(), 0644), 0);
+  auto started = std::async(std::launch::async, [this] { return coinsAfterRestart(); });
+  const bool held = started.wait_for(20s) != std::future_status::ready;
+  if (held) ::close(::open((temporary.path() / "saved.json").c_str(), O_WRONLY | O_NONBLOCK));  // Lets it go.
+  ASSERT_FALSE(held) << "a pipe with no writer held the start";
+  EXPECT_EQ(started.get(), 1);
+  EXPECT_TRUE(fs::is_fifo(temporary.path() / "saved.json.damaged-1"));
+
+  fs::create_symlink("/dev/zero", temporary.path() / "saved.json");
+  EXPECT_EQ(coinsAfterRestart(), 1);
+  EXPECT_TRUE(fs::is_symlink(temporary.path() / "saved.json.damaged-2"));
+  open().save(3);
+  EXPECT_EQ(coinsAfterRestart(), 3);
 }
 
 TEST_F(KeyValueStoreTest, OnAFullDiskTheOldFileStaysAndTheNextFlushTriesAgain) {

@@ -50,6 +50,14 @@ bool decode(const Value& value, int& into) {
   into = static_cast<int>(std::clamp(std::trunc(*number), LOWEST, LARGEST));
   return true;
 }
+// A wide count, such as the coins, is kept to the unit as far as the file's numbers hold it.
+bool decode(const Value& value, std::int64_t& into) {
+  const auto number = value.asNumber();
+  if (!number) return false;
+  constexpr auto LARGEST = static_cast<double>(LARGEST_EXACT_COUNT);
+  into = static_cast<std::int64_t>(std::clamp(std::trunc(*number), -LARGEST, LARGEST));
+  return true;
+}
 bool decode(const Value& value, double& into) { return take(value.asNumber(), into); }
 bool decode(const Value& value, std::string& into) { return take(value.asText(), into); }
 bool decode(const Value& value, Date& into) { return take(value.asDate(), into); }
@@ -121,6 +129,7 @@ void Saved<T>::writeDefault() const {
 
 template class Saved<bool>;
 template class Saved<int>;
+template class Saved<std::int64_t>;
 template class Saved<double>;
 template class Saved<std::string>;
 template class Saved<Date>;

@@ -1,6 +1,7 @@
 // A value that outlives the run. It reads like a plain field, and assigning to it saves it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -39,6 +40,14 @@ std::function<bool(const T&)> within(T low, T high = std::numeric_limits<T>::max
 constexpr int saturatingAdd(int count, int amount) {
   constexpr int LARGEST = std::numeric_limits<int>::max();
   return amount > 0 && count > LARGEST - amount ? LARGEST : count + amount;
+}
+
+// The largest count that a saved number holds to the unit.
+inline constexpr std::int64_t LARGEST_EXACT_COUNT = std::int64_t{1} << 53;
+
+// `count + amount`, stopping at the largest exact count.
+constexpr std::int64_t saturatingAdd(std::int64_t count, int amount) {
+  return amount > 0 && count > LARGEST_EXACT_COUNT - amount ? LARGEST_EXACT_COUNT : count + amount;
 }
 
 // The types that can be saved are listed in Saved.cpp.

@@ -17,12 +17,13 @@ Wallet::Wallet(SaveFile& file)
     : dateLastGift(file, "dateLastGift", NEVER,
                    {.valid = within(Date{}, LATEST_DATE), .reset = Reset::inMemory}),
       file_(file),
-      coins_(file, "coins", 0, {.valid = within(0), .write = Write::lazily}),
+      coins_(file, "coins", 0,
+             {.valid = within<std::int64_t>(0, LARGEST_EXACT_COUNT), .write = Write::lazily}),
       totalCoinsBought_(file, "totalCoinsBought", 0,
                         {.valid = within(0), .write = Write::lazily, .reset = Reset::inMemory}) {}
 
 void Wallet::increaseCoins(int amount, bool submit) {
-  coins_ = saturatingAdd(coins_, amount);
+  coins_ = saturatingAdd(coins_.get(), amount);
   totalCoinsBought_ = saturatingAdd(totalCoinsBought_, amount);
   file_.saveSharedObject();
   if (submit) saveTotalCoinsBoughtToLeaderboard();

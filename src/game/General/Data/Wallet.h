@@ -9,7 +9,7 @@ class Wallet {
  public:
   Saved<Date> dateLastGift;
 
-  [[nodiscard]] int coins() const { return coins_; }
+  [[nodiscard]] std::int64_t coins() const { return coins_; }
   // `submit` sends the lifetime total to its leaderboard.
   void increaseCoins(int amount, bool submit = true);
   // False, and nothing is taken, when the balance does not cover it.
@@ -24,7 +24,7 @@ class Wallet {
 
  private:
   SaveFile& file_;
-  Saved<int> coins_;
+  Saved<std::int64_t> coins_;
   Saved<int> totalCoinsBought_;  // Every coin ever gained.
 };
 
