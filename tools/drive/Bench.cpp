@@ -72,12 +72,12 @@ class BareWindow {
   // Seconds.
   double drawFrame() {
     const platform::ScreenSize size = machine_.screenSize();
+    const int width = size.width, height = size.height;
     const auto corner = [&](float u, float v) {
-      return platform::Vertex{u * static_cast<float>(size.width), v * static_cast<float>(size.height), u, v,
-                              OPAQUE};
+      return platform::Vertex{u * static_cast<float>(width), v * static_cast<float>(height), u, v, OPAQUE};
     };
     return timed([&] {
-      batcher_->begin(size.width, size.height, {});
+      batcher_->begin(width, height, {});
       batcher_->add({.texture = picture_.get(), .blend = platform::Blend::none},
                     {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
       batcher_->end();

@@ -81,6 +81,17 @@ void Renderer::drawTexture(const RenderState& state, const Texture& texture, Col
   }
 }
 
+void Renderer::drawTexturePart(const RenderState& state, const Texture& texture, const Rect& share,
+                               const Rect& area, Color tint) {
+  if (!texture || !state.reaches(area)) return;
+  const FrameCache::Stored& frame = frames_.get(texture);
+  if (!frame.page) return;
+  const Rect& whole = frame.source;
+  const Rect source{whole.x + share.x * whole.width, whole.y + share.y * whole.height,
+                    share.width * whole.width, share.height * whole.height};
+  submit(state, {*frame.page, source, area, tint});
+}
+
 void Renderer::drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area,
                          Color color) {
   if (glyph.page && state.reaches(area)) submit(state, {*glyph.page, glyph.source, area, color});

@@ -26,6 +26,10 @@ class Renderer : public Current<Renderer> {
   void drawRect(const RenderState& state, const Rect& area, Color color);
   // Decodes the frame the first time it is drawn. Throws AssetError.
   void drawTexture(const RenderState& state, const Texture& texture, Color tint, bool smoothing = true);
+  // Draws a part of the picture over `area`. `share` is in shares of the picture's sides; a negative width or
+  // height takes the part mirrored, from its right or bottom edge.
+  void drawTexturePart(const RenderState& state, const Texture& texture, const Rect& share, const Rect& area,
+                       Color tint);
   void drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area, Color color);
   [[nodiscard]] GlyphCache& glyphs() { return glyphs_; }
   [[nodiscard]] FrameCache& frames() { return frames_; }

@@ -1,5 +1,6 @@
 #include "game/General/Traduction.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Missing.h"
@@ -22,6 +23,8 @@ const nlohmann::json* findEntry(std::string_view key) {
   return nullptr;
 }
 
+bool isChinese() { return Lang::getInstance().currentLang() == Language::zh; }
+
 }  // namespace
 
 void setJSONTrad(std::string_view json) { Table::getInstance().entries = nlohmann::json::parse(json); }
@@ -29,6 +32,16 @@ void setJSONTrad(std::string_view json) { Table::getInstance().entries = nlohman
 std::string getTrad(std::string_view key) {
   const nlohmann::json* entry = findEntry(key);
   return entry ? entry->value(toText(Lang::getInstance().currentLang()), "") : std::string(key);
+}
+
+std::string_view fullStop() { return isChinese() ? "\u3002" : "."; }
+
+std::string labelled(std::string_view label, std::string_view value) {
+  return isChinese() ? fmt::format("{}\uFF1A{}", label, value) : fmt::format("{}: {}", label, value);
+}
+
+std::string bracketed(std::string_view aside) {
+  return isChinese() ? fmt::format("\uFF08{}\uFF09", aside) : fmt::format("({})", aside);
 }
 
 std::string getDedeExpression(std::string_view key) {

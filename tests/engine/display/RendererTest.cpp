@@ -247,6 +247,59 @@ TEST_F(Drawing, NothingIsDrawnOrDecodedThatCannotBeSeen) {
   EXPECT_EQ(areaOf(RED), (Rect{0, 0, 320, 200}));
 }
 
+// Eight columns, each a shade of red brighter than the one on its left.
+TextureAtlas stripesAtlas() {
+  AtlasSheet sheet = AtlasSheet::parse(R"(
+    <TextureAtlas pack="stripes.pack" bytes="1">
+      <Picture name="stripes" width="8" height="2" density="1" opaque="true"><Frame offset="0" length="1" w="8" h="2" left="0" top="0"/></Picture>
+    </TextureAtlas>)",
+                                       "stripes.xml");
+  sheet.loadFrame = [](const AtlasFrame& frame) {
+    platform::Bitmap stripes(frame.width, frame.height, {0, 0, 0, 255});
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) stripes.at(x, y).red = static_cast<std::uint8_t>(30 * (x + 1));
+    }
+    return stripes;
+  };
+  return TextureAtlas(std::move(sheet));
+}
+
+class PictureParts : public DisplayObject {
+ public:
+  struct Part {
+    Rect share, area;
+  };
+  PictureParts(Texture texture, std::vector<Part> parts)
+      : texture_(std::move(texture)), parts_(std::move(parts)) {}
+
+ protected:
+  [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override {
+    return toSpace.apply(Rect{0, 0, 64, 8});
+  }
+  void draw(Renderer& renderer, const RenderState& state) override {
+    for (const Part& part : parts_) renderer.drawTexturePart(state, texture_, part.share, part.area, WHITE);
+  }
+
+ private:
+  Texture texture_;
+  std::vector<Part> parts_;
+};
+
+TEST_F(Drawing, APartOfAPictureIsDrawnAsItIsOrMirroredFromTheEdgeItStartsAt) {
+  const TextureAtlas stripes = stripesAtlas();
+  stage.add<PictureParts>(stripes.getTexture("stripes"),
+                          std::vector<PictureParts::Part>{{{0.25, 0, 0.5, 1}, {0, 0, 4, 2}},
+                                                          {{1, 0, -0.5, 1}, {10, 0, 4, 2}},
+                                                          {{0.5, 0, -0.5, 1}, {20, 0, 4, 2}}});
+  render();
+  const auto column = [](int x) { return rgb(30 * (x + 1), 0, 0); };
+  for (int x = 0; x < 4; ++x) {
+    EXPECT_THAT(pixel(x, 1), Looks(column(2 + x))) << "as it is, " << x;
+    EXPECT_THAT(pixel(10 + x, 1), Looks(column(7 - x))) << "mirrored from the right edge, " << x;
+    EXPECT_THAT(pixel(20 + x, 1), Looks(column(3 - x))) << "mirrored from the middle, " << x;
+  }
+}
+
 // A green square baked at 4 pixels a unit for a fine screen.
 TextureAtlas fineAtlas() {
   AtlasSheet sheet = AtlasSheet::parse(R"(

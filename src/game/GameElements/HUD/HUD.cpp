@@ -1,6 +1,10 @@
 #include "game/GameElements/HUD/HUD.h"
 
+#include <algorithm>
+
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Renderer.h"
 #include "game/GameElements/HUD/CoinCounter.h"
 #include "game/GameElements/HUD/HUDLife.h"
 #include "game/GameElements/HUD/HUDWeapon.h"
@@ -26,6 +30,8 @@ constexpr double BIG_LINE_Y = SMALL_LINE_Y + 8;
 constexpr double COINS_Y = BASE_Y + 6;
 constexpr double SHADE_Y = SMALL_LINE_Y + 15;  // Between the two lines.
 constexpr double COINS_GAP = 4;                // To the pause button.
+constexpr double SHADE_WELL_WIDTH = 96;        // Of the plate's picture, without its soft edge,
+constexpr double SHADE_SIDE_ROOM = 12;         // and the room beside a line that its round ends need.
 
 constexpr std::array LIFE_X{25.0, 459.0};
 constexpr double LIFE_Y = BASE_Y + 21 - HUD::PC_DISPLACEMENT_Y;
@@ -38,6 +44,7 @@ constexpr Vec2 PAUSE_TOP_RIGHT{STAGE_WIDTH - 8, 20};
 constexpr double SECOND_PANELS_WIDTH = 102;  // The pause button and the coins make room for them.
 
 constexpr double WIDE_SCREEN = 1.78;
+constexpr double SHAKE_REACH = 12;  // Beyond the strongest shake, which moves the camera by 8.
 constexpr double SIDE_PICTURE_OVERLAP = 40;
 
 std::unique_ptr<ButtonJ> makePauseButton() {
@@ -68,12 +75,69 @@ void addBorders(Sprite& parent, const Rect& arena) {
   }
 }
 
-void addSidePictures(Sprite& parent) {
+// Where a picture meets the screen's edge, a shake would show the black that hides the wings. The picture
+// goes on there, mirrored, as far as a shake reaches. It follows the picture's changes and tints.
+class MirroredEdges : public DisplayObject {
+ public:
+  // `area` is where the picture lies; `screen` is what is seen of the stage at rest, in the same units.
+  MirroredEdges(const Image& picture, const Rect& area, const Rect& screen, bool sidesToo = true)
+      : picture_(picture), arena_(area) {
+    constexpr double slack = 0.5;
+    columns_ = {sidesToo && area.x <= screen.x + slack, true,
+                sidesToo && area.right() >= screen.right() - slack};
+    rows_ = {area.y <= screen.y + slack, true, area.bottom() >= screen.bottom() - slack};
+    touchable = false;
+  }
+
+ protected:
+  [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override {
+    return toSpace.apply(arena_.inflated(SHAKE_REACH, SHAKE_REACH));
+  }
+
+  void draw(Renderer& renderer, const RenderState& state) override {
+    if (!picture_.texture) return;
+    // The part of the picture and the place on the stage of each third, along one side.
+    struct Third {
+      double share, shareLength, at, length;
+    };
+    const auto thirds = [](double start, double length) {
+      const double reach = SHAKE_REACH / length;
+      return std::array<Third, 3>{{{reach, -reach, start - SHAKE_REACH, SHAKE_REACH},
+                                   {0, 1, start, length},
+                                   {1, -reach, start + length, SHAKE_REACH}}};
+    };
+    // A picture's frame may leave out its clear margins.
+    const Rect place = picture_.texture.frame().place;
+    const auto across = thirds(arena_.x + place.x, place.width);
+    const auto down = thirds(arena_.y + place.y, place.height);
+    for (std::size_t column = 0; column < 3; ++column) {
+      for (std::size_t row = 0; row < 3; ++row) {
+        if ((column == 1 && row == 1) || !columns_.at(column) || !rows_.at(row)) continue;
+        const Third& x = across.at(column);
+        const Third& y = down.at(row);
+        renderer.drawTexturePart(state, picture_.texture, {x.share, y.share, x.shareLength, y.shareLength},
+                                 {x.at, y.at, x.length, y.length}, picture_.color);
+      }
+    }
+  }
+
+ private:
+  const Image& picture_;
+  Rect arena_;
+  std::array<bool, 3> columns_{}, rows_{};  // Which thirds are drawn: before, along and after the arena.
+};
+
+// Their tops and bottoms go on under a shake as the arena's do.
+void addSidePictures(Sprite& parent, const Rect& screen) {
   for (const int mirror : {1, -1}) {
-    auto& side = parent.add<Image>(texture("hud_center"));
-    side.alignPivot(HAlign::right, VAlign::top);
+    auto& side = parent.add<Sprite>();
     side.scaleX = mirror;
     side.setPosition(STAGE_WIDTH_HALF - mirror * (STAGE_WIDTH_HALF - SIDE_PICTURE_OVERLAP), BG_Y);
+    auto& picture = side.add<Image>(texture("hud_center"));
+    picture.alignPivot(HAlign::right, VAlign::top);
+    const Rect area{-picture.texture.width(), 0, picture.texture.width(), picture.texture.height()};
+    const Rect seen{screen.x, screen.y - side.y, screen.width, screen.height};
+    side.add<MirroredEdges>(picture, area, seen, false);
   }
 }
 
@@ -98,8 +162,11 @@ void HUD::init(int cantPlayers, int health, bool showData, double bgWidth, doubl
   addTopRow(panels, showData);
   coins_ = &panels.add<CoinCounter>(level_.gameJuggler, Vec2{btnPause->bounds().x - COINS_GAP, COINS_Y});
   rainWarning_ = &panels.add<RainWarning>(level_.gameJuggler);
-  addBorders(panels, {0, BG_Y, bgWidth, bgHeight});
-  if (Main::SCREEN_WIDTH / Main::SCREEN_HEIGHT >= WIDE_SCREEN) addSidePictures(panels);
+  const Rect arena{0, BG_Y, bgWidth, bgHeight};
+  addBorders(panels, arena);
+  const Rect screen = level_.camera.visibleWorld();
+  panels.add<MirroredEdges>(*level_.bg, arena, screen);
+  if (Main::SCREEN_WIDTH / Main::SCREEN_HEIGHT >= WIDE_SCREEN) addSidePictures(panels, screen);
 
   adopt(std::move(btnPause));
   addChild(arrowsContainer);
@@ -118,17 +185,28 @@ void HUD::addPlayers(Sprite& panels, int cantPlayers, int health, bool showData)
 
 // The big line is the score in the story, and the clock in Survival.
 void HUD::addTopRow(Sprite& panels, bool showData) {
-  addCentred(panels, "hud_top_shade", {STAGE_WIDTH_HALF, SHADE_Y}).touchable = false;
+  topShade_ = &addCentred(panels, "hud_top_shade", {STAGE_WIDTH_HALF, SHADE_Y});
+  topShade_->touchable = false;
   if (level_.world == World::Survival) {
     secondsSurvivedText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_YELLOW);
     scoreText_ = &addTopLine(panels, SMALL_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_M, FONT_WHITE);
+    topLines_ = {secondsSurvivedText_, scoreText_};
     setSecondsSurvived(0);
   } else {
-    addTopLine(panels, SMALL_LINE_Y, Main::fontSpecialHud, FONT_SIZE_HUD_M, FONT_YELLOW).text =
-        levelLabel(showData);
+    TextField& title = addTopLine(panels, SMALL_LINE_Y, Main::fontSpecialHud, FONT_SIZE_HUD_M, FONT_YELLOW);
+    title.text = levelLabel(showData);
     scoreText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_WHITE);
+    topLines_ = {&title, scoreText_};
   }
   setScore(0);
+}
+
+// A long name, such as the tutorial's in some languages, or a long score, widens the plate to keep the
+// whole line on it.
+void HUD::fitTopShade() {
+  double widest = 0;
+  for (const TextField* line : topLines_) widest = std::max(widest, line->textBounds().width);
+  topShade_->scaleX = std::max(1.0, (widest + 2 * SHADE_SIDE_ROOM) / SHADE_WELL_WIDTH);
 }
 
 std::string HUD::levelLabel(bool showData) const {
@@ -146,9 +224,15 @@ void HUD::setHealth(int player, int value, bool hurt) {
   level_.gameJuggler.tween(flash, DAMAGE_FADE, Ease::easeIn).to(flash.alpha, 0);
 }
 
-void HUD::setScore(int score) { scoreText_->text = Utils::addLeadingZero(score, SCORE_DIGITS); }
+void HUD::setScore(int score) {
+  scoreText_->text = Utils::addLeadingZero(score, SCORE_DIGITS);
+  fitTopShade();
+}
 
-void HUD::setSecondsSurvived(int seconds) { secondsSurvivedText_->text = Utils::minutesAndSeconds(seconds); }
+void HUD::setSecondsSurvived(int seconds) {
+  secondsSurvivedText_->text = Utils::minutesAndSeconds(seconds);
+  fitTopShade();
+}
 
 void HUD::changeWeapon(int num, int player) {
   players_.at(player).weapon->change(num);

@@ -29,7 +29,8 @@ Prize openChest(GameState& level, Vec2 at) {
   level.coinCollected(at, Constants::ANIM_COINS_ITEM_CHEST);
   return {.icon = "chestFound_unlocked",
           .title = getTrad("unlocked_title_chestFound"),
-          .description = fmt::format("{} {} {}.", getTrad("you_have_won"), coins, getTrad("coins"))};
+          .description = fmt::format("{} {} {}{}", getTrad("you_have_won"), coins, getTrad("coins"),
+                                     Traduction::fullStop())};
 }
 
 Prize grant(GameState& level, Drop id, Vec2 at) {

@@ -19,7 +19,9 @@ constexpr double STAR_START_SPREAD = 40;
 constexpr double STAR_END_SPREAD = 2;
 constexpr Seconds STAR_TIME = 0.3s;
 
-std::string labelled(std::string_view key, const std::string& value) { return getTrad(key) + ": " + value; }
+std::string labelled(std::string_view key, const std::string& value) {
+  return Traduction::labelled(getTrad(key), value);
+}
 
 }  // namespace
 

@@ -31,8 +31,9 @@ void prepareMenuOpening() {
 void prepareLevelOpening(bool backgrounds) {
   prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
                       "dash_", "tobrino_"});
-  if (backgrounds) prepareFirstFrames({"bg"});
-  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_popup", "star", "btn_"});
+  if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3"});
+  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_popup_end", "star_",
+                      "btn_level_select", "btn_play", "btn_replay"});
 }
 
 }  // namespace game

@@ -91,7 +91,7 @@ void PopUpSETTINGS::updateLang() {
 std::string PopUpSETTINGS::labelOf(int row) const {
   const GameData& data = GameData::getInstance();
   const auto joined = [](std::string_view key, const std::string& value) {
-    return fmt::format("{}: {}", Traduction::getTrad(key), value);
+    return Traduction::labelled(Traduction::getTrad(key), value);
   };
   switch (row) {
     case sound: return Traduction::getTrad("sound_effects");

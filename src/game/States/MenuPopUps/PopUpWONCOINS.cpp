@@ -14,8 +14,9 @@ PopUpWONCOINS::PopUpWONCOINS()
 
 void PopUpWONCOINS::show(int coins) {
   if (showing()) return;
-  alertText.text = fmt::format("{} {} {}.\n ", getTrad("you_have_won"), coins, getTrad("coins"));
-  alertSubText.text = fmt::format("({})", getTrad("daily_gift_explanation"));
+  alertText.text =
+      fmt::format("{} {} {}{}\n ", getTrad("you_have_won"), coins, getTrad("coins"), Traduction::fullStop());
+  alertSubText.text = Traduction::bracketed(getTrad("daily_gift_explanation"));
   openWith(false);
 }
 

@@ -25,7 +25,7 @@ std::string tally(std::string_view key, std::span<const std::string_view> ids) {
   const auto unlocked = std::count_if(ids.begin(), ids.end(), [](std::string_view id) {
     return GameData::getInstance().isAchievementUnlocked(id);
   });
-  return fmt::format("{}: {}/{}", getTrad(key), unlocked, ids.size());
+  return Traduction::labelled(getTrad(key), fmt::format("{}/{}", unlocked, ids.size()));
 }
 
 Image& addBand(Sprite& layer) {
