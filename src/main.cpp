@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "embedded/Embedded.h"
 #include "engine/MainLoop.h"
 #include "platform/Log.h"
 #include "platform/StartupError.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) try {
   if (!std::filesystem::is_directory(assets))
     throw platform::StartupError("the game's files are missing: " + assets.string());
 
+  options.icon = embedded::find("tobrino_icon.png");
   platform::SdlPlatform machine(options);
   game::Main game(machine, std::random_device()());
   engine::runMainLoop(game);

@@ -30,6 +30,22 @@ install_packages() {
 # build PRESET [TARGET...]
 build() (
   cd "$root"
-  [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+  local folder=build/$1
+  if [[ $1 == web ]]; then
+    prepare_web
+    folder=build/wasm  # build/web is the site.
+  fi
+  [[ -f $folder/build.ninja ]] || cmake --preset "$1"
   cmake --build --preset "$1" -- "${@:2}"
 ) >&2
+
+# What the web build needs first: its toolchain, the files that the native build bakes, and the
+# libraries, to which build/web-libraries then leads.
+prepare_web() {
+  install_packages "$root/tools/web/packages.txt"
+  build release data
+  local libraries
+  libraries=$("$root/tools/web-libraries.sh")
+  mkdir -p "$root/build"
+  ln -sfn "$libraries" "$root/build/web-libraries"
+}

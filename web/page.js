@@ -361,7 +361,7 @@
     await takeServiceWorker();
     listing = await (await fetch("files.json", { cache: "no-cache" })).json();
 
-    // The program and the files of the start-up and of the menu come together, under one bar.
+    // The program and the files of the start-up come together, under one bar.
     const first = new Request(listing.first);
     const total = listing.wasm.size + first.total;
     let programBytes = 0;

@@ -35,6 +35,8 @@ void MainLoop::tick(Clock::time_point now) {
   }
   stepped_ = steps > 0;
   if (stepped_) show();
+  // Where the browser calls a turn at each frame that it draws, this is the only idle time there is.
+  engine_.idle(now + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep()));
 }
 
 void MainLoop::rest() {

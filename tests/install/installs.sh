@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# installs.sh BUILD: installs the game from BUILD into a scratch root, and plays it from elsewhere.
+# installs.sh BUILD PACKAGE...: installs the game from BUILD into a scratch root, finds the notices of the
+# Debian packages named, and plays the game from elsewhere.
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
@@ -25,8 +26,16 @@ for size in 32 48 64 128 256; do
   ((measures[2] * 256 + measures[3] == size && measures[6] * 256 + measures[7] == size)) ||
     fail "$icon is not $size pixels square"
 done
-for package in fonts-league-spartan fonts-mplus fonts-wqy-microhei musescore-general-soundfont-small; do
-  grep -qi 'licen[cs]e' "$share/doc/tobrino/licences/$package.txt" || fail "no licence of $package"
+grep -q '^MIT License$' "$share/doc/tobrino/LICENSE" || fail "no licence of the game"
+for package in "${@:2}"; do
+  grep -qiE 'licen[cs]e|permission' "$share/doc/tobrino/licences/$package.txt" || fail "no licence of $package"
+done
+appstreamcli validate --no-net --pedantic "$share/metainfo/org.tobrino.tobrino.metainfo.xml" >&2 ||
+  fail "the software centres' description is not valid"
+for language in es fr it pt zh_CN; do
+  for key in Name GenericName Comment; do
+    grep -q "^$key\[$language\]=" "$share/applications/tobrino.desktop" || fail "no $key in $language"
+  done
 done
 
 mkdir "$root/elsewhere"

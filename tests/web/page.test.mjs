@@ -46,7 +46,7 @@ describe("a first visit", () => {
   after(() => player?.close());
 
   it("reaches the main menu on a canvas that fills the screen at the phone's density", async () => {
-    const menu = await player.drive("until MenuState");
+    const menu = await player.waitForScreen("MenuState");
     assert.equal(menu.screen, "MenuState");
     await picture(player, "menu");
     const page = await player.page.evaluate(() => ({
@@ -87,7 +87,7 @@ describe("a first visit", () => {
     await player.drive("open WorldState");
     const grid = await player.drive("state");
     await player.reload();
-    const menu = (await player.drive("until MenuState"), await player.drive("state"));
+    const menu = (await player.waitForScreen("MenuState"), await player.drive("state"));
     assert.ok(!menu.texts.includes(WELCOME), "the welcome is for a fresh install only");
     await player.drive("open WorldState");
     assert.deepEqual((await player.drive("state")).texts, grid.texts);
@@ -98,7 +98,7 @@ describe("a first visit", () => {
     await player.context.setOffline(true);
     try {
       await player.reload();
-      assert.equal((await player.drive("until MenuState")).screen, "MenuState");
+      assert.equal((await player.waitForScreen("MenuState")).screen, "MenuState");
       await player.drive("level Tetris 1");
       await player.drive("frames 300");
       const level = await player.drive("state");
@@ -139,7 +139,7 @@ describe("the touch controls", () => {
   }
 
   before(async () => {
-    await player.drive("until MenuState");
+    await player.waitForScreen("MenuState");
     await player.drive("level Tetris 2");
     await player.drive("frames 400");
   });
@@ -199,7 +199,7 @@ describe("a new build", () => {
 
   it("takes over at the next start, fetching only what changed and keeping nothing that it no longer lists", async () => {
     player = await Player.open(served);
-    await player.drive("until MenuState");
+    await player.waitForScreen("MenuState");
     const next = assemble({ program: PROGRAM, baked: bakedWithAnotherPadFile(), out: path.join(folder, "site") });
     served.server.on("request", (request) => asked.push(request.url));
 
@@ -208,7 +208,7 @@ describe("a new build", () => {
     await player.page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
                                       null, { timeout: 30000, polling: 200 });
     await player.reload();
-    await player.drive("until MenuState");
+    await player.waitForScreen("MenuState");
 
     const padDigest = next.listing.files[PAD_FILE][1];
     const inUse = await player.page.evaluate(async (pad) => {

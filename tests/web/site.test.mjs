@@ -34,7 +34,8 @@ function assembleWith(changes = {}) {
   const baked = fs.mkdtempSync(path.join(scratch, "baked-"));
   const program = fs.mkdtempSync(path.join(scratch, "program-"));
   write(baked, { ...BAKED, ...changes });
-  write(program, { "tobrino.js": "// program", "tobrino.wasm": "\0asm" });
+  write(program, { "tobrino.js": "// program", "tobrino.wasm": "\0asm", "licences/LICENSE": "MIT License",
+                   "licences/libsdl2.txt": "zlib License" });
   const out = path.join(scratch, "site");
   return { out, ...assemble({ program, baked, out }) };
 }
@@ -61,12 +62,17 @@ describe("the assembled site", () => {
     assert.ok(!worker().includes("unassembled"));
   });
 
-  it("counts the program, the page and the first files as what comes before the menu", () => {
+  it("serves the game's licence and the notices of what it is made with", () => {
+    const { out } = assembleWith();
+    assert.equal(fs.readFileSync(path.join(out, "licences/LICENSE"), "utf8"), "MIT License");
+    assert.equal(fs.readFileSync(path.join(out, "licences/libsdl2.txt"), "utf8"), "zlib License");
+  });
+
+  it("counts the program, the page and the start-up's files as what comes before the first screen", () => {
     const { out, firstBytes } = assembleWith();
     const shell = ["index.html", "page.js", "manifest.webmanifest", "service-worker.js", "files.json", "tobrino.js",
                    "tobrino.wasm", "icons/tobrino-192.png", "icons/tobrino-512.png", "icons/tobrino.svg"];
-    const first = ["fonts/title.otf", "fonts/text.otf", "audio/pop.ogg", "textures/x2/tobrino_spritesheet_menu.xml",
-                   "textures/x2/tobrino_spritesheet_menu.pack"].map((name) => `data_mobile/${name}`);
+    const first = ["fonts/title.otf", "fonts/text.otf", "audio/pop.ogg"].map((name) => `data_mobile/${name}`);
     // The page's fonts come twice: once with the page, once with the data.
     const expected = [...shell, ...first, "data_mobile/fonts/title.otf", "data_mobile/fonts/text.otf"]
       .reduce((sum, name) => sum + fs.statSync(path.join(out, name)).size, 0);

@@ -13,7 +13,9 @@
 #include "drive/Trial.h"
 #include "engine/display/Renderer.h"
 #include "game/Levels/BossWorld/Level_001.h"
+#include "game/Main.h"
 #include "game/States/GameState.h"
+#include "game/States/LoaderStates/Loaders.h"
 #include "game/States/QuickStart.h"
 
 namespace drive {
@@ -57,17 +59,52 @@ double percentile(Samples samples, std::size_t percent) {
   return samples[samples.size() * percent / 100];
 }
 
+// One full-screen textured quad in the scene's window.
+class BareWindow {
+ public:
+  explicit BareWindow(platform::HeadlessPlatform& machine) : machine_(machine) {
+    machine.beginFrame();
+    picture_ = std::make_unique<platform::GpuTexture>(
+        platform::Bitmap(BACKGROUND_SIZE.width, BACKGROUND_SIZE.height, OPAQUE));
+    batcher_ = std::make_unique<platform::Batcher>();
+  }
+
+  // Seconds.
+  double drawFrame() {
+    const platform::ScreenSize size = machine_.screenSize();
+    const int width = size.width, height = size.height;
+    const auto corner = [&](float u, float v) {
+      return platform::Vertex{u * static_cast<float>(width), v * static_cast<float>(height), u, v, OPAQUE};
+    };
+    return timed([&] {
+      batcher_->begin(width, height, {});
+      batcher_->add({.texture = picture_.get(), .blend = platform::Blend::none},
+                    {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+      batcher_->end();
+      machine_.endFrame();
+    });
+  }
+
+ private:
+  static constexpr platform::Rgba OPAQUE{255, 255, 255, 255};
+
+  platform::HeadlessPlatform& machine_;
+  std::unique_ptr<platform::GpuTexture> picture_;
+  std::unique_ptr<platform::Batcher> batcher_;
+};
+
 struct Drawing {
   Samples frames;     // Of the measured frames, after the warm-up.
+  Samples bare;       // Of the bare window, a frame after each of those.
   double worst = 0;   // Of every frame from the first, with its logic.
   double memory = 0;  // Megabytes.
 };
 
 // `timeOneFrame` draws a frame and answers the seconds of its logic and of its drawing. The frames before
-// `ready` answers are drawn and count only for the worst.
+// `ready` answers are drawn and count only for the worst. The bare window takes turns with the measured
+// frames, so that both meet the same load on the machine.
 template <class Draw>
-Drawing measureDrawing(
-    Draw timeOneFrame, const std::function<bool()>& ready = [] { return true; }) {
+Drawing measureDrawing(Draw timeOneFrame, BareWindow& bare, const std::function<bool()>& ready) {
   Drawing drawing;
   const auto frame = [&] {
     const auto [logic, draw] = timeOneFrame();
@@ -76,31 +113,12 @@ Drawing measureDrawing(
   };
   while (!ready()) frame();
   for (int count = 0; count < WARM_UP_FRAMES; ++count) frame();
-  drawing.frames.resize(DRAWN_FRAMES);
-  std::generate(drawing.frames.begin(), drawing.frames.end(), frame);
+  for (int count = 0; count < DRAWN_FRAMES; ++count) {
+    drawing.frames.push_back(frame());
+    drawing.bare.push_back(bare.drawFrame());
+  }
   drawing.memory = residentMemory();
   return drawing;
-}
-
-Drawing measureBareWindow(platform::HeadlessPlatform& machine) {
-  machine.beginFrame();
-  constexpr platform::Rgba OPAQUE{255, 255, 255, 255};
-  const auto [width, height] = machine.screenSize();
-  const auto corner = [&, size = machine.screenSize()](float u, float v) {
-    return platform::Vertex{u * static_cast<float>(size.width), v * static_cast<float>(size.height), u, v,
-                            OPAQUE};
-  };
-  const platform::GpuTexture picture({BACKGROUND_SIZE.width, BACKGROUND_SIZE.height, OPAQUE});
-  platform::Batcher batcher;
-  return measureDrawing([&, width = width, height = height] {
-    return std::pair(0.0, timed([&] {
-                       batcher.begin(width, height, {});
-                       batcher.add({.texture = &picture, .blend = platform::Blend::none},
-                                   {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
-                       batcher.end();
-                       machine.endFrame();
-                     }));
-  });
 }
 
 // Steps the game with the undying bot at the controls, and keeps the arena filled with `cells` cells once
@@ -131,8 +149,22 @@ class Player {
   std::size_t made_ = 0;
 };
 
+// A scene is come to as a player comes to it: through its loading screen, drawn, in which the game gets the
+// scene's pictures ready. Its own first frame is left to the measure.
+template <class Loader, class... Arguments>
+void comeThroughLoading(Session& session, Arguments... arguments) {
+  Main::open<Loader>(arguments...);
+  session.frames(1);
+  const std::string loader = session.screenName();
+  while (session.screenName() == loader) {
+    session.app().render();
+    session.machine.endFrame();
+    session.frames(1);
+  }
+}
+
 // Brings the scene to its first frame. Answers the step of one frame, and whether the measured frames may
-// begin. Nothing here is drawn.
+// begin. Only the loading screen before it is drawn.
 struct Scene {
   std::function<double()> step;
   std::function<bool()> ready = [] { return true; };
@@ -141,6 +173,11 @@ struct Scene {
 Scene setUp(Session& session, const BenchPlan& plan, std::unique_ptr<Player>& player) {
   const auto play = [&](World world, int level, int cells) {
     reachLevel(session, world, level, Difficulty::normal);
+    if (world == World::Survival) {
+      comeThroughLoading<LoaderSurvivalGameState>(session);
+    } else {
+      comeThroughLoading<LoaderGameState>(session, world, level);
+    }
     player = std::make_unique<Player>(session, cells);
     return [&player] { return player->timeStep(); };
   };
@@ -167,9 +204,13 @@ Scene setUp(Session& session, const BenchPlan& plan, std::unique_ptr<Player>& pl
     }
     case BenchScene::popup:
       reachLevel(session, plan.world, plan.level, Difficulty::normal);
+      comeThroughLoading<LoaderGameState>(session, plan.world, plan.level);
       openLevelPopUp(session, "PopUpEND");
       break;
-    case BenchScene::menu: session.open(ScreenId::MenuState); break;
+    case BenchScene::menu:
+      QuickStart::startUp();
+      comeThroughLoading<LoaderMenuState>(session);
+      break;
   }
   return {[&session] { return timed([&] { session.frames(1); }); }};
 }
@@ -184,7 +225,9 @@ double residentMemory() {
 
 void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std::ostream& line) {
   Session session(options);
-  const Drawing bare = measureBareWindow(session.machine);
+  BareWindow bare(session.machine);
+  for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) bare.drawFrame();
+  const double bareMemory = residentMemory();
 
   // The game has drawn a screen before the scene's, as in play, so that the frames a scene draws reach the
   // GPU at the density the window needs.
@@ -203,7 +246,7 @@ void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std:
                            session.machine.endFrame();
                          }));
       },
-      scene.ready);
+      bare, scene.ready);
   if (plan.scene == BenchScene::play) {
     logic.resize(LOGIC_FRAMES);
     std::generate(logic.begin(), logic.end(), scene.step);
@@ -215,7 +258,7 @@ void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std:
                       R"("draw_calls":{},"rss_mb":{:.1f},"bare_rss_mb":{:.1f}}})",
                       toText(plan.scene), width, height, 1e6 * mean(logic), 1e6 * percentile(logic, 99),
                       1e3 * percentile(full.frames, 50), 1e3 * percentile(full.frames, 99), 1e3 * full.worst,
-                      1e3 * percentile(bare.frames, 50), drawCalls, full.memory, bare.memory)
+                      1e3 * percentile(full.bare, 50), drawCalls, full.memory, bareMemory)
        << std::endl;
 }
 

@@ -107,7 +107,7 @@ const site = await startSite();
 try {
   // A first visit, to the menu.
   const player = await Player.open(site);
-  await player.drive("until MenuState");
+  await player.waitForScreen("MenuState");
   const served = site.server.bytesServed;
   print({ bench: "first visit", bytes_before_menu: served, mb_before_menu: round(served / 1e6, 1) });
   await player.close();
@@ -128,7 +128,7 @@ try {
   await game.addInitScript(timeFrames);
   const bench = new Player(site, game, await game.newPage());
   await bench.load();
-  await bench.drive("until MenuState");
+  await bench.waitForScreen("MenuState");
   await bench.drive("bot undying");
   await bench.drive(`level ${BENCH_LEVEL}`);
   await bench.playUntil((state) => state.objects.some((object) => object.class.startsWith("Clono")), { every: 30 });

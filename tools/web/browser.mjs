@@ -94,6 +94,18 @@ export class Player {
     return answer;
   }
 
+  // Waits until the game shows that screen, letting it run at its own pace: a loading screen waits for its
+  // files in real time, which the driver's frames would outrun.
+  async waitForScreen(name, { ms = 120000 } = {}) {
+    const end = Date.now() + ms;
+    for (;;) {
+      const state = await this.drive("state");
+      if (state.screen === name) return state;
+      if (Date.now() > end) throw new Error(`still on ${state.screen} after ${ms / 1000} s, not ${name}`);
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+  }
+
   // Runs frames until `done(state)` holds, looking every `every` frames, for at most `most` frames.
   async playUntil(done, { every = 300, most = 20000 } = {}) {
     for (let frames = 0; frames < most; frames += every) {

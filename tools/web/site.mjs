@@ -1,8 +1,8 @@
 // Assembles the static site: node tools/web/site.mjs --program DIR|--preset NAME --baked DIR --out DIR
 //
-// --program holds the web build's tobrino.js and tobrino.wasm, or --preset names the CMake preset that builds
-// them; --baked the native build's data_mobile/ and
-// icon/. The site gets the page (web/), the program, the data laid out as the game reads it, and files.json,
+// --program holds the web build's tobrino.js, tobrino.wasm and licences/, or --preset names the CMake preset
+// that builds them; --baked the native build's data_mobile/ and icon/. The site gets the page (web/), the
+// program, the data laid out as the game reads it, and files.json,
 // which lists each data file with its size and digest. The service worker gets this build's line.
 import { createHash } from "node:crypto";
 import fs from "node:fs";
@@ -12,16 +12,10 @@ import { parseArgs } from "node:util";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
-// What the start-up and the menu read, fetched with the program before the game starts. The menu's
-// loading screen reads the menu's three atlases; the start-up reads the fonts, every sound and the pad file.
-export const FIRST = [
-  "data_mobile/fonts",
-  "data_mobile/audio",
-  "data_mobile/joystick_config.txt",
-  ...["menu", "powerups", "pyjamas"].flatMap((sheet) =>
-    ["pack", "xml"].map((kind) => `data_mobile/textures/x2/tobrino_spritesheet_${sheet}.${kind}`)),
-];
-// A phone on a slow line should see the menu after at most this much.
+// What the start-up reads, fetched with the program before the game starts: the fonts of the first screens,
+// every sound and the pad file. The menu's atlases come during the first loading screen, with its bar.
+export const FIRST = ["data_mobile/fonts", "data_mobile/audio", "data_mobile/joystick_config.txt"];
+// A phone on a slow line should see the first screen after at most this much.
 export const FIRST_SCREEN_BUDGET = 40e6;
 
 const PAGE = ["index.html", "page.js", "manifest.webmanifest", "service-worker.js"];
@@ -59,6 +53,10 @@ export function assemble({ program, baked, out }) {
   }
   for (const [name, source] of Object.entries(ICONS)) copy(path.join(baked, "icon", source), path.join(out, "icons", name));
   for (const name of ["tobrino.js", "tobrino.wasm"]) copy(path.join(program, name), path.join(out, name));
+  // The game's licence and the notices of what it is made with, which the web build puts beside the program.
+  for (const name of filesBelow(path.join(program, "licences"))) {
+    copy(path.join(program, "licences", name), path.join(out, "licences", name));
+  }
   for (const name of PAGE) copy(path.join(root, "web", name), path.join(out, name));
 
   const wasm = fs.readFileSync(path.join(out, "tobrino.wasm"));
@@ -80,11 +78,12 @@ export function assemble({ program, baked, out }) {
   if (stamped === source) throw new Error("service-worker.js has no line for the build");
   fs.writeFileSync(worker, stamped);
 
-  return { listing, firstBytes: bytesBeforeTheMenu(out, listing) };
+  return { listing, firstBytes: bytesBeforeTheFirstScreen(out, listing) };
 }
 
-// Everything that a first visit downloads before the menu shows: the shell, the program and the first files.
-export function bytesBeforeTheMenu(out, listing) {
+// Everything that a first visit downloads before the first screen shows: the shell, the program and the
+// first files.
+export function bytesBeforeTheFirstScreen(out, listing) {
   const sizeOf = (name) => fs.statSync(path.join(out, name)).size;
   const shell = [...SHELL, "service-worker.js", "tobrino.wasm"];
   const firstFiles = new Set(listing.first.flatMap((name) =>
@@ -119,7 +118,7 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     process.exit(2);
   }
   const { firstBytes } = assemble(values);
-  console.error(`The site is in ${values.out}: ${(firstBytes / 1e6).toFixed(1)} MB before the menu.`);
+  console.error(`The site is in ${values.out}: ${(firstBytes / 1e6).toFixed(1)} MB before the first screen.`);
   if (firstBytes > FIRST_SCREEN_BUDGET) {
     console.error(`That is more than the ${FIRST_SCREEN_BUDGET / 1e6} MB that the first screen may take.`);
     process.exit(1);

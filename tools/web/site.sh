@@ -23,10 +23,6 @@ build_site() {
 check_site() {
   install_web_tools
   node --test "$root/tests/web/site.test.mjs"
-  if ! grep -q '"name": "web"' "$root/CMakePresets.json"; then
-    echo "There is no web preset yet, so the site is not played." >&2
-    return
-  fi
   build_site
   node --test "$root/tests/web/page.test.mjs"
 }

@@ -150,12 +150,17 @@ Texture AssetManager::getTexture(std::string_view name) const {
 }
 
 std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
+  std::vector<Texture> textures = findTextures(prefix);
+  if (textures.empty()) reportMissing("picture", prefix);
+  return textures;
+}
+
+std::vector<Texture> AssetManager::findTextures(std::string_view prefix) const {
   std::vector<Texture> textures;
   for (const NamedAtlas& entry : atlases_) {
     std::vector<Texture> found = entry.atlas.findTextures(prefix);
     std::move(found.begin(), found.end(), std::back_inserter(textures));
   }
-  if (textures.empty()) reportMissing("picture", prefix);
   std::stable_sort(textures.begin(), textures.end(),
                    [](const Texture& a, const Texture& b) { return a.name() < b.name(); });
   return textures;

@@ -57,6 +57,8 @@ class AssetManager final : Animatable {
   [[nodiscard]] Texture getTexture(std::string_view name) const;
   // Every frame of whatever has a name that starts with `prefix`, in name order.
   [[nodiscard]] std::vector<Texture> getTextures(std::string_view prefix) const;
+  // The same, but silent: none is no fault.
+  [[nodiscard]] std::vector<Texture> findTextures(std::string_view prefix) const;
   [[nodiscard]] TextureAtlas getTextureAtlas(std::string_view name) const;
   // The file as it is on disk, ready for a platform::SoundClip.
   [[nodiscard]] Bytes getSound(std::string_view name) const;

@@ -47,6 +47,7 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   Sheet& sheet = sheetOf(texture.sheet());
   const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
   if (isNew) {
+    ++decodedWhenDrawn_;
     try {
       entry->second = *store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_), true);
     } catch (const AssetError&) {
@@ -160,7 +161,9 @@ void FrameCache::storeReady() {
     if (stored) {
       entry->second = *stored;
     } else {
-      sheet.frames.erase(entry);  // There is no room for it until it is drawn.
+      // There is no room for it until it is drawn, or until it is asked for again.
+      sheet.frames.erase(entry);
+      sheet.prepared.erase(lookOf(texture));
     }
   }
 }

@@ -55,6 +55,8 @@ class FrameCache {
 
   [[nodiscard]] int pageCount() const { return static_cast<int>(pages_.size()); }
   [[nodiscard]] int size() const;  // Frames.
+  // Frames that had to be decoded in the frame that first drew them, since the cache was made.
+  [[nodiscard]] int decodedWhenDrawn() const { return decodedWhenDrawn_; }
   // Of the room that frames have taken on the pages, the share of those of atlases still held.
   [[nodiscard]] double fullness() const;
   // Of the GPU's memory, by pages and the textures of frames larger than a page, and of frames decoded ahead.
@@ -98,9 +100,10 @@ class FrameCache {
   // A page kept when the cache starts afresh: making one costs as much as several frames.
   std::unique_ptr<platform::GpuTexture> sparePage_;
   std::size_t textureBytes_ = 0;  // Of the pages, the spare one and the textures of their own.
-  bool overBudget_ = false;       // Frames drawn took more than the budget.
-  double usedArea_ = 0;           // Of the pages, by frames of atlases held or let go.
-  bool reduced_ = false;          // Whether any frame was stored smaller than its atlas has it.
+  bool overBudget_ = false;
+  int decodedWhenDrawn_ = 0;  // Frames drawn took more than the budget.
+  double usedArea_ = 0;       // Of the pages, by frames of atlases held or let go.
+  bool reduced_ = false;      // Whether any frame was stored smaller than its atlas has it.
   FrameDecoder decoder_;
 };
 

@@ -75,7 +75,6 @@ class FrameDecoder {
   // Frames decoded and not yet taken stay within `bytes`, but for one larger than that, which waits alone.
   void setRoom(std::size_t bytes);
   [[nodiscard]] std::size_t readyBytes() const;
-  [[nodiscard]] bool hasThread() const { return onThread_; }
 
  private:
   struct Request {

@@ -95,7 +95,9 @@ void LoaderState::loadAssets() {
 
 void LoaderState::onProgress(double ratio) {
   loadingBar->setRatio(ratio);
-  if (ratio == 1) globalClock().delayCall(*this, loadingTime_, [this] { goToState(); });
+  if (ratio < 1) return;
+  prepareOpening();
+  globalClock().delayCall(*this, loadingTime_, [this] { goToState(); });
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ class LoaderState : public State {
 
   [[nodiscard]] virtual AssetSet assetsToLoad() const = 0;
   virtual void goToState() = 0;
+  // Once everything is loaded: has the pictures with which the next screen opens prepared during the wait.
+  virtual void prepareOpening() {}
   // Builds the screen, and sees to it that loadAssets() is called.
   virtual void addThings();
 

@@ -15,6 +15,8 @@ void TitleCardState::showCard(std::string_view picture, Timing timing) {
   auto& card = layer(0).add<Image>(embeddedAtlas("tobrino_spritesheet_startup").getTexture(picture));
   card.alignPivot();
   card.setPosition(Main::SCREEN_CENTER);
+  // It shows after the first delay, in which it is decoded.
+  Main::getInstance().prepare({card.texture});
 
   Juggler& clock = Main::getInstance().juggler;
   clock.tween(*this, timing.fade, Ease::easeIn).to(view().alpha, 1).delay(FIRST_DELAY);

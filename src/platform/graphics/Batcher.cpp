@@ -13,6 +13,8 @@ namespace {
 
 // Two quads count as overlapping when they touch the same cell of this many pixels.
 constexpr int CELL = 8;
+// An earlier quad is cut around an opaque one that hides at least so many of its pixels.
+constexpr int LEAST_HIDDEN = 128 * 128;
 
 // The pixels of `limit` whose centres the quad's upright box holds.
 PixelBox pixelsOf(const QuadVertices& quad, const PixelBox& limit) {
@@ -26,6 +28,54 @@ PixelBox pixelsOf(const QuadVertices& quad, const PixelBox& limit) {
 }
 
 bool isUpright(const QuadVertices& quad) { return quad[0].y == quad[1].y && quad[0].x == quad[2].x; }
+
+// Whether its picture runs along the window's axes too, as an upright quad's does unless it was turned.
+bool isUprightPicture(const QuadVertices& quad) {
+  return isUpright(quad) && quad[0].v == quad[1].v && quad[0].u == quad[2].u;
+}
+
+bool contains(const PixelBox& outer, const PixelBox& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+PixelBox intersectionOf(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+int areaOf(const PixelBox& box) {
+  return std::max(0, box.right - box.left) * std::max(0, box.bottom - box.top);
+}
+
+// The parts of an upright quad that lie outside `hole`, whose edges run between pixels, so that every pixel
+// of the quad but those of the hole is drawn once. Its picture is spread over it as before.
+void cutAround(const QuadVertices& quad, const PixelBox& hole, std::vector<QuadVertices>& parts) {
+  const Vertex& first = quad[0];
+  const auto at = [&](float x, float y) {
+    const float across = (x - first.x) / (quad[1].x - first.x);
+    const float down = (y - first.y) / (quad[2].y - first.y);
+    return Vertex{x, y, first.u + across * (quad[1].u - first.u), first.v + down * (quad[2].v - first.v),
+                  first.tint};
+  };
+  // Plain names rather than a structured binding, which a lambda of C++20 captures but clang 14 does not.
+  const float left = std::min(first.x, quad[1].x), right = std::max(first.x, quad[1].x);
+  const float top = std::min(first.y, quad[2].y), bottom = std::max(first.y, quad[2].y);
+  const auto part = [&](float partLeft, float partTop, float partRight, float partBottom) {
+    if (partLeft >= partRight || partTop >= partBottom) return;
+    // The quad's own edges are kept as they were.
+    const auto x = [&](float edge) { return edge == left ? left : edge == right ? right : edge; };
+    parts.push_back({at(x(partLeft), partTop), at(x(partRight), partTop), at(x(partLeft), partBottom),
+                     at(x(partRight), partBottom)});
+  };
+  const auto edge = [](int pixel) { return static_cast<float>(pixel); };
+  const float holeTop = std::max(top, edge(hole.top));
+  const float holeBottom = std::min(bottom, edge(hole.bottom));
+  part(left, top, right, holeTop);
+  part(left, holeTop, std::min(right, edge(hole.left)), holeBottom);
+  part(std::max(left, edge(hole.right)), holeTop, right, holeBottom);
+  part(left, holeBottom, right, bottom);
+}
 
 float unit(std::uint8_t channel) { return static_cast<float>(channel) / 255; }
 
@@ -52,9 +102,13 @@ void Batcher::add(const DrawState& state, const QuadVertices& quad) {
   const PixelBox window{0, 0, width_, height_};
   const PixelBox box = pixelsOf(quad, window);
   if (box.left >= box.right || box.top >= box.bottom) return;
-  if (state.blend == Blend::none && !state.scissor && box == window && isUpright(quad)) {
-    dropQuads();
-    background_.reset();
+  if (state.blend == Blend::none && !state.scissor && isUpright(quad)) {
+    if (box == window) {
+      dropQuads();
+      background_.reset();
+    } else {
+      hide(box);
+    }
   }
 
   const auto forEachRow = [&](auto visit) {
@@ -70,6 +124,34 @@ void Batcher::add(const DrawState& state, const QuadVertices& quad) {
   const std::size_t index = batchFor(state, earliest);
   forEachRow([&](auto cells) { std::fill(cells.begin(), cells.end(), index); });
   batches_[index].quads.push_back(quad);
+}
+
+void Batcher::hide(const PixelBox& box) {
+  // Within a pixel of its edges, a pixel may be left to the quads under it.
+  const PixelBox hidden{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+  if (areaOf(hidden) < LEAST_HIDDEN) return;
+  const PixelBox window{0, 0, width_, height_};
+  for (Batch& batch : std::span(batches_).first(batchCount_)) {
+    // A pixel whose centre lies on the quad's edge may be drawn beside its box.
+    const auto hides = [&](const QuadVertices& quad) {
+      const PixelBox own = pixelsOf(quad, window);
+      return contains(hidden, {own.left - 1, own.top - 1, own.right + 1, own.bottom + 1});
+    };
+    const auto seen = [&](const QuadVertices& quad) {
+      return !hides(quad) && (areaOf(intersectionOf(pixelsOf(quad, window), hidden)) < LEAST_HIDDEN ||
+                              !isUprightPicture(quad));
+    };
+    if (std::all_of(batch.quads.begin(), batch.quads.end(), seen)) continue;
+    cut_.clear();
+    for (const QuadVertices& quad : batch.quads) {
+      if (seen(quad)) {
+        cut_.push_back(quad);
+      } else if (!hides(quad)) {
+        cutAround(quad, hidden, cut_);
+      }
+    }
+    std::swap(batch.quads, cut_);
+  }
 }
 
 std::size_t Batcher::batchFor(const DrawState& state, std::size_t earliest) {

@@ -75,6 +75,8 @@ class Batcher {
   };
 
   void dropQuads();
+  // Leaves out what an opaque quad on top will hide of the quads added until now.
+  void hide(const PixelBox& box);
   std::size_t batchFor(const DrawState& state, std::size_t earliest);
   void apply(const DrawState& state) const;
 
@@ -84,6 +86,7 @@ class Batcher {
   std::optional<Rgba> background_;  // Empty once a quad has covered the window.
   std::vector<Batch> batches_;      // Kept from frame to frame for their memory; `batchCount_` are in use.
   std::size_t batchCount_ = 0;
+  std::vector<QuadVertices> cut_;        // Kept for its memory.
   std::vector<std::uint32_t> topBatch_;  // For each cell of a grid over the window, the last batch in it.
   int columns_ = 0;
 };

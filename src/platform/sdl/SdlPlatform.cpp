@@ -36,7 +36,7 @@ DeviceFacts factsOf(const Window& window) {
 SdlPlatform::SdlPlatform(const SdlOptions& options)
     : sizeIsFixed_(options.window.has_value()),
       saveFolder_(options.dataFolder.empty() ? usersDataFolder() : options.dataFolder, Writing::inBackground),
-      window_({.size = options.window}),
+      window_({.size = options.window, .icon = options.icon}),
       audio_(MixerAudio::openOrStaySilent()),
       device_(factsOf(window_)) {}
 

@@ -14,6 +14,7 @@ namespace platform {
 struct SdlOptions {
   std::optional<ScreenSize> window;  // Full screen without one.
   std::filesystem::path dataFolder;  // When empty, `tobrino` in the user's data folder.
+  std::span<const std::byte> icon;   // The window's: see WindowOptions.
 };
 
 class SdlPlatform final : public Platform {

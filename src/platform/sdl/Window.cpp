@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include "platform/Log.h"
 #include "platform/StartupError.h"
+#include "platform/graphics/Bitmap.h"
 
 namespace platform {
 namespace {
@@ -46,6 +48,18 @@ SDL_Window* createWindow(const WindowOptions& options) {
   return SDL_CreateWindow("Tobrino", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }
 
+// The icon, like the desktop's, has straight colours, as the window system takes them.
+void setIcon(SDL_Window* window, std::span<const std::byte> png) {
+  std::optional<Bitmap> icon = decodePng(png, WINDOW_ICON_SIZE, WINDOW_ICON_SIZE);
+  if (!icon) return log("the window's icon is not a PNG of {} pixels square", WINDOW_ICON_SIZE);
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                         icon->width * static_cast<int>(sizeof(Rgba)),
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options)
@@ -54,6 +68,7 @@ Window::Window(const WindowOptions& options)
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) failWithSdlError("no OpenGL ES 2");
   if (options.paced) SDL_GL_SetSwapInterval(options.waitsForRefresh ? 1 : 0);
+  if (!options.icon.empty()) setIcon(window_.get(), options.icon);
   // Or an input method would swallow the keys that steer the hero.
   SDL_StopTextInput();
 }

@@ -1,8 +1,10 @@
 // The game's window, with an OpenGL ES 2 context that is current for as long as it lives.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/ScreenSize.h"
 #include "platform/sdl/Subsystem.h"
@@ -16,7 +18,11 @@ struct WindowOptions {
   bool offscreen = false;          // Needs no display.
   bool paced = true;               // Chooses the swap interval; a browser paces the frames itself.
   bool waitsForRefresh = true;     // When paced: present() waits for the display's next refresh.
+  // A PNG of WINDOW_ICON_SIZE pixels square, that the desktop shows for the window; none when empty.
+  std::span<const std::byte> icon;
 };
+
+constexpr int WINDOW_ICON_SIZE = 64;
 
 class Window {
  public:

@@ -188,6 +188,33 @@ TEST_F(Drawing, MergingBatchesNeverChangesWhatLiesOnTop) {
   EXPECT_LT(renderer.drawCalls(), 30);
 }
 
+// Drawn nearly opaque, the large squares are blended like the rest, and nothing is left out under them.
+TEST_F(Drawing, WhatALargeOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame) {
+  Random random(3);
+  std::vector<Quad*> opaque;
+  for (int index = 0; index < 60; ++index) {
+    const int kind = index % 6;  // Small ones, a large one, and every sixth an opaque one.
+    auto& quad = kind == 5   ? stage.add<Quad>(140 + random.below(40), 130 + random.below(40))
+                 : kind == 4 ? stage.add<Quad>(150 + random.below(150), 100 + random.below(100))
+                             : stage.add<Quad>(10 + random.below(100), 10 + random.below(80));
+    const double x = kind == 5 ? random.below(140) : random.below(320) - 60;
+    const double y = kind == 5 ? random.below(50) : random.below(200) - 40;
+    quad.setPosition(x + 0.25 * random.below(4), y + 0.5 * random.below(2));
+    quad.color = random.below(WHITE);
+    if (kind == 5) {
+      opaque.push_back(&quad);
+    } else {
+      quad.alpha = 0.3 + 0.1 * random.below(6);
+      if (index % 5 == 0) quad.blendMode = BlendMode::add;
+    }
+  }
+  render();
+  const platform::Bitmap drawn = picture;
+  for (Quad* quad : opaque) quad->alpha = 0.999;
+  render();
+  EXPECT_TRUE(drawn.pixels == picture.pixels);
+}
+
 TEST_F(Drawing, InterleavedIconsBarsAndTextsShareTheirDrawCalls) {
   addBakedFonts(stage.fonts);
   for (int row = 0; row < 6; ++row) {

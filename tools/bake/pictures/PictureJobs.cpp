@@ -15,6 +15,8 @@ const fs::path WORLDS = "world_specific";
 const fs::path ICON = "icon";
 // The sizes that desktops ask for most, and the two that a phone asks of a page, in pixels.
 constexpr int ICON_SIZES[] = {32, 48, 64, 128, 192, 256, 512};
+// The program carries one for its window, which the desktop shows in its title bar and task switcher.
+constexpr int WINDOW_ICON_SIZE = 64;
 // The hero's partner in co-op wears his own pyjamas, and his sheet has a name of its own.
 const std::string PARTNER_PYJAMA = "classic_dede";
 
@@ -80,7 +82,8 @@ Image unpremultiplied(Image image) {
   return image;
 }
 
-/// Each picture of a file in `icon/` as a scalable drawing, and at each of the ICON_SIZES.
+/// Each picture of a file in `icon/` as a scalable drawing, at each of the ICON_SIZES, and embedded as
+/// NAME_icon.png for the window.
 Outputs bakeIcons(const SourceFile& source) {
   Outputs outputs;
   for (const Drawing& drawing : drawingsOf(source)) {
@@ -90,6 +93,8 @@ Outputs bakeIcons(const SourceFile& source) {
     for (const int size : ICON_SIZES) {
       const Image image = unpremultiplied(Image::fromSvg(document, size, size));
       outputs[fmt::format("{}{}x{}/apps/{}.png", ICON_FOLDER, size, size, drawing.name)] = image.png();
+      if (size == WINDOW_ICON_SIZE)
+        outputs[fmt::format("{}{}_icon.png", EMBEDDED_FOLDER, drawing.name)] = image.png();
     }
   }
   return outputs;

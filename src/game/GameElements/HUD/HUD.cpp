@@ -1,5 +1,7 @@
 #include "game/GameElements/HUD/HUD.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Renderer.h"
@@ -28,6 +30,8 @@ constexpr double BIG_LINE_Y = SMALL_LINE_Y + 8;
 constexpr double COINS_Y = BASE_Y + 6;
 constexpr double SHADE_Y = SMALL_LINE_Y + 15;  // Between the two lines.
 constexpr double COINS_GAP = 4;                // To the pause button.
+constexpr double SHADE_WELL_WIDTH = 96;        // Of the plate's picture, without its soft edge,
+constexpr double SHADE_SIDE_ROOM = 12;         // and the room beside a line that its round ends need.
 
 constexpr std::array LIFE_X{25.0, 459.0};
 constexpr double LIFE_Y = BASE_Y + 21 - HUD::PC_DISPLACEMENT_Y;
@@ -181,17 +185,28 @@ void HUD::addPlayers(Sprite& panels, int cantPlayers, int health, bool showData)
 
 // The big line is the score in the story, and the clock in Survival.
 void HUD::addTopRow(Sprite& panels, bool showData) {
-  addCentred(panels, "hud_top_shade", {STAGE_WIDTH_HALF, SHADE_Y}).touchable = false;
+  topShade_ = &addCentred(panels, "hud_top_shade", {STAGE_WIDTH_HALF, SHADE_Y});
+  topShade_->touchable = false;
   if (level_.world == World::Survival) {
     secondsSurvivedText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_YELLOW);
     scoreText_ = &addTopLine(panels, SMALL_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_M, FONT_WHITE);
+    topLines_ = {secondsSurvivedText_, scoreText_};
     setSecondsSurvived(0);
   } else {
-    addTopLine(panels, SMALL_LINE_Y, Main::fontSpecialHud, FONT_SIZE_HUD_M, FONT_YELLOW).text =
-        levelLabel(showData);
+    TextField& title = addTopLine(panels, SMALL_LINE_Y, Main::fontSpecialHud, FONT_SIZE_HUD_M, FONT_YELLOW);
+    title.text = levelLabel(showData);
     scoreText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_WHITE);
+    topLines_ = {&title, scoreText_};
   }
   setScore(0);
+}
+
+// A long name, such as the tutorial's in some languages, or a long score, widens the plate to keep the
+// whole line on it.
+void HUD::fitTopShade() {
+  double widest = 0;
+  for (const TextField* line : topLines_) widest = std::max(widest, line->textBounds().width);
+  topShade_->scaleX = std::max(1.0, (widest + 2 * SHADE_SIDE_ROOM) / SHADE_WELL_WIDTH);
 }
 
 std::string HUD::levelLabel(bool showData) const {
@@ -209,9 +224,15 @@ void HUD::setHealth(int player, int value, bool hurt) {
   level_.gameJuggler.tween(flash, DAMAGE_FADE, Ease::easeIn).to(flash.alpha, 0);
 }
 
-void HUD::setScore(int score) { scoreText_->text = Utils::addLeadingZero(score, SCORE_DIGITS); }
+void HUD::setScore(int score) {
+  scoreText_->text = Utils::addLeadingZero(score, SCORE_DIGITS);
+  fitTopShade();
+}
 
-void HUD::setSecondsSurvived(int seconds) { secondsSurvivedText_->text = Utils::minutesAndSeconds(seconds); }
+void HUD::setSecondsSurvived(int seconds) {
+  secondsSurvivedText_->text = Utils::minutesAndSeconds(seconds);
+  fitTopShade();
+}
 
 void HUD::changeWeapon(int num, int player) {
   players_.at(player).weapon->change(num);

@@ -59,9 +59,12 @@ class HUD : public Sprite, public TouchControls {
   void addPlayers(Sprite& panels, int cantPlayers, int health, bool showData);
   void addTopRow(Sprite& panels, bool showData);
   [[nodiscard]] std::string levelLabel(bool showData) const;
+  void fitTopShade();
 
   GameState& level_;
   std::vector<Player> players_;
+  Image* topShade_ = nullptr;
+  std::vector<TextField*> topLines_;
   TextField* scoreText_ = nullptr;
   TextField* secondsSurvivedText_ = nullptr;
   CoinCounter* coins_ = nullptr;

@@ -4,6 +4,7 @@
 #include "game/General/LoadingBar.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
+#include "game/States/LoaderStates/Openings.h"
 #include "game/States/SplashState.h"
 #include "game/States/StartUp.h"
 
@@ -39,6 +40,8 @@ void LoaderFirstState::goToState() {
   StartUp::finish();
   assetsLoaded_ = true;
 }
+
+void LoaderFirstState::prepareOpening() { prepareMenuOpening(); }
 
 void LoaderFirstState::update(Seconds timeDelta) {
   LoaderState::update(timeDelta);

@@ -18,6 +18,7 @@ class LoaderFirstState final : public LoaderState, public CutsceneRole {
   void addThings() override;
   [[nodiscard]] AssetSet assetsToLoad() const override;
   void goToState() override;
+  void prepareOpening() override;
 
   bool assetsLoaded_ = false;
   bool disclaimerEnded_ = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/States/LoaderState.h"
+#include "game/States/LoaderStates/Openings.h"
 #include "game/States/Screens.h"
 
 namespace game {
@@ -10,6 +11,7 @@ class LoaderMenuState : public LoaderState {
  protected:
   [[nodiscard]] AssetSet assetsToLoad() const override { return menuSet(); }
   void goToState() override { openScreen(ScreenId::MenuState); }
+  void prepareOpening() override { prepareMenuOpening(); }
 };
 
 struct UniverseEntry {
@@ -50,6 +52,7 @@ class LoaderGameState final : public LoaderState {
   void addThings() override;
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(worldToGo); }
   void goToState() override;
+  void prepareOpening() override { prepareLevelOpening(true); }
 };
 
 class LoaderSlidesState final : public LoaderState {
@@ -65,6 +68,7 @@ class LoaderSurvivalGameState final : public LoaderState {
  private:
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(World::Survival, coop_ ? 2 : 1); }
   void goToState() override { openScreen(ScreenId::SurvivalGameState, {.coop = coop_}); }
+  void prepareOpening() override { prepareLevelOpening(false); }
 
   bool coop_;
 };

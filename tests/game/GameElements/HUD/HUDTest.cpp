@@ -6,6 +6,7 @@
 #include "game/GameElements/HUD/FreezeGlitch.h"
 #include "game/GameElements/HUD/HUDCombo.h"
 #include "game/GameElements/HUD/OverlayTest.h"
+#include "game/General/Lang.h"
 #include "game/Luminance.h"
 
 namespace game {
@@ -96,6 +97,36 @@ TEST_F(HUDTest, TheTitleAndTheScoreStayReadableOverACell) {
                              static_cast<std::uint8_t>(blueOf(color)), 255};
     EXPECT_GE(contrastRatio(relativeLuminance(ink), sum / count), needed) << text;
   }
+}
+
+// Whatever the language, the tutorial's long name, a long score and the Survival clock lie on the plate,
+// clear of its round ends.
+TEST_F(HUDTest, TheTopRowLiesOnItsPlateInEveryLanguage) {
+  constexpr double END_ROOM = 6;
+  for (const Language language : allOf<Language>()) {
+    Lang::getInstance().setCurrentLang(toText(language));
+    for (const bool tutorial : {true, false}) {
+      start({.arena = {.showData = !tutorial}});
+      hud().setScore(tutorial ? 0 : 1234567);
+      const Image* shade = nullptr;
+      for (const Image* image : session.app().stage.findVisible<Image>()) {
+        if (image->texture.name() == "hud_top_shade") shade = image;
+      }
+      ASSERT_NE(shade, nullptr);
+      const Rect plate = shade->bounds(hud());
+      for (const TextField* field : session.app().stage.findVisible<TextField>()) {
+        const Rect box = field->bounds(hud());
+        const Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+        if (!plate.contains(middle) || field->text.empty()) continue;
+        const Rect letters = field->textBounds();
+        const double left = hud().globalToLocal(field->localToGlobal({letters.x, 0})).x;
+        const double right = hud().globalToLocal(field->localToGlobal({letters.right(), 0})).x;
+        EXPECT_GE(left, plate.x + END_ROOM) << field->text << " in " << toText(language);
+        EXPECT_LE(right, plate.right() - END_ROOM) << field->text << " in " << toText(language);
+      }
+    }
+  }
+  Lang::getInstance().setCurrentLang("en");
 }
 
 TEST_F(HUDTest, ASpecialWeaponShowsItsBarInPlaceOfTheChargeLevels) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/GameElements/HUD/HUD.h"
+#include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 #include "game/GameElements/PopUps/Settlement.h"
 #include "game/Sandbox.h"
 #include "game/SavedDataWrites.h"
@@ -73,6 +75,14 @@ TEST_F(SettlementWritesTest, AnEndedLevelIsSavedInOneWrite) {
   QuickStart::startUp();
   EXPECT_TRUE(data().isPowerUpUnlocked(PowerUpId::bomb));
   EXPECT_EQ(data().getLevelStars(World::Pong, 10), 3);
+}
+
+TEST_F(SettlementWritesTest, APrizeFoundInALevelIsSavedInOneWrite) {
+  start().createSpecialItem(hero().position(), Drop::charge1Unlocked);
+  savedDataWrites = 0;
+  session.until([&] { return static_cast<bool>(level().hud->popUpUnlocked); }, 120);
+  EXPECT_EQ(savedDataWrites, 1);
+  EXPECT_TRUE(data().isAchievementUnlocked("unlock_charge_1"));
 }
 
 TEST_F(SettlementTest, EachWorldGivesItsPrizeOnce) {

@@ -1,0 +1,39 @@
+#include "game/States/LoaderStates/Openings.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "game/General/GameData.h"
+#include "game/Main.h"
+
+namespace game {
+namespace {
+
+// The first frame of each picture or clip of the loaded atlases whose name starts with one of `prefixes`, in
+// that order: what is asked first is ready first, and what lies beyond the frame cache's room is left.
+void prepareFirstFrames(std::initializer_list<std::string_view> prefixes) {
+  std::vector<Texture> pictures;
+  for (const std::string_view prefix : prefixes) {
+    for (Texture& texture : GameData::getInstance().assets.findTextures(prefix)) {
+      if (texture.frameIndex() == 0) pictures.push_back(std::move(texture));
+    }
+  }
+  Main::getInstance().prepare(pictures);
+}
+
+}  // namespace
+
+void prepareMenuOpening() {
+  prepareFirstFrames({"cover_", "bg_alert", "btn_accept", "btn_play", "btn_settings", "btn_locked",
+                      "gun_glow", "particle_"});
+}
+
+void prepareLevelOpening(bool backgrounds) {
+  prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
+                      "dash_", "tobrino_"});
+  if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3"});
+  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_popup_end", "star_",
+                      "btn_level_select", "btn_play", "btn_replay"});
+}
+
+}  // namespace game

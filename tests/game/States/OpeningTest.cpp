@@ -1,0 +1,45 @@
+#include <chrono>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "drive/Session.h"
+#include "engine/display/Renderer.h"
+#include "game/Main.h"
+#include "game/States/LoaderStates/Loaders.h"
+#include "game/States/QuickStart.h"
+
+namespace game {
+namespace {
+
+// A frame drawn and shown as a window would, with some time to spare before the next one. Tells how many
+// frames the frame cache had to decode as it drew.
+int drawFrame(drive::Session& session) {
+  session.frames(1);
+  const int decoded = session.app().render().frames().decodedWhenDrawn();
+  session.machine.endFrame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return decoded;
+}
+
+// Runs to the first frame of `screen`, and tells how many frames that one had to decode.
+int decodedInFirstFrameOf(drive::Session& session, std::string_view screen) {
+  for (int before = drawFrame(session);;) {
+    const int after = drawFrame(session);
+    if (session.screenName() == screen) return after - before;
+    before = after;
+  }
+}
+
+// The start-up and the loading screens have the pictures with which the next screen opens decoded while they
+// wait, where they used to cost its first frame a tenth of a second.
+TEST(Openings, TheMenuAndALevelOpenWithTheirPicturesDecodedAhead) {
+  drive::Session session;
+  EXPECT_EQ(decodedInFirstFrameOf(session, "MenuState"), 0);
+  QuickStart::startUp();
+  Main::open<LoaderGameState>(World::DonkeyKong, 10);
+  EXPECT_EQ(decodedInFirstFrameOf(session, "Level_010"), 0);
+}
+
+}  // namespace
+}  // namespace game
