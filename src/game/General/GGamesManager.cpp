@@ -20,12 +20,15 @@ GGamesManager::GGamesManager() : service_(Services::getInstance().games.get()) {
 
 bool GGamesManager::checkSignedIn() const { return service_ && service_->isSignedIn(); }
 
-void GGamesManager::signIn() {
+void GGamesManager::signIn(bool welcome, Callback then) {
   if (!service_ || service_->isSignedIn()) return;
-  service_->signIn([this](const std::string& /*player*/) {
-    if (GameData::getInstance().levelSelectionUnlocked) return;
-    loadCoinsFromLeaderBoard();
-    loadAchievements();
+  service_->signIn([this, welcome, then = std::move(then)](const std::string& player) {
+    if (welcome) Services::getInstance().overlay.welcome(player);
+    if (!GameData::getInstance().levelSelectionUnlocked) {
+      loadCoinsFromLeaderBoard();
+      loadAchievements();
+    }
+    if (then) then();
   });
 }
 
@@ -46,12 +49,17 @@ void GGamesManager::unlockAchievement(std::string_view id) {
   if (checkSignedIn()) service_->unlockAchievement(settings().achievements.at(id));
 }
 
+// As a phone's services do, they ask a player who is signed out to sign in, and then show the screen.
 void GGamesManager::showLeaderboard(Leaderboard board) {
-  if (checkSignedIn()) service_->showLeaderboard(settings().leaderboards.at(board));
+  if (!service_) return;
+  if (!checkSignedIn()) return askToSignIn([this, board] { showLeaderboard(board); });
+  service_->showLeaderboard(settings().leaderboards.at(board));
 }
 
 void GGamesManager::showAchievements() {
-  if (checkSignedIn()) service_->showAchievements();
+  if (!service_) return;
+  if (!checkSignedIn()) return askToSignIn([this] { showAchievements(); });
+  service_->showAchievements();
 }
 
 void GGamesManager::loadCoinsFromLeaderBoard() {

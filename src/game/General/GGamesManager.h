@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Signal.h"
+#include "engine/core/Tween.h"
 #include "game/General/Singleton.h"
 #include "game/Prelude.h"
 #include "game/Words.h"
@@ -14,7 +15,8 @@ class GameServices;
 
 namespace game {
 
-// Nothing but signIn() does anything while the player is signed out. Answers come in a later frame.
+// While the player is signed out, only signIn() and the service's own screens, which sign in first, do
+// anything. Answers come in a later frame.
 class GGamesManager : public Singleton<GGamesManager> {
  public:
   // The answer to loadScores(): the name and the score of the player if first for the day, else "---" and 0.
@@ -23,7 +25,9 @@ class GGamesManager : public Singleton<GGamesManager> {
   [[nodiscard]] bool isSupported() const { return service_ != nullptr; }
 
   // A player who has not won the tutorial on this device gets coins and progress back.
-  void signIn();
+  void signIn() { signIn(false, {}); }
+  // When the player asks for it the service welcomes them, as a phone's does.
+  void askToSignIn(Callback then = {}) { signIn(true, std::move(then)); }
   [[nodiscard]] bool checkSignedIn() const;
 
   void submitScore(Leaderboard board, int score);
@@ -39,6 +43,7 @@ class GGamesManager : public Singleton<GGamesManager> {
   friend Singleton;
   GGamesManager();
 
+  void signIn(bool welcome, Callback then);
   void loadCoinsFromLeaderBoard();
   void loadAchievements();
 

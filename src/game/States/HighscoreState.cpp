@@ -5,6 +5,7 @@
 #include "game/General/EmbeddedFiles.h"
 #include "game/General/GAnalyticsManager.h"
 #include "game/General/GameData.h"
+#include "game/General/Traduction.h"
 #include "game/General/Utils.h"
 #include "game/Main.h"
 #include "game/Shortcuts.h"
@@ -20,6 +21,7 @@ constexpr int QUICK_PRESS = 30 * Main::factor;
 constexpr double TITLE_Y = 34;
 constexpr double FIRST_ROW_Y = 66;
 constexpr double ROW_GAP = 15;
+constexpr int NO_SCORES_ROW = 5;  // Where an empty table says so.
 constexpr Color NEW_ENTRY = Constants::FONT_YELLOW;
 // Position, initials, time and score, from the left of the table.
 constexpr std::array COLUMNS{-110.0, -70.0, 20.0, 110.0};
@@ -48,6 +50,11 @@ void HighscoreState::initialize() {
                        cells.at(column));
     }
     ++row;
+  }
+  if (data.scoresArray().empty()) {
+    MenuKit::addText(
+        root, {300, 30}, {Main::SCREEN_CENTER.x, Main::SCREEN_TOP + FIRST_ROW_Y + NO_SCORES_ROW * ROW_GAP},
+        {.font = Main::fontTitle, .size = 20, .color = WHITE}, Traduction::getTrad("no_scores_yet"));
   }
   data.cleanArcadeHighScores(true);
   GAnalyticsManager::getInstance().trackScreen("Highscore");

@@ -75,9 +75,12 @@ void NavigationState::achievementsTriggered() {
   openScreen(ScreenId::AchievementsState, {.backClass = id});
 }
 
+// Signed in, the player sees the achievements on the service.
 void NavigationState::googleplayTriggered() {
   MenuKit::playClick();
-  GGamesManager::getInstance().signIn();
+  GGamesManager& services = GGamesManager::getInstance();
+  if (services.checkSignedIn()) return services.showAchievements();
+  services.askToSignIn();
 }
 
 void NavigationState::goToFirstSlides() {

@@ -130,9 +130,28 @@ TEST_F(ServicesTest, TodaysRecordIsInMillisecondsAndLapsesWithTheDay) {
   EXPECT_EQ(todaysRecord(), std::pair(std::string("---"), 0));
 
   games().showLeaderboard(Leaderboard::time);
-  EXPECT_THAT(drive::visibleTexts(session.app()), testing::IsSupersetOf({"---", "02:10"}));
+  EXPECT_THAT(drive::visibleTexts(session.app()), testing::IsSupersetOf({"NO SCORES YET", "02:10"}));
   session.back();
   EXPECT_THAT(drive::visibleTexts(session.app()), testing::IsEmpty());
+}
+
+// Only the sign-in that the player asks for is announced: the one of the first launch is silent.
+TEST_F(ServicesTest, AServicesScreenAskedForSignedOutSignsInWithANoticeAndThenShowsItself) {
+  EXPECT_THAT(drive::visibleTexts(session.app()), testing::IsEmpty());
+  for (const auto& [show, title] : std::initializer_list<std::pair<std::function<void()>, std::string>>{
+           {[] { games().showLeaderboard(Leaderboard::time); }, "LEADERBOARDS"},
+           {[] { games().showAchievements(); }, "ACHIEVEMENTS  0/76"}}) {
+    launch();
+    ASSERT_FALSE(games().checkSignedIn());
+    show();
+    session.frames(2);
+    EXPECT_TRUE(games().checkSignedIn());
+    EXPECT_THAT(drive::visibleTexts(session.app()),
+                testing::IsSupersetOf(std::vector<std::string>{"SIGNED IN", "Player 1", title}));
+    session.back();
+    session.frames(4 * Main::fps);
+    EXPECT_THAT(drive::visibleTexts(session.app()), testing::IsEmpty()) << title;
+  }
 }
 
 TEST_F(ServicesTest, TheAchievementsPageShowsWhatWasSynchronised) {

@@ -93,7 +93,7 @@ void ServiceOverlay::showLeaderboard(const std::string& board,
     const Rect card{80, top + 24, 320, 48};
     addBox(page_, card, CARD_COLOR);
     const Rect line = card.inflated(-16, 0);
-    if (!entry) return addText(page_, line, "---", {.size = 16, .color = DIM_TEXT});
+    if (!entry) return addText(page_, line, getTrad("no_scores_yet"), {.size = 16, .color = DIM_TEXT});
     addText(page_, line, fmt::format("{}.  {}", entry->rank, entry->player),
             {.size = 16, .hAlign = HAlign::left});
     addText(page_, line,
@@ -136,6 +136,23 @@ void ServiceOverlay::showAchievements(const std::vector<std::string>& unlocked) 
 }
 
 void ServiceOverlay::announceAchievement(const std::string& id) {
+  const std::string_view ownId = settings_.achievementKnownAs(id).value();
+  const AssetManager& assets = GameData::getInstance().assets;
+  const std::string icon = fmt::format("ach_{}", ownId);
+  const bool hasMedal = assets.hasTexture(icon);
+  announce(hasMedal ? assets.getTexture(icon)
+                    : embeddedAtlas("tobrino_spritesheet_startup").getTexture("notice_medal"),
+           hasMedal ? MEDAL_SIZE : 0, getTrad("service_achievement"), achievementTitle(ownId));
+}
+
+void ServiceOverlay::welcome(const std::string& player) {
+  announce(embeddedAtlas("tobrino_spritesheet_startup").getTexture("notice_medal"), 0,
+           getTrad("service_signed_in"), player);
+}
+
+// `iconSize` 0 keeps the icon's own size.
+void ServiceOverlay::announce(const Texture& icon, double iconSize, const std::string& label,
+                              const std::string& title) {
   constexpr Rect TEXTS{32, 4, 72, 20};
   notice_.dropCallbacks();
   notice_.discardChildren();
@@ -144,17 +161,13 @@ void ServiceOverlay::announceAchievement(const std::string& id) {
                       Main::SCREEN_CENTER.y - ARENA_HALF_HEIGHT + NOTICE_TOP);
   const TextureAtlas atlas = embeddedAtlas("tobrino_spritesheet_startup");
   notice_.add<Image>(atlas.getTexture("notice_achievement")).setPosition(-2, -2);
-  const std::string_view ownId = settings_.achievementKnownAs(id).value();
-  const AssetManager& assets = GameData::getInstance().assets;
-  const std::string icon = fmt::format("ach_{}", ownId);
-  auto& medal = notice_.add<Image>(assets.hasTexture(icon) ? assets.getTexture(icon)
-                                                           : atlas.getTexture("notice_medal"));
-  if (assets.hasTexture(icon)) medal.setScale(MEDAL_SIZE / medal.width());
+  auto& medal = notice_.add<Image>(icon);
+  if (iconSize > 0) medal.setScale(iconSize / medal.width());
   medal.alignPivot();
   medal.setPosition(MEDAL_AT);
-  addText(notice_, {TEXTS.x, TEXTS.y, TEXTS.width, 7}, getTrad("service_achievement"),
+  addText(notice_, {TEXTS.x, TEXTS.y, TEXTS.width, 7}, label,
           {.size = 6, .color = NOTICE_LABEL, .hAlign = HAlign::left});
-  addText(notice_, {TEXTS.x, TEXTS.y + 8, TEXTS.width, 12}, achievementTitle(ownId),
+  addText(notice_, {TEXTS.x, TEXTS.y + 8, TEXTS.width, 12}, title,
           {.font = Main::fontTitle, .size = 11, .color = PAGE_COLOR, .hAlign = HAlign::left});
   clock_.tween(notice_, NOTICE_FADE, Ease::easeOut).to(notice_.x, notice_.x + NOTICE_SLIDE);
   clock_.tween(notice_, NOTICE_FADE).to(notice_.alpha, 0).delay(NOTICE_TIME).onComplete([this] {

@@ -1,6 +1,7 @@
 // What the local services show above the current screen: a page or a video, and a passing notice.
 #pragma once
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "game/Prelude.h"
@@ -22,6 +23,8 @@ class ServiceOverlay final : public platform::ServiceScreens {
                        const std::optional<platform::ScoreEntry>& allTime) override;
   void showAchievements(const std::vector<std::string>& unlocked) override;
   void announceAchievement(const std::string& id) override;
+  // The notice of a sign-in that the player asked for.
+  void welcome(const std::string& player);
   void playVideo(const std::string& clip, std::function<void(bool)> finished) override;
 
   // While a page or a video is open, the screen below gets no input.
@@ -34,6 +37,7 @@ class ServiceOverlay final : public platform::ServiceScreens {
  private:
   void openPage(Color background, const std::string& title);
   void addCloseButton();
+  void announce(const Texture& icon, double iconSize, const std::string& label, const std::string& title);
 
   const ServiceSettings& settings_;
   Juggler clock_;  // Its own, since screens empty the global one.

@@ -100,6 +100,12 @@ TEST_F(DesktopScreensTest, TheRankingListsTheLongestRunsFirstAndMarksTheNewOne) 
   }
   EXPECT_THAT(yellow, ElementsAre("3.", "EVE", "01:00", "00000"));
   EXPECT_THAT(data().scoresArray(), Each(Field(&ArcadeScore::isNew, false)));
+  EXPECT_THAT(texts(), Not(Contains("NO SCORES YET")));
+}
+
+TEST_F(DesktopScreensTest, AnEmptyRankingSaysThatThereAreNoScoresYet) {
+  open(ScreenId::HighscoreState);
+  EXPECT_THAT(texts(), ElementsAre("RANKING", "NO SCORES YET"));
 }
 
 TEST_F(DesktopScreensTest, TheRankingLeavesAtThreeQuickShotsOrAfterNineSeconds) {
