@@ -148,7 +148,7 @@ describe("the touch controls", () => {
     await player.drive("frames 400");
   });
 
-  it("shoot when a finger touches the shoot zone", { todo: "with the game as merged last, a touch in the shoot zone brings no shot and no sound; it passed before" }, async () => {
+  it("shoot when a finger touches the shoot zone", async () => {
     const before = await player.drive("state");
     assert.deepEqual(shots(before), []);
     const zone = await shootZone(before);
@@ -157,12 +157,13 @@ describe("the touch controls", () => {
     await player.fingers([]);
     await player.drive("frames 2");
     const after = await player.drive("state");
-    assert.ok(after.sounds.includes("weapon_normal"), `the hero did not shoot: ${after.sounds}`);
+    assert.ok(after.sounds.includes("weapon_normal"),
+              `the hero did not shoot: ${JSON.stringify({ sounds: after.sounds, level: after.level, hero: hero(after), zone })}`);
     assert.notDeepEqual(shots(after), []);
     assertNoErrors(player);
   });
 
-  it("walk and shoot at once with a finger on each zone", { todo: "with the game as merged last, a touch in the shoot zone brings no shot and no sound; it passed before" }, async () => {
+  it("walk and shoot at once with a finger on each zone", async () => {
     const before = await player.drive("state");
     // The far left of the screen is the left half of the movement zone.
     await player.fingers([{ x: 4, y: (await shootZone(before)).y }, await shootZone(before)]);
@@ -171,7 +172,8 @@ describe("the touch controls", () => {
     await player.fingers([]);
     assert.ok(hero(during).vx < 0 && hero(during).x < hero(before).x,
               `the hero did not walk left: ${JSON.stringify([hero(before), hero(during)])}`);
-    assert.ok(during.sounds.includes("weapon_normal"), `the hero did not shoot: ${during.sounds}`);
+    assert.ok(during.sounds.includes("weapon_normal"),
+              `the hero did not shoot: ${JSON.stringify({ sounds: during.sounds, level: during.level, hero: hero(during) })}`);
     assertNoErrors(player);
   });
 });
