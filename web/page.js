@@ -323,6 +323,11 @@
   // Whether the program and the first files came before a worker controlled the page.
   let cameUnkept = false;
 
+  // What the browser fetches for itself once the page has loaded comes within this.
+  const BROWSER_REQUESTS_MS = 1000;
+  // How long a start waits for a new build to take over before it plays the build that it has.
+  const TAKE_OVER_PATIENCE_MS = 15000;
+
   // The worker keeps what came, so that the game plays offline. A new build's worker waits for the old
   // build's game to close and takes over at the next start, before anything of the game runs.
   async function takeServiceWorker() {
@@ -332,11 +337,21 @@
     try {
       const registration = await workers.register("service-worker.js");
       if (registration.waiting && workers.controller) {
-        const taken = controlled();
+        // The browser hands over once the old worker has nothing left to do, and asks it to be quick about
+        // it only if it is awake when asked. A request of the browser's own for the page (the manifest's
+        // icon) that wakes it just after would hold the new build back for minutes, so the page asks once
+        // those have come and gone, right after a request of its own has woken the old worker.
+        if (document.readyState !== "complete") await new Promise((resolve) => window.addEventListener("load", resolve, { once: true }));
+        await sleep(BROWSER_REQUESTS_MS);
+        await fetch("files.json", { cache: "no-cache" }).catch(() => {});
+        const taken = controlled().then(() => true);
         registration.waiting.postMessage("take-over");
-        await taken;
-        location.reload();
-        await new Promise(() => {});
+        // Should the browser hold it back all the same, this build plays, and the next start asks again.
+        if (await Promise.race([taken, sleep(TAKE_OVER_PATIENCE_MS).then(() => false)])) {
+          location.reload();
+          await new Promise(() => {});
+        }
+        console.warn("The new build has not taken over yet: this one plays meanwhile");
       }
       // On the first visit the worker starts to keep files only once it controls the page. On a slow line
       // the page goes on without it, and hands it what came meanwhile once the game runs.

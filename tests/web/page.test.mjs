@@ -204,9 +204,7 @@ describe("a new build", () => {
     fs.rmSync(folder, { recursive: true, force: true });
   });
 
-  // Still open: once the new build has taken over, its game has been seen to show no screen.
-  it("takes over at the next start, fetching only what changed and keeping nothing that it no longer lists",
-     { todo: "the game of the build that took over shows no screen" }, async () => {
+  it("takes over at the next start, fetching only what changed and keeping nothing that it no longer lists", async () => {
     player = await Player.open(served);
     await player.waitForScreen("MenuState");
     const next = assemble({ program: PROGRAM, baked: bakedWithAnotherPadFile(), out: path.join(folder, "site") });

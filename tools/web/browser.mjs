@@ -83,6 +83,8 @@ export class Player {
     let text;
     for (let tries = 3; text === undefined; --tries) {
       try {
+        // A page that has just begun to load again has no hook yet.
+        await this.page.waitForFunction(() => typeof window.tobrinoDrive === "function");
         text = await this.page.evaluate((command) => window.tobrinoDrive(command), line);
       } catch (error) {
         if (tries === 1 || !/context was destroyed/.test(error.message)) throw error;
