@@ -74,6 +74,7 @@ TEST(ScriptTest, AScreensFilesAreWaitedForWithoutRunningFramesAfterThoseOfTheSta
   ASSERT_EQ(downloads.asked.size(), 2);
   EXPECT_EQ(downloads.asked[0].back().filename(), "audio");
   EXPECT_EQ(downloads.asked[1].back().filename(), "tobrino_spritesheet_DonkeyKong2.xml");
+  EXPECT_EQ(downloads.asked[1].front().filename(), "music_game_Tetris_1.ogg");
   EXPECT_EQ(answerOf(level)["screen"], "Level_002");
   EXPECT_EQ(session.app().frame(), 0);
 }
