@@ -77,6 +77,13 @@ void finishFrame(platform::Platform& machine) {
 #endif
 }
 
+// After a frame that the game drew, the time until the next step, untimed: where the machine has no threads,
+// as in a page, the game decodes the pictures asked ahead in it, as its loop lets it between two frames.
+void rest(Driver& session) {
+  session.app().idle(std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP));
+}
+
 // One full-screen textured quad in the scene's window.
 class BareWindow {
  public:
@@ -177,6 +184,7 @@ void comeThroughLoading(Driver& session, Arguments... arguments) {
   while (session.screenName() == loader) {
     session.app().render();
     finishFrame(session.app().machine);
+    rest(session);
     session.frames(1);
   }
 }
@@ -296,10 +304,12 @@ std::string benchLine(Driver& session, const BenchPlan& plan) {
   const Drawing full = measureDrawing(
       [&] {
         logic.push_back(scene.step());
-        return std::pair(logic.back(), timed([&] {
-                           drawCalls = std::max(drawCalls, session.app().render().drawCalls());
-                           finishFrame(machine);
-                         }));
+        const double draw = timed([&] {
+          drawCalls = std::max(drawCalls, session.app().render().drawCalls());
+          finishFrame(machine);
+        });
+        rest(session);
+        return std::pair(logic.back(), draw);
       },
       bare, scene.ready);
   if (plan.scene == BenchScene::play) {
