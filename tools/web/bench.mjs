@@ -1,8 +1,9 @@
 // The bench in the browser: node tools/web/bench.mjs [--frames N]
 //
-// Prints a line of figures for each: what a first visit downloads before the menu; a bare page drawing one
-// full-screen picture and the game's crowded bench level, in the same browser and the same run; the memory
-// of the page after a level of each world; and the desktop's own bench at the same size, for comparison.
+// Prints a line of figures for each: what a first visit downloads before the menu, and the page's memory there;
+// a bare page drawing one full-screen picture and the game's crowded bench level, in the same browser and the
+// same run; the memory of the page after a level of each world; and the desktop's own bench at the same size,
+// for comparison.
 // Frame work is the main thread's time inside each animation frame, the interval the time between two frames.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -109,7 +110,9 @@ try {
   const player = await Player.open(site);
   await player.waitForScreen("MenuState");
   const served = site.server.bytesServed;
-  print({ bench: "first visit", bytes_before_menu: served, mb_before_menu: round(served / 1e6, 1) });
+  await player.drive("frames 120");
+  print({ bench: "first visit", bytes_before_menu: served, mb_before_menu: round(served / 1e6, 1),
+          ...(await memoryOf(site.browser)) });
   await player.close();
 
   // The bare page, then the game, in the same browser, each alone in it when its memory is read.
