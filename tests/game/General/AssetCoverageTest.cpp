@@ -161,17 +161,17 @@ TEST_F(AssetCoverageTest, TheSecondHeroFiresEveryGunInHisOwnColours) {
 // Words that are the same in English and in that language, names, and what its keyboards print on keys.
 const std::map<std::string_view, std::set<std::string_view>> SAME_AS_ENGLISH{
     {"es",
-     {"OK", "TOBRINO", "DEDE", "?", "???", "TRIPLE", "MEGA", "TOTAL", "GLOBAL", "ALT", "CTRL", "ESC",
-      "INSERT", "NUM", "TAB"}},
-    {"fr", {"OK",    "TOBRINO", "DEDE",    "?",     "???",     "LASER", "BLASTER", "TRIPLE",
-            "TOTAL", "GLOBAL",  "CHARGES", "PAUSE", "MINUTES", "MODE",  "OPTIONS", "PYJAMAS",
-            "SCORE", "SECTION", "TYPE",    "ALT",   "CTRL",    "NUM",   "TAB"}},
+     {"OK", "TOBRINO", "DEDE", "TREVOR", "?", "???", "TRIPLE", "MEGA", "TOTAL", "GLOBAL", "ALT", "CTRL",
+      "ESC", "INSERT", "NUM", "TAB"}},
+    {"fr", {"OK",      "TOBRINO", "DEDE",    "TREVOR",  "?",     "???",     "LASER", "BLASTER",
+            "TRIPLE",  "TOTAL",   "GLOBAL",  "CHARGES", "PAUSE", "MINUTES", "MODE",  "OPTIONS",
+            "PYJAMAS", "SCORE",   "SECTION", "TYPE",    "ALT",   "CTRL",    "NUM",   "TAB"}},
     {"it",
-     {"OK", "TOBRINO", "DEDE", "?", "???", "LASER", "BLASTER", "MEGA", "ALT", "BACKSPACE", "CTRL", "ESC",
-      "NUM", "TAB"}},
-    {"pt", {"OK",    "TOBRINO", "DEDE",   "?",         "???",   "LASER",  "BLASTER", "MEGA",
-            "TOTAL", "GLOBAL",  "ALT",    "CAPS LOCK", "CTRL",  "DELETE", "END",     "ENTER",
-            "ESC",   "HOME",    "INSERT", "NUM",       "PG DN", "PG UP",  "SHIFT",   "TAB"}},
+     {"OK", "TOBRINO", "DEDE", "TREVOR", "?", "???", "LASER", "BLASTER", "MEGA", "ALT", "BACKSPACE", "CTRL",
+      "ESC", "NUM", "TAB"}},
+    {"pt", {"OK",    "TOBRINO", "DEDE", "TREVOR",    "?",     "???",    "LASER", "BLASTER", "MEGA",
+            "TOTAL", "GLOBAL",  "ALT",  "CAPS LOCK", "CTRL",  "DELETE", "END",   "ENTER",   "ESC",
+            "HOME",  "INSERT",  "NUM",  "PG DN",     "PG UP", "SHIFT",  "TAB"}},
     {"zh", {"ALT", "CTRL", "END", "ESC", "HOME", "SHIFT", "TAB"}},
 };
 
