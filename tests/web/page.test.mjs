@@ -148,6 +148,10 @@ describe("the touch controls", () => {
 
   const hero = (state) => state.objects.find((object) => object.class === "Tobrino");
   const shots = (state) => state.objects.filter((object) => object.class.startsWith("Projectile"));
+  // The level plays on between the commands, and a cell may have hit the hero, who does nothing while he
+  // reels from it.
+  const heroReady = () => player.playUntil((state) => !hero(state).animation.startsWith("tobrino_hit_"),
+                                          { every: 5, most: 600 });
 
   // Where the shoot zone is, in the page's points: below the pause button, by the arena's right edge.
   async function shootZone(state) {
@@ -166,7 +170,7 @@ describe("the touch controls", () => {
   });
 
   it("shoot when a finger touches the shoot zone", async () => {
-    const before = await player.drive("state");
+    const before = await heroReady();
     assert.deepEqual(shots(before), []);
     const zone = await shootZone(before);
     await player.fingers([zone]);
@@ -181,7 +185,7 @@ describe("the touch controls", () => {
   });
 
   it("walk and shoot at once with a finger on each zone", async () => {
-    const before = await player.drive("state");
+    const before = await heroReady();
     // The far left of the screen is the left half of the movement zone.
     await player.fingers([{ x: 4, y: (await shootZone(before)).y }, await shootZone(before)]);
     await player.drive("frames 15");
