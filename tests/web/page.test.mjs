@@ -148,10 +148,13 @@ describe("the touch controls", () => {
 
   const hero = (state) => state.objects.find((object) => object.class === "Tobrino");
   const shots = (state) => state.objects.filter((object) => object.class.startsWith("Projectile"));
-  // The level plays on between the commands, and a cell may have hit the hero, who does nothing while he
-  // reels from it.
-  const heroReady = () => player.playUntil((state) => !hero(state).animation.startsWith("tobrino_hit_"),
-                                          { every: 5, most: 600 });
+  // The level plays on between the commands, and a cell that hits the hero leaves him reeling, unable to
+  // shoot: once he is over any hit, a shield takes the next one for him.
+  async function heroReady() {
+    await player.playUntil((state) => !hero(state).animation.startsWith("tobrino_hit_"), { every: 5, most: 600 });
+    await player.drive("give shield");
+    return player.drive("state");
+  }
 
   // Where the shoot zone is, in the page's points: below the pause button, by the arena's right edge.
   async function shootZone(state) {
