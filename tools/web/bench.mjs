@@ -6,8 +6,8 @@
 // size next, so that both meet the same load on the machine. The scenes and sizes take turns in each round;
 // given several sites, such as a copy of an older build beside the new one, they take turns too, named by
 // their folders. Prints every bench line, then each scene's medians over the rounds, as tools/bench.sh does.
-// Before them, what a first visit downloads before the menu; after them, the memory of the page after a level
-// of each world, beside that of a bare page.
+// Before them, what a first visit downloads before the menu, and the page's memory there; after them, the
+// memory of the page after a level of each world, beside that of a bare page.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { parseArgs } from "node:util";
@@ -120,7 +120,9 @@ try {
   const visitor = await Player.open(sites[0]);
   await visitor.waitForScreen("MenuState");
   const served = sites[0].server.bytesServed;
-  print({ bench: "first visit", bytes_before_menu: served, mb_before_menu: round(served / 1e6, 1) });
+  await visitor.drive("frames 120");
+  print({ bench: "first visit", bytes_before_menu: served, mb_before_menu: round(served / 1e6, 1),
+          ...(await memoryOf(sites[0].browser)) });
   await visitor.close();
 
   for (let turn = 1; turn <= ROUNDS; ++turn) {

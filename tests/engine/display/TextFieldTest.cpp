@@ -97,6 +97,8 @@ TEST_F(Texts, StandInTheMiddleOfTheirBoxByTheInkOfTheirOwnFace) {
   // A menu's bar at 720 pixels high: 22 units, two pixels to a unit.
   constexpr Vec2 BAR{200, 22};
   constexpr double PIXELS_PER_UNIT = 2;
+  // The square by which Chinese is centred is kept in the font, whether a text uses it or not.
+  ASSERT_TRUE(fonts.get("text")->fallback->has(U'\u56FD'));
   for (const std::string text : {"OPTIONS", "选项", "音效", "分辨率：1280 X 720", "制作信息"}) {
     for (const double size : {9.0, 12.0, 18.0}) {
       const TextField field(BAR.x, BAR.y, text, {.font = "text", .size = size});

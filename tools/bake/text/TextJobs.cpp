@@ -31,6 +31,8 @@ constexpr std::array FONTS{
 
 /// Kept in every font for what is not in the table: numbers, fixed labels and players' names.
 constexpr std::string_view LATIN_RANGES = "20-7e,a0-17f,2010-2027";
+/// 国, whose square the game measures to centre Chinese characters in their boxes.
+constexpr hb_codepoint_t SQUARE_IDEOGRAPH = 0x56FD;
 
 using Characters = std::set<hb_codepoint_t>;
 
@@ -67,6 +69,7 @@ Job fontJob(const Font& font, const Translations& translations) {
     if ((language == "zh") != font.forChinese) continue;
     for (const auto& [key, text] : translations.in(language)) collect(used, text, font, *drawable);
   }
+  if (font.forChinese) used.insert(SQUARE_IDEOGRAPH);
   const std::string unicodes = fmt::format("--unicodes={},{:x}", LATIN_RANGES, fmt::join(used, ","));
   const std::string face = fmt::format("--face-index={}", font.faceIndex);
   return {digest({font.bakedName, bytes, unicodes, face}), [font, unicodes, face] {
