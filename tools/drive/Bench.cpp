@@ -247,10 +247,11 @@ double residentMemory() {
 #ifdef __EMSCRIPTEN__
   // The page's own memory is the program's heap.
   return static_cast<double>(emscripten_get_heap_size()) / (1 << 20);
-#endif
+#else
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+#endif
 }
 
 BenchPlan benchPlanOf(Arguments& words) {
