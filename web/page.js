@@ -146,6 +146,44 @@
 
   class WrongSize extends Error {}
 
+  // The bytes of a body that should hold `size`, or null when it holds more; `count` gets each piece's length
+  // as it comes. Where the browser can, each piece is read straight into its place, so that a file leaves
+  // no pieces behind it for the collector: the page's memory is the game's, and a phone has little.
+  async function readBody(body, size, count) {
+    let reader;
+    try {
+      reader = body.getReader({ mode: "byob" });
+    } catch {
+      return readBodyInPieces(body.getReader(), size, count);
+    }
+    // Each read hands the buffer over and gives it back, so the last buffer given back holds the bytes.
+    let buffer = new ArrayBuffer(size);
+    let received = 0;
+    while (received < size) {
+      const { done, value } = await reader.read(new Uint8Array(buffer, received, size - received));
+      if (value) buffer = value.buffer;
+      if (done) return new Uint8Array(buffer, 0, received);
+      received += value.byteLength;
+      count(value.byteLength);
+    }
+    const { done } = await reader.read(new Uint8Array(1));
+    if (!done) return null;
+    return new Uint8Array(buffer);
+  }
+
+  async function readBodyInPieces(reader, size, count) {
+    const bytes = new Uint8Array(size);
+    let received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) return received === size ? bytes : bytes.subarray(0, received);
+      if (received + value.length > size) return null;
+      bytes.set(value, received);
+      received += value.length;
+      count(value.length);
+    }
+  }
+
   // The bytes of one file, counting each piece as it comes, or null when the site has lost it. A fetch that
   // fails is tried again, later each time, for as long as it takes: the game waits on its loading screen
   // meanwhile.
@@ -161,16 +199,11 @@
           return null;
         }
         if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
-        const bytes = new Uint8Array(size);
-        const reader = response.body.getReader();
-        for (;;) {
-          const { done, value } = await reader.read();
-          if (done) break;
-          if (received + value.length > size) throw new WrongSize(`${url} is larger than the site says`);
-          bytes.set(value, received);
-          received += value.length;
-          count(value.length);
-        }
+        const bytes = await readBody(response.body, size, (length) => {
+          received += length;
+          count(length);
+        });
+        if (!bytes) throw new WrongSize(`${url} is larger than the site says`);
         if (received !== size) throw new WrongSize(`${url} came short: ${received} of ${size} bytes`);
         if (attempt > 0) waitingForNetwork(false);
         return bytes;
@@ -213,7 +246,8 @@
   function writeFile(path, bytes) {
     const FS = runtime("FS");
     FS.mkdirTree(`/${path.slice(0, path.lastIndexOf("/"))}`);
-    FS.writeFile(`/${path}`, bytes);
+    // The file system takes the bytes as they are, rather than a copy of them.
+    FS.writeFile(`/${path}`, bytes, { canOwn: true });
     present.add(path);
   }
 

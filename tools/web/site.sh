@@ -19,10 +19,12 @@ build_site() {
   node "$root/tools/web/site.mjs" --preset web --baked "$root/build/release" --out "$root/build/web"
 }
 
-# check_site: checks the site's assembly and server, then builds the site and plays it in the browser.
+# check_site: checks the site's assembly and server, then builds the site, plays it in the browser, and makes
+# a long visit that must keep the page's memory within what a phone allows.
 check_site() {
   install_web_tools
   node --test "$root/tests/web/site.test.mjs"
   build_site
   node --test "$root/tests/web/page.test.mjs"
+  node --test "$root/tests/web/memory.test.mjs"
 }

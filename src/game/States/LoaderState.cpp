@@ -5,6 +5,7 @@
 #include "game/General/EmbeddedFiles.h"
 #include "game/General/GameData.h"
 #include "game/General/LoadingBar.h"
+#include "game/General/SoundRegistry.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
 
@@ -96,6 +97,7 @@ void LoaderState::loadAssets() {
 void LoaderState::onProgress(double ratio) {
   loadingBar->setRatio(ratio);
   if (ratio < 1) return;
+  takeMusic(Main::getInstance().sound, GameData::getInstance().assets);
   prepareOpening();
   globalClock().delayCall(*this, loadingTime_, [this] { goToState(); });
 }
