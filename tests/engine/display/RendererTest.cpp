@@ -208,6 +208,22 @@ TEST_F(Drawing, MoreSpritesThanOneCallHoldsAreAllDrawn) {
   EXPECT_EQ(pixel(1, 1), GREEN);
 }
 
+// Cut round a large opaque square in their middle, a full call's worth of quads becomes four times as many.
+TEST_F(Drawing, QuadsCutRoundWhatHidesThemAreAllDrawnBeyondOneCall) {
+  // Nearly opaque, they are blended, and share one call.
+  for (int index = 0; index < 0x10000 / 4; ++index) {
+    stage.add<Quad>(320, 200, index == 0x3FFF ? GREEN : RED).alpha = 0.999;
+  }
+  auto& middle = stage.add<Quad>(200, 140, WHITE);
+  middle.setPosition(60, 30);
+  middle.blendMode = BlendMode::none;
+  render();
+  EXPECT_THAT(pixel(5, 5), Looks(GREEN));
+  EXPECT_THAT(pixel(314, 194), Looks(GREEN));
+  EXPECT_EQ(pixel(160, 100), WHITE);
+  EXPECT_EQ(renderer.drawCalls(), 2);
+}
+
 TEST_F(Drawing, MergingBatchesNeverChangesWhatLiesOnTop) {
   const std::array atlases{atlas, squaresAtlas(), squaresAtlas(), squaresAtlas(), squaresAtlas()};
   Random random(2);
