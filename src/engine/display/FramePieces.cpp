@@ -1,12 +1,14 @@
 #include "engine/display/FramePieces.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
 
-// A side of the cells that are told clear, opaque or neither, in pixels.
-constexpr int CELL = 32;
+// The sides of the cells that are told clear, opaque or neither, in pixels: the larger one for a picture that
+// takes too many pieces in the smaller.
+constexpr std::array CELLS{32, 64};
 // Smaller pictures are drawn whole: a piece has a cost of its own.
 constexpr int LEAST_AREA = 128 * 128;
 constexpr std::size_t MOST_PIECES = 24;
@@ -17,13 +19,16 @@ enum class Kind { clear, opaque, mixed };
 
 class Cells {
  public:
-  Cells(const platform::Bitmap& pixels, int gutter)
+  Cells(const platform::Bitmap& pixels, int gutter, int side)
       : pixels_(pixels),
         gutter_(gutter),
+        side_(side),
         width_(pixels.width - 2 * gutter),
         height_(pixels.height - 2 * gutter),
-        columns_((width_ + CELL - 1) / CELL),
-        rows_((height_ + CELL - 1) / CELL) {}
+        columns_((width_ + side - 1) / side),
+        rows_((height_ + side - 1) / side) {}
+
+  [[nodiscard]] int side() const { return side_; }
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
@@ -34,10 +39,10 @@ class Cells {
   // the edge.
   [[nodiscard]] Kind kindOf(int column, int row) const {
     const auto clamp = [](int value, int size) { return std::clamp(value, 0, size - 1); };
-    const int left = gutter_ + column * CELL - 1;
-    const int top = gutter_ + row * CELL - 1;
-    const int right = gutter_ + std::min((column + 1) * CELL, width_) + 1;
-    const int bottom = gutter_ + std::min((row + 1) * CELL, height_) + 1;
+    const int left = gutter_ + column * side_ - 1;
+    const int top = gutter_ + row * side_ - 1;
+    const int right = gutter_ + std::min((column + 1) * side_, width_) + 1;
+    const int bottom = gutter_ + std::min((row + 1) * side_, height_) + 1;
     bool clear = true;
     bool opaque = true;
     for (int y = top; y < bottom && (clear || opaque); ++y) {
@@ -53,18 +58,16 @@ class Cells {
  private:
   const platform::Bitmap& pixels_;
   int gutter_;
+  int side_;
   int width_;
   int height_;
   int columns_;
   int rows_;
 };
 
-}  // namespace
-
-std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter) {
-  const Cells cells(pixels, gutter);
-  if (cells.width() * cells.height() < LEAST_AREA) return {};
-
+// Empty when there are too many.
+std::vector<FramePiece> piecesIn(const Cells& cells) {
+  const int side = cells.side();
   // Runs of cells of one kind along each row, each run grown down while the row below has the same one.
   struct Run {
     int first, end;  // Columns.
@@ -74,8 +77,8 @@ std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter) {
   std::vector<FramePiece> pieces;
   double gain = 0;
   const auto close = [&](const Run& run, int bottomRow) {
-    const FramePiece piece{run.first * CELL, run.top * CELL, std::min(run.end * CELL, cells.width()),
-                           std::min(bottomRow * CELL, cells.height()), run.kind == Kind::opaque};
+    const FramePiece piece{run.first * side, run.top * side, std::min(run.end * side, cells.width()),
+                           std::min(bottomRow * side, cells.height()), run.kind == Kind::opaque};
     if (run.kind != Kind::mixed)
       gain += static_cast<double>(piece.right - piece.left) * (piece.bottom - piece.top);
     if (run.kind != Kind::clear) pieces.push_back(piece);
@@ -108,6 +111,17 @@ std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter) {
 
   if (pieces.size() > MOST_PIECES || gain < LEAST_GAIN * cells.width() * cells.height()) return {};
   return pieces;
+}
+
+}  // namespace
+
+std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter) {
+  for (const int side : CELLS) {
+    const Cells cells(pixels, gutter, side);
+    if (cells.width() * cells.height() < LEAST_AREA) return {};
+    if (std::vector<FramePiece> pieces = piecesIn(cells); !pieces.empty()) return pieces;
+  }
+  return {};
 }
 
 }  // namespace engine

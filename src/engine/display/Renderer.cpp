@@ -44,12 +44,13 @@ void Renderer::drawRect(const RenderState& state, const Rect& area, Color color)
   const GlyphCache::Glyph& white = glyphs_.white();
   if (!state.reaches(area)) return;
   // With the alpha that the quad's tint would have.
-  if (isVeil(state, area, color) &&
-      batcher_.darken(1 - static_cast<float>(premultiplied(WHITE, state.alpha).alpha) / 255)) {
-    return;
-  }
-  submit(state, {*white.page, white.source, area, color,
-                 isLarge(state, area, LARGE_SHARE) ? Sampling::nearest : Sampling::linear, true});
+  std::optional<float> veil;
+  if (isVeil(state, area, color))
+    veil = 1 - static_cast<float>(premultiplied(WHITE, state.alpha).alpha) / 255;
+  submit(state,
+         {*white.page, white.source, area, color,
+          isLarge(state, area, LARGE_SHARE) ? Sampling::nearest : Sampling::linear, true},
+         false, veil);
 }
 
 void Renderer::drawTexture(const RenderState& state, const Texture& texture, Color tint, bool smoothing) {
@@ -110,7 +111,8 @@ bool Renderer::isLarge(const RenderState& state, const Rect& area, double share)
   return shown.width * shown.height >= share * window_.width * window_.height;
 }
 
-void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind) {
+void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind,
+                      std::optional<float> veilShade) {
   if (state.alpha < MIN_ALPHA) return;
   // Every corner is computed from the same shares, so that pieces of a picture meet without a gap or seam.
   const auto [left, top, right, bottom] = patch.part;
@@ -139,7 +141,13 @@ void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWh
     return {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
             static_cast<float>(v), tint};
   };
-  batcher_.add(draw, {corner(left, top), corner(right, top), corner(left, bottom), corner(right, bottom)});
+  const platform::QuadVertices quad{corner(left, top), corner(right, top), corner(left, bottom),
+                                    corner(right, bottom)};
+  if (veilShade) {
+    batcher_.darken(*veilShade, draw, quad);
+  } else {
+    batcher_.add(draw, quad);
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Turns what display objects draw into quads for the GPU, and owns every texture there.
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/Texture.h"
 #include "engine/core/Color.h"
 #include "engine/display/Current.h"
@@ -49,7 +51,9 @@ class Renderer : public Current<Renderer> {
 
   [[nodiscard]] bool isVeil(const RenderState& state, const Rect& area, Color color) const;
   [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area, double share) const;
-  void submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind = false);
+  // A veil darkens what lies under it by its shade rather than being drawn: see Batcher::darken.
+  void submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind = false,
+              std::optional<float> veilShade = {});
 
   platform::Batcher batcher_;
   GlyphCache glyphs_;

@@ -48,9 +48,10 @@ int areaOf(const PixelBox& box) {
   return std::max(0, box.right - box.left) * std::max(0, box.bottom - box.top);
 }
 
-// The parts of an upright quad that lie outside `hole`, whose edges run between pixels, so that every pixel
-// of the quad but those of the hole is drawn once. Its picture is spread over it as before.
-void cutAround(const QuadVertices& quad, const PixelBox& hole, std::vector<QuadVertices>& parts) {
+// The part of an upright quad between those edges, whose picture is spread over it as before. The quad's own
+// edges are kept as they were, so that the parts of a quad meet without a gap.
+QuadVertices partOf(const QuadVertices& quad, float partLeft, float partTop, float partRight,
+                    float partBottom) {
   const Vertex& first = quad[0];
   const auto at = [&](float x, float y) {
     const float across = (x - first.x) / (quad[1].x - first.x);
@@ -58,23 +59,64 @@ void cutAround(const QuadVertices& quad, const PixelBox& hole, std::vector<QuadV
     return Vertex{x, y, first.u + across * (quad[1].u - first.u), first.v + down * (quad[2].v - first.v),
                   first.tint};
   };
-  // Plain names rather than a structured binding, which a lambda of C++20 captures but clang 14 does not.
   const float left = std::min(first.x, quad[1].x), right = std::max(first.x, quad[1].x);
-  const float top = std::min(first.y, quad[2].y), bottom = std::max(first.y, quad[2].y);
+  const auto x = [&](float edge) { return edge == left ? left : edge == right ? right : edge; };
+  return {at(x(partLeft), partTop), at(x(partRight), partTop), at(x(partLeft), partBottom),
+          at(x(partRight), partBottom)};
+}
+
+float edgeOf(int pixel) { return static_cast<float>(pixel); }
+
+// The parts of an upright quad that lie outside `hole`, whose edges run between pixels, so that every pixel
+// of the quad but those of the hole is drawn once.
+void cutAround(const QuadVertices& quad, const PixelBox& hole, std::vector<QuadVertices>& parts) {
+  // Plain names rather than a structured binding, which a lambda of C++20 captures but clang 14 does not.
+  const float left = std::min(quad[0].x, quad[1].x), right = std::max(quad[0].x, quad[1].x);
+  const float top = std::min(quad[0].y, quad[2].y), bottom = std::max(quad[0].y, quad[2].y);
   const auto part = [&](float partLeft, float partTop, float partRight, float partBottom) {
-    if (partLeft >= partRight || partTop >= partBottom) return;
-    // The quad's own edges are kept as they were.
-    const auto x = [&](float edge) { return edge == left ? left : edge == right ? right : edge; };
-    parts.push_back({at(x(partLeft), partTop), at(x(partRight), partTop), at(x(partLeft), partBottom),
-                     at(x(partRight), partBottom)});
+    if (partLeft < partRight && partTop < partBottom) {
+      parts.push_back(partOf(quad, partLeft, partTop, partRight, partBottom));
+    }
   };
-  const auto edge = [](int pixel) { return static_cast<float>(pixel); };
-  const float holeTop = std::max(top, edge(hole.top));
-  const float holeBottom = std::min(bottom, edge(hole.bottom));
+  const float holeTop = std::max(top, edgeOf(hole.top));
+  const float holeBottom = std::min(bottom, edgeOf(hole.bottom));
   part(left, top, right, holeTop);
-  part(left, holeTop, std::min(right, edge(hole.left)), holeBottom);
-  part(std::max(left, edge(hole.right)), holeTop, right, holeBottom);
+  part(left, holeTop, std::min(right, edgeOf(hole.left)), holeBottom);
+  part(std::max(left, edgeOf(hole.right)), holeTop, right, holeBottom);
   part(left, holeBottom, right, bottom);
+}
+
+// The part of an upright quad that lies within `hole`, if any of it does.
+std::optional<QuadVertices> partWithin(const QuadVertices& quad, const PixelBox& hole) {
+  const float left = std::max(std::min(quad[0].x, quad[1].x), edgeOf(hole.left));
+  const float right = std::min(std::max(quad[0].x, quad[1].x), edgeOf(hole.right));
+  const float top = std::max(std::min(quad[0].y, quad[2].y), edgeOf(hole.top));
+  const float bottom = std::min(std::max(quad[0].y, quad[2].y), edgeOf(hole.bottom));
+  if (left >= right || top >= bottom) return std::nullopt;
+  return partOf(quad, left, top, right, bottom);
+}
+
+bool overlaps(const PixelBox& a, const PixelBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Boxes that overlap become the box round them both, until none overlap.
+std::vector<PixelBox> apart(std::vector<PixelBox> boxes) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t first = 0; first < boxes.size() && !merged; ++first) {
+      for (std::size_t second = first + 1; second < boxes.size() && !merged; ++second) {
+        if (!overlaps(boxes[first], boxes[second])) continue;
+        const PixelBox& other = boxes[second];
+        boxes[first] = {std::min(boxes[first].left, other.left), std::min(boxes[first].top, other.top),
+                        std::max(boxes[first].right, other.right),
+                        std::max(boxes[first].bottom, other.bottom)};
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+        merged = true;
+      }
+    }
+  }
+  return boxes;
 }
 
 float unit(std::uint8_t channel) { return static_cast<float>(channel) / 255; }
@@ -165,12 +207,38 @@ std::size_t Batcher::batchFor(const DrawState& state, std::size_t earliest) {
   return batchCount_++;
 }
 
-bool Batcher::darken(float shade) {
+void Batcher::darken(float shade, const DrawState& veil, const QuadVertices& quad) {
   const std::span batches = std::span(batches_).first(batchCount_);
-  if (std::any_of(batches.begin(), batches.end(),
-                  [](const Batch& batch) { return batch.state.blend == Blend::add; })) {
-    return false;
+  const PixelBox window{0, 0, width_, height_};
+  // A pixel whose centre lies on a quad's edge may be drawn beside its box.
+  const auto around = [&](const QuadVertices& drawn) {
+    const PixelBox own = pixelsOf(drawn, window);
+    return PixelBox{own.left - 1, own.top - 1, own.right + 1, own.bottom + 1};
+  };
+  std::vector<PixelBox> boxes;
+  for (const Batch& batch : batches) {
+    if (batch.state.blend != Blend::add) continue;
+    for (const QuadVertices& light : batch.quads) boxes.push_back(intersectionOf(around(light), window));
   }
+  const std::vector<PixelBox> lights = apart(std::move(boxes));
+  const auto underLight = [&](const QuadVertices& under) {
+    const PixelBox own = around(under);
+    return std::any_of(lights.begin(), lights.end(),
+                       [&](const PixelBox& light) { return overlaps(own, light); });
+  };
+  // What is under a light is cut along its box, which needs an upright picture and a colour that the shade
+  // of its draw call leaves alone. The clear colour lies under every light.
+  const auto foldable = [&](const Batch& batch) {
+    const bool plain = batch.state.saturation == 1 && batch.state.brightness == 0;
+    return batch.state.blend == Blend::add ||
+           std::all_of(batch.quads.begin(), batch.quads.end(), [&](const QuadVertices& under) {
+             return !underLight(under) || (plain && isUprightPicture(under));
+           });
+  };
+  if ((background_ && !lights.empty()) || !std::all_of(batches.begin(), batches.end(), foldable)) {
+    return add(veil, quad);
+  }
+
   const auto darker = [shade](std::uint8_t& channel) {
     channel = static_cast<std::uint8_t>(std::lround(static_cast<float>(channel) * shade));
   };
@@ -179,14 +247,49 @@ bool Batcher::darken(float shade) {
     darker(color.green);
     darker(color.blue);
   };
+  const auto darkenQuad = [&](QuadVertices& under) {
+    for (Vertex& corner : under) darkenColour(corner.tint);
+  };
   if (background_) darkenColour(*background_);
   for (Batch& batch : batches) {
+    // The lights are left as they are, and so is what lies under them, over which the quad is drawn.
+    if (batch.state.blend == Blend::add) continue;
     batch.state.shade *= shade;
-    for (QuadVertices& quad : batch.quads) {
-      for (Vertex& corner : quad) darkenColour(corner.tint);
+    if (lights.empty() || !std::any_of(batch.quads.begin(), batch.quads.end(), underLight)) {
+      std::for_each(batch.quads.begin(), batch.quads.end(), darkenQuad);
+      continue;
     }
+    cut_.clear();
+    for (QuadVertices& under : batch.quads) {
+      if (!underLight(under)) {
+        darkenQuad(under);
+        cut_.push_back(under);
+        continue;
+      }
+      // The boxes do not overlap: a part outside one may lie under the next.
+      std::vector<QuadVertices> outside{under};
+      for (const PixelBox& light : lights) {
+        std::vector<QuadVertices> left;
+        for (const QuadVertices& part : outside) {
+          if (!overlaps(around(part), light)) {
+            left.push_back(part);
+            continue;
+          }
+          if (const auto within = partWithin(part, light)) cut_.push_back(*within);
+          cutAround(part, light, left);
+        }
+        outside = std::move(left);
+      }
+      for (QuadVertices& part : outside) {
+        darkenQuad(part);
+        cut_.push_back(part);
+      }
+    }
+    std::swap(batch.quads, cut_);
   }
-  return true;
+  for (const PixelBox& light : lights) {
+    if (const auto within = partWithin(quad, light)) add(veil, *within);
+  }
 }
 
 void Batcher::end() {

@@ -58,10 +58,11 @@ class Batcher {
   void begin(int width, int height, Rgba background);
   // The state's texture must live until `end`.
   void add(const DrawState& state, const QuadVertices& quad);
-  // What a black quad over the whole window would do, blended with `1 - shade` as its alpha, but for the cost
-  // of its pixels: everything added until now is drawn darker. False, and nothing done, when an added light
-  // is under it: where lights sum to more than white, a darker sum would show brighter than white darkened.
-  bool darken(float shade);
+  // Adds a black quad over the whole window, drawn in `veil` with `1 - shade` as its alpha, for a fraction of
+  // the cost of its pixels: everything added until now is drawn darker instead. Only over the added lights,
+  // whose sum may pass white and would then show brighter darkened than white darkened, is the quad drawn,
+  // and what lies under them is left as it is; where that cannot be cut out, the quad is drawn whole.
+  void darken(float shade, const DrawState& veil, const QuadVertices& quad);
   void end();
 
   // Of the last frame.

@@ -1,5 +1,6 @@
 #include "platform/graphics/QuadShader.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -144,8 +145,12 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   if (&program == &filtered_) {
     glUniform3f(program.filter, filter.saturation, filter.brightness * filter.shade, filter.shade);
   }
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads.size()), GL_UNSIGNED_SHORT, nullptr);
+  // A batch that was cut round what hides it may hold more quads than the indices reach.
+  for (std::size_t first = 0; first < quads.size(); first += MAX_QUADS) {
+    const std::span part = quads.subspan(first, std::min(MAX_QUADS, quads.size() - first));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size_bytes()), part.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * part.size()), GL_UNSIGNED_SHORT, nullptr);
+  }
 }
 
 }  // namespace platform

@@ -14,11 +14,12 @@ constexpr Rgba HALF{0, 0, 100, 128};
 
 // Discs of solid and half transparent colour on a clear ground, within a clear gutter of `gutter`.
 Bitmap blobs(int width, int height, int gutter, std::uint64_t seed) {
+  const int largest = std::min(width, height) / 3;
   Bitmap picture(width + 2 * gutter, height + 2 * gutter);
   Random random(seed);
   for (int disc = 0; disc < 6; ++disc) {
     const int cx = gutter + random.below(width), cy = gutter + random.below(height);
-    const int radius = 20 + random.below(60);
+    const int radius = 20 + random.below(largest - 20);
     const Rgba color = disc % 3 == 2 ? HALF : SOLID;
     for (int y = gutter; y < gutter + height; ++y) {
       for (int x = gutter; x < gutter + width; ++x) {
@@ -29,47 +30,50 @@ Bitmap blobs(int width, int height, int gutter, std::uint64_t seed) {
   return picture;
 }
 
+// The larger pictures take too many pieces in small cells, and are cut in larger ones.
 TEST(FramePieces, CoverEveryPixelThatIsNotClearOnceAndAreOpaqueOnlyWhereAFilterReadsNothingElse) {
-  int split = 0;
-  for (const int gutter : {0, 1}) {
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-      const Bitmap picture = blobs(300, 220, gutter, seed);
-      const std::vector<FramePiece> pieces = piecesOf(picture, gutter);
-      if (pieces.empty()) continue;
-      ++split;
-      Bitmap covered(300, 220);
-      for (const FramePiece& piece : pieces) {
-        for (int y = piece.top; y < piece.bottom; ++y) {
-          for (int x = piece.left; x < piece.right; ++x) {
-            ASSERT_EQ(covered.at(x, y).alpha, 0) << "seed " << seed << ": two pieces at " << x << ", " << y;
-            covered.at(x, y).alpha = 1;
+  for (const auto& [width, height] : {std::pair(300, 220), std::pair(640, 480)}) {
+    int split = 0;
+    for (const int gutter : {0, 1}) {
+      for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const Bitmap picture = blobs(width, height, gutter, seed);
+        const std::vector<FramePiece> pieces = piecesOf(picture, gutter);
+        if (pieces.empty()) continue;
+        ++split;
+        Bitmap covered(width, height);
+        for (const FramePiece& piece : pieces) {
+          for (int y = piece.top; y < piece.bottom; ++y) {
+            for (int x = piece.left; x < piece.right; ++x) {
+              ASSERT_EQ(covered.at(x, y).alpha, 0) << "seed " << seed << ": two pieces at " << x << ", " << y;
+              covered.at(x, y).alpha = 1;
+            }
+          }
+          if (!piece.opaque) continue;
+          for (int y = piece.top - 1; y <= piece.bottom; ++y) {
+            for (int x = piece.left - 1; x <= piece.right; ++x) {
+              const int readX = std::clamp(x + gutter, 0, picture.width - 1);
+              const int readY = std::clamp(y + gutter, 0, picture.height - 1);
+              ASSERT_EQ(picture.at(readX, readY).alpha, 255) << "seed " << seed << " at " << x << ", " << y;
+            }
           }
         }
-        if (!piece.opaque) continue;
-        for (int y = piece.top - 1; y <= piece.bottom; ++y) {
-          for (int x = piece.left - 1; x <= piece.right; ++x) {
-            const int readX = std::clamp(x + gutter, 0, picture.width - 1);
-            const int readY = std::clamp(y + gutter, 0, picture.height - 1);
-            ASSERT_EQ(picture.at(readX, readY).alpha, 255) << "seed " << seed << " at " << x << ", " << y;
-          }
-        }
-      }
-      for (int y = 0; y < 220; ++y) {
-        for (int x = 0; x < 300; ++x) {
-          if (covered.at(x, y).alpha) continue;
-          // A pixel left out is clear, and so is every one beside it that a filter reads with it.
-          for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-              const int readX = std::clamp(x + dx + gutter, 0, picture.width - 1);
-              const int readY = std::clamp(y + dy + gutter, 0, picture.height - 1);
-              ASSERT_EQ(picture.at(readX, readY).alpha, 0) << "seed " << seed << " at " << x << ", " << y;
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x) {
+            if (covered.at(x, y).alpha) continue;
+            // A pixel left out is clear, and so is every one beside it that a filter reads with it.
+            for (int dy = -1; dy <= 1; ++dy) {
+              for (int dx = -1; dx <= 1; ++dx) {
+                const int readX = std::clamp(x + dx + gutter, 0, picture.width - 1);
+                const int readY = std::clamp(y + dy + gutter, 0, picture.height - 1);
+                ASSERT_EQ(picture.at(readX, readY).alpha, 0) << "seed " << seed << " at " << x << ", " << y;
+              }
             }
           }
         }
       }
     }
+    EXPECT_GE(split, 12) << width << " x " << height;
   }
-  EXPECT_GE(split, 12);
 }
 
 TEST(FramePieces, SplitAPanelIntoItsOpaqueMiddleAndItsEdges) {

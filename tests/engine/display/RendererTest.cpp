@@ -135,6 +135,43 @@ TEST_F(Drawing, ABlackVeilOverTheWholeWindowDarkensWhatLiesUnderItAndNothingElse
   EXPECT_THAT(pixel(319, 100), Looks(0x404040));
 }
 
+// Added lights that pass white under a veil: only over them is the veil drawn, and what lies under them is
+// cut out of the darkening. The same pile under a veil a column short of the window, which is drawn as any
+// quad, is the measure, in the columns that both veil.
+TEST_F(Drawing, AVeilOverAddedLightsLooksAsItWouldDrawn) {
+  for (const bool turned :
+       {false, true}) {  // A turned picture under a light cannot be cut: the veil is drawn.
+    const auto pile = [&](double veilWidth) {
+      Stage scene(320, 200);
+      Random random(4);
+      scene.add<Quad>(320, 200, 0xC08040).blendMode = BlendMode::none;
+      for (int index = 0; index < 40; ++index) {
+        auto& quad = scene.add<Quad>(10 + random.below(90), 10 + random.below(70), random.below(WHITE));
+        quad.setPosition(random.below(320) - 40 + 0.25 * random.below(4), random.below(200) - 30 + 0.5);
+        quad.alpha = 0.4 + 0.1 * random.below(6);
+        if (index % 4 == 0) quad.blendMode = BlendMode::add;
+        if (turned && index == 9) quad.rotation = 0.3;
+      }
+      auto& veil = scene.add<Quad>(veilWidth, 200, BLACK);
+      veil.alpha = 0.7;
+      scene.add<Quad>(30, 30, GREEN).setPosition(100, 100);
+      scene.render(renderer);
+      return renderer.readPixels();
+    };
+    const platform::Bitmap drawn = pile(319);
+    const platform::Bitmap folded = pile(320);
+    int worst = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 319; ++x) {
+        const platform::Rgba a = drawn.at(x, y), b = folded.at(x, y);
+        worst = std::max(
+            {worst, std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+      }
+    }
+    EXPECT_LE(worst, 2) << (turned ? "turned" : "upright");
+  }
+}
+
 TEST_F(Drawing, ClipsToNestedRectanglesAndLeavesLaterObjectsAlone) {
   auto& outer = stage.add<Sprite>();
   outer.setScale(2);
@@ -169,6 +206,22 @@ TEST_F(Drawing, MoreSpritesThanOneCallHoldsAreAllDrawn) {
   for (int index = 0; index < 20000; ++index) stage.add<Quad>(2, 2, index == 19999 ? GREEN : RED);
   render();
   EXPECT_EQ(pixel(1, 1), GREEN);
+}
+
+// Cut round a large opaque square in their middle, a full call's worth of quads becomes four times as many.
+TEST_F(Drawing, QuadsCutRoundWhatHidesThemAreAllDrawnBeyondOneCall) {
+  // Nearly opaque, they are blended, and share one call.
+  for (int index = 0; index < 0x10000 / 4; ++index) {
+    stage.add<Quad>(320, 200, index == 0x3FFF ? GREEN : RED).alpha = 0.999;
+  }
+  auto& middle = stage.add<Quad>(200, 140, WHITE);
+  middle.setPosition(60, 30);
+  middle.blendMode = BlendMode::none;
+  render();
+  EXPECT_THAT(pixel(5, 5), Looks(GREEN));
+  EXPECT_THAT(pixel(314, 194), Looks(GREEN));
+  EXPECT_EQ(pixel(160, 100), WHITE);
+  EXPECT_EQ(renderer.drawCalls(), 2);
 }
 
 TEST_F(Drawing, MergingBatchesNeverChangesWhatLiesOnTop) {
