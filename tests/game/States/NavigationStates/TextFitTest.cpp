@@ -8,6 +8,8 @@
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/PopUps/Celebration.h"
 #include "game/GameElements/PopUps/ResultCard.h"
+#include "game/General/GGamesManager.h"
+#include "game/General/Services/Services.h"
 #include "game/General/Traduction.h"
 #include "game/Sandbox.h"
 
@@ -48,13 +50,22 @@ TEST(TextFitTest, EveryTextOfTheStoresTheAchievementsAndTheCreditsFitsItsBoxInEv
   }
 }
 
-TEST(TextFitTest, EveryTextOfTheMenusAndTheirPopUpsFitsItsBoxInEveryLanguage) {
+TEST(TextFitTest, EveryTextOfTheMenusTheirPopUpsAndTheServicesPagesFitsItsBoxInEveryLanguage) {
   for (const Language language : allOf<Language>()) {
     drive::Session session({.language = std::string(toText(language))});
     for (const ScreenId id : {ScreenId::MenuState, ScreenId::UniverseState, ScreenId::WorldState,
                               ScreenId::LeaderboardsState, ScreenId::HighscoreState}) {
       session.open(id);
       expectTextsToFit(session.app().stage);
+    }
+    GGamesManager& games = GGamesManager::getInstance();
+    for (const auto& show : std::initializer_list<std::function<void()>>{
+             [&] { games.showAchievements(); }, [&] { games.showLeaderboard(Leaderboard::time); }}) {
+      show();
+      session.frames(2);
+      ASSERT_TRUE(Services::getInstance().overlay.isOpen());
+      expectTextsToFit(session.app().stage);
+      session.back();
     }
     // The won coins' line ends in a blank line that is meant to lie below its box, lifting the line above
     // the middle: that pop-up is left out.
