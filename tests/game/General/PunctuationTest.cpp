@@ -59,7 +59,7 @@ TEST(PunctuationTest, NoChineseTextOfTheMenusAndTheirPopUpsHasALatinMark) {
     }
     EXPECT_GT(texts, 0U) << where;
   };
-  for (const char* popUp : {"PopUpWONCOINS", "PopUpSETTINGS"}) {
+  for (const char* popUp : {"PopUpWONCOINS", "PopUpSETTINGS", "PopUpDIFFICULTY"}) {
     ASSERT_TRUE(drive::openMenuPopUp(session, popUp));
     expectChineseMarks(popUp);
   }

@@ -54,7 +54,7 @@ void PopUpDIFFICULTY::updateLang() {
   for (const auto& [difficulty, title, subtitle] : captions_) {
     title->format.font = subtitle->format.font = Main::fontText;
     title->text = Traduction::getTrad(fmt::format("nick_{}", difficulty));
-    subtitle->text = fmt::format("({})", Traduction::getTrad(fmt::format("mode_{}", difficulty)));
+    subtitle->text = Traduction::bracketed(Traduction::getTrad(fmt::format("mode_{}", difficulty)));
   }
 }
 

@@ -45,7 +45,7 @@ constexpr std::array LIBRARIES{
     Credit{"SDL, SDL_mixer, SDL_ttf", "credits_window"},
     Credit{"FreeType", "credits_letter_shapes"},
     Credit{"Chipmunk2D", "credits_physics"},
-    Credit{"libpng and zlib", "credits_pictures"},
+    Credit{"libpng, zlib", "credits_pictures"},
     Credit{"JSON for Modern C++", "credits_saved_data"},
     Credit{"pugixml", "credits_atlas_descriptions"},
     Credit{"fmt", "credits_text_formatting"},

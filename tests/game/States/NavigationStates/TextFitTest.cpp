@@ -1,10 +1,15 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/MenuPopUps.h"
 #include "embedded/Embedded.h"
 #include "engine/display/TextField.h"
+#include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/PopUps/Celebration.h"
 #include "game/GameElements/PopUps/ResultCard.h"
+#include "game/General/GGamesManager.h"
+#include "game/General/Services/Services.h"
 #include "game/General/Traduction.h"
 #include "game/Sandbox.h"
 
@@ -45,6 +50,35 @@ TEST(TextFitTest, EveryTextOfTheStoresTheAchievementsAndTheCreditsFitsItsBoxInEv
   }
 }
 
+TEST(TextFitTest, EveryTextOfTheMenusTheirPopUpsAndTheServicesPagesFitsItsBoxInEveryLanguage) {
+  for (const Language language : allOf<Language>()) {
+    drive::Session session({.language = std::string(toText(language))});
+    for (const ScreenId id : {ScreenId::MenuState, ScreenId::UniverseState, ScreenId::WorldState,
+                              ScreenId::LeaderboardsState, ScreenId::HighscoreState}) {
+      session.open(id);
+      expectTextsToFit(session.app().stage);
+    }
+    GGamesManager& games = GGamesManager::getInstance();
+    for (const auto& show : std::initializer_list<std::function<void()>>{
+             [&] { games.showAchievements(); }, [&] { games.showLeaderboard(Leaderboard::time); }}) {
+      show();
+      session.frames(2);
+      ASSERT_TRUE(Services::getInstance().overlay.isOpen());
+      expectTextsToFit(session.app().stage);
+      session.back();
+    }
+    // The won coins' line ends in a blank line that is meant to lie below its box, lifting the line above
+    // the middle: that pop-up is left out.
+    for (const char* popUp :
+         {"PopUpUPDATE", "PopUpALERT", "PopUpOPENSTORES", "PopUpDIFFICULTY", "PopUpCOINSWATCHVIDEO",
+          "PopUpSETTINGS", "PopUpCONTROLS", "PopUpRESOLUTION", "PopUpMODE"}) {
+      ASSERT_TRUE(drive::openMenuPopUp(session, popUp)) << popUp;
+      SCOPED_TRACE(popUp);
+      expectTextsToFit(session.app().stage);
+    }
+  }
+}
+
 // Every key of the table that starts so, without its prefix.
 std::vector<std::string> keysStarting(std::string_view prefix) {
   const auto bytes = embedded::find("translations.json");
@@ -76,6 +110,18 @@ TEST_F(BubbleTest, EveryLineOfDialogueFitsTheBubbleInEveryLanguage) {
       EXPECT_FALSE((*shown)->overflows()) << key << ": " << text;
       EXPECT_GE((*shown)->fittedSize(), SMALLEST_READABLE) << key << ": " << text;
       session.tap({640, 100});
+    }
+  }
+}
+
+TEST_F(BubbleTest, EveryWeaponsShortNameFitsTheHudInEveryLanguage) {
+  start({.players = 2});
+  for (const Language language : allOf<Language>()) {
+    data().setCurrentLang(toText(language));
+    for (int slot = 0; slot < 9; ++slot) {
+      for (const int player : {0, 1}) level().hud->changeWeapon(slot, player);
+      SCOPED_TRACE(fmt::format("{} slot {}", toText(language), slot));
+      expectTextsToFit(*level().hud);
     }
   }
 }
