@@ -7,6 +7,7 @@
 #include "game/General/LoadingBar.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
+#include "platform/Memory.h"
 
 namespace game {
 namespace {
@@ -97,7 +98,10 @@ void LoaderState::onProgress(double ratio) {
   loadingBar->setRatio(ratio);
   if (ratio < 1) return;
   prepareOpening();
-  globalClock().delayCall(*this, loadingTime_, [this] { goToState(); });
+  globalClock().delayCall(*this, loadingTime_, [this] {
+    platform::reclaimMemory();
+    goToState();
+  });
 }
 
 }  // namespace game
