@@ -3,6 +3,6 @@
 # from, and of the libraries that the desktop program links or whose headers it compiles in. The web
 # build's libraries bring their own notices (tools/web-libraries.sh).
 
-set(TOBRINO_BAKED_FROM fonts-league-spartan fonts-mplus fonts-wqy-microhei musescore-general-soundfont-small)
+set(TOBRINO_BAKED_FROM fonts-league-spartan fonts-mplus fonts-noto-cjk-extra musescore-general-soundfont-small)
 set(TOBRINO_DESKTOP_LIBRARIES libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libchipmunk-dev
     libpugixml-dev libfmt-dev nlohmann-json3-dev libcli11-dev libstb-dev)

@@ -15,8 +15,8 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # No threads: a browser gives them only to a page that is cross-origin isolated, which a plain static
-# host is not. The embedded files and the stack need more than the first 16 MB of memory, and the
-# pictures and sounds of a world come while the game runs, so it grows. WebGL 1 is OpenGL ES 2.
+# host is not. The embedded files, the stack and the start-up's data need more than the first 16 MB of
+# memory, and the pictures and music of a world come while the game runs, so it grows. WebGL 1 is OpenGL ES 2.
 add_link_options(-sINITIAL_MEMORY=64MB -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1)
 
 # Beside the program, for the site to serve: the game's licence and the notices of what the program is made

@@ -1,4 +1,5 @@
-// The baked files that are compiled into the program: music, texts, configurations and the first pictures.
+// The baked files that are compiled into the program: texts, configurations, the first pictures and a few
+// sounds.
 #pragma once
 
 #include <cstddef>

@@ -14,11 +14,7 @@ MainLoop::MainLoop(Engine& engine, std::function<void()> beforeStep)
 
 void MainLoop::tick(Clock::time_point now) {
   stepped_ = false;
-  while (!engine_.quitting()) {
-    const auto event = engine_.machine.nextEvent(0ms);
-    if (!event) break;
-    handle(*event);
-  }
+  handleEvents();
   if (engine_.quitting() || !engine_.active()) {
     wasActive_ = false;
     return;
@@ -37,6 +33,14 @@ void MainLoop::tick(Clock::time_point now) {
   if (stepped_) show();
   // Where the browser calls a turn at each frame that it draws, this is the only idle time there is.
   engine_.idle(now + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep()));
+}
+
+void MainLoop::handleEvents() {
+  while (!engine_.quitting()) {
+    const auto event = engine_.machine.nextEvent(0ms);
+    if (!event) break;
+    handle(*event);
+  }
 }
 
 void MainLoop::rest() {

@@ -23,6 +23,8 @@ class MainLoop {
   // The events that have come, then the steps due by `now`, drawn if any ran. In the background the
   // picture stands still, and is drawn again only when the window system has lost it.
   void tick(Clock::time_point now);
+  // Only the events that have come: what a turn does first, also when someone else runs its steps.
+  void handleEvents();
   // What a loop of its own does between two turns: in the background it sleeps until the next event,
   // otherwise until the next step is due.
   void rest();

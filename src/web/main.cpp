@@ -29,6 +29,9 @@ std::deque<std::string> early;  // Driver commands that came before the game.
 
 void frame() {
   if (running->driver.busy()) {
+    // The touches and the page's news that came since the last turn reach the game before its next frame,
+    // as they do when the game runs at its own pace: a finger that came and went in between still counts.
+    running->loop.handleEvents();
     running->driver.turn();
   } else {
     running->loop.tick(engine::MainLoop::Clock::now());

@@ -56,7 +56,7 @@ bool loops(const fs::path& file, const std::vector<Recipe>& recipes) {
                              [&](const Recipe& recipe) { return recipe.name == name && recipe.loopSeconds; });
 }
 
-// The effects that are loaded, then the embedded sounds: the music and a few loops.
+// The effects, the music, then the few loops that are embedded.
 struct Shipped {
   std::vector<fs::path> files;
   std::vector<Audio> sounds;
@@ -65,7 +65,7 @@ struct Shipped {
 const Shipped& shipped() {
   static const Shipped all = [] {
     Shipped found;
-    for (const char* folder : {"data_mobile/audio", "embedded"}) {
+    for (const char* folder : {"data_mobile/audio", "data_mobile/music", "embedded"}) {
       for (const auto& entry : fs::directory_iterator(fs::path(BUILD_FOLDER) / folder)) {
         if (entry.path().extension() == ".ogg") found.files.push_back(entry.path());
       }

@@ -38,9 +38,9 @@ TEST_F(TextJobsTest, BakesTheTableWithPortraitsAndLineBreaks) {
 
 TEST_F(TextJobsTest, TheChineseFontGrowsWithTheCharactersUsed) {
   writeEverywhere("back = BACK");
-  const auto withoutChinese = bake().at("data_mobile/fonts/chinese.ttf").size();
+  const auto withoutChinese = bake().at("data_mobile/fonts/chinese.otf").size();
   write("zh", "back = 返回");
-  EXPECT_GT(bake().at("data_mobile/fonts/chinese.ttf").size(), withoutChinese);
+  EXPECT_GT(bake().at("data_mobile/fonts/chinese.otf").size(), withoutChinese);
   EXPECT_LT(withoutChinese, 200'000u);
 }
 

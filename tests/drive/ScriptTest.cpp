@@ -35,7 +35,9 @@ TEST(ScriptTest, AFailureIsAnAnswerAndABlankLineHasNone) {
   for (const auto& [line, complaint] : {std::pair{"fly 3", "unknown command: fly"},
                                         {"frames 1 2", "too many arguments for frames"},
                                         {"level Tetris 11", "Tetris has no level 11"},
-                                        {"up 4", "finger 4 is not down"}}) {
+                                        {"up 4", "finger 4 is not down"},
+                                        {"bench --scene nap", "nap"},
+                                        {"bench --frames 3", "bench takes --scene"}}) {
     Order order(session, line);
     EXPECT_TRUE(order.advance(10));
     EXPECT_TRUE(order.failed());
@@ -74,8 +76,33 @@ TEST(ScriptTest, AScreensFilesAreWaitedForWithoutRunningFramesAfterThoseOfTheSta
   ASSERT_EQ(downloads.asked.size(), 2);
   EXPECT_EQ(downloads.asked[0].back().filename(), "audio");
   EXPECT_EQ(downloads.asked[1].back().filename(), "tobrino_spritesheet_DonkeyKong2.xml");
+  EXPECT_EQ(downloads.asked[1].front().filename(), "music_game_Tetris_1.ogg");
   EXPECT_EQ(answerOf(level)["screen"], "Level_002");
   EXPECT_EQ(session.app().frame(), 0);
+}
+
+// The page's bench: its scene's files and the loading screen's come first, and its figures are the answer.
+TEST(ScriptTest, ABenchAnswersWithItsFiguresOnceItsScenesFilesHaveCome) {
+  Session session({.size = {320, 180}});
+  Downloads downloads;
+  session.machine.files = &downloads;
+  Order bench(session, "bench --scene popup --world Tetris --level 2");
+  EXPECT_FALSE(bench.advance(10));
+  downloads.come = true;
+  EXPECT_TRUE(bench.advance(10));
+
+  // Then the loading screens ask for theirs.
+  ASSERT_GE(downloads.asked.size(), 2);
+  std::vector<std::string> names;
+  for (const auto& path : downloads.asked[1]) names.push_back(path.filename().string());
+  EXPECT_THAT(names,
+              testing::IsSupersetOf({"tobrino_spritesheet_menu.xml", "tobrino_spritesheet_Tetris.xml"}));
+  const nlohmann::json figures = answerOf(bench);
+  EXPECT_EQ(figures["scene"], "popup");
+  EXPECT_EQ(figures["size"], "320x180");
+  EXPECT_GT(figures["draw_ms"], 0);
+  EXPECT_GT(figures["bare_draw_ms"], 0);
+  EXPECT_TRUE(session.showing("GameState"));
 }
 
 }  // namespace

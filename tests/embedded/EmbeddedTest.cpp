@@ -12,10 +12,10 @@ std::string_view textOf(std::string_view fileName) {
 }
 
 TEST(EmbeddedTest, FindsAWholeFileByItsExactName) {
-  EXPECT_TRUE(textOf("music_menu.ogg").starts_with("OggS"));
+  EXPECT_TRUE(textOf("tetris_win_music.ogg").starts_with("OggS"));
   EXPECT_TRUE(textOf("translations.json").starts_with("\xEF\xBB\xBF{"));
   EXPECT_TRUE(textOf("translations.json").ends_with("}"));
-  EXPECT_TRUE(textOf("music_menu").empty());
+  EXPECT_TRUE(textOf("tetris_win_music").empty());
 }
 
 TEST(EmbeddedTest, TheWindowsIconIsAPictureOfTheSizeThatTheWindowTakes) {

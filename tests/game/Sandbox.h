@@ -18,7 +18,9 @@ class SandboxLevel final : public GameState {
  public:
   SandboxLevel(World worldId, int players, const LevelPlan& plan, const Arena& shape)
       : GameState(worldId, players, plan, shape) {
-    if (worldId >= World::Boss) musicName = "music_game_Tetris_1";  // Their own scripts name their music.
+    // Their own screens name their music.
+    if (worldId == World::Boss) musicName = "music_game_Boss_1_1";
+    if (worldId == World::Survival) musicName = "music_game_Survival_0";
   }
 
   using GameState::canAppearPowerUp;

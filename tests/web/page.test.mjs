@@ -40,9 +40,23 @@ function watchTheBar() {
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ["style"] });
 }
 
+// The tracks that the server has been asked for, by name.
+function watchTheMusic(server) {
+  const tracks = new Set();
+  server.on("request", (request) => {
+    const track = request.url.match(/^\/data_mobile\/music\/(\w+)\.ogg/)?.[1];
+    if (track) tracks.add(track);
+  });
+  return tracks;
+}
+
 describe("a first visit", () => {
   let player;
-  before(async () => (player = await Player.open(site, { initScript: watchTheBar })));
+  let tracks;
+  before(async () => {
+    tracks = watchTheMusic(site.server);
+    player = await Player.open(site, { initScript: watchTheBar });
+  });
   after(() => player?.close());
 
   it("reaches the main menu on a canvas that fills the screen at the phone's density", async () => {
@@ -67,6 +81,7 @@ describe("a first visit", () => {
     const widths = await player.page.evaluate(() => window.barWidths);
     assert.ok(widths.length > 3, `the bar moved only through ${widths}`);
     assert.equal(parseFloat(widths.at(-1)), 100);
+    assert.deepEqual([...tracks], ["music_menu"], "the menu's loading screen brings its own music alone");
     assertNoErrors(player);
   });
 
@@ -80,6 +95,8 @@ describe("a first visit", () => {
       await picture(player, `won ${level}`);
     }
     await player.drive("bot off");
+    assert.deepEqual([...tracks].sort(), ["music_game_Tetris_1", "music_game_Tutorial", "music_menu"],
+                     "each level's loading screen brings its world's music");
     assertNoErrors(player);
   });
 

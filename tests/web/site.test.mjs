@@ -22,6 +22,7 @@ const BAKED = {
   "data_mobile/fonts/title.otf": "title",
   "data_mobile/fonts/text.otf": "text",
   "data_mobile/audio/pop.ogg": "pop",
+  "data_mobile/music/music_menu.ogg": "a track",
   "data_mobile/textures/x2/tobrino_spritesheet_menu.xml": "<TextureAtlas/>",
   "data_mobile/textures/x2/tobrino_spritesheet_menu.pack": "menu",
   "data_mobile/textures/x2/world_specific/tobrino_spritesheet_Pong.pack": "pong",
@@ -68,7 +69,7 @@ describe("the assembled site", () => {
     assert.equal(fs.readFileSync(path.join(out, "licences/libsdl2.txt"), "utf8"), "zlib License");
   });
 
-  it("counts the program, the page and the start-up's files as what comes before the first screen", () => {
+  it("counts the program, the page and the start-up's files as what comes before the first screen, and no music", () => {
     const { out, firstBytes } = assembleWith();
     const shell = ["index.html", "page.js", "manifest.webmanifest", "service-worker.js", "files.json", "tobrino.js",
                    "tobrino.wasm", "icons/tobrino-192.png", "icons/tobrino-512.png", "icons/tobrino.svg"];

@@ -4,8 +4,14 @@
 #include <functional>
 #include <numeric>
 
+#include <GLES2/gl2.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#endif
+
+#include "drive/Arguments.h"
 #include "drive/Autopilot.h"
 #include "drive/LevelPopUps.h"
 #include "drive/Session.h"
@@ -59,10 +65,29 @@ double percentile(Samples samples, std::size_t percent) {
   return samples[samples.size() * percent / 100];
 }
 
+// Shows the picture, and waits until the GPU has drawn it, so that its work counts in the frame's time. A
+// browser's glFinish only flushes, so there a pixel is read back, which waits for every draw before it.
+void finishFrame(platform::Platform& machine) {
+  machine.endFrame();
+#ifdef __EMSCRIPTEN__
+  std::array<std::uint8_t, 4> pixel{};
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+#else
+  glFinish();
+#endif
+}
+
+// After a frame that the game drew, the time until the next step, untimed: where the machine has no threads,
+// as in a page, the game decodes the pictures asked ahead in it, as its loop lets it between two frames.
+void rest(Driver& session) {
+  session.app().idle(std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP));
+}
+
 // One full-screen textured quad in the scene's window.
 class BareWindow {
  public:
-  explicit BareWindow(platform::HeadlessPlatform& machine) : machine_(machine) {
+  explicit BareWindow(platform::Platform& machine) : machine_(machine) {
     machine.beginFrame();
     picture_ = std::make_unique<platform::GpuTexture>(
         platform::Bitmap(BACKGROUND_SIZE.width, BACKGROUND_SIZE.height, OPAQUE));
@@ -81,14 +106,14 @@ class BareWindow {
       batcher_->add({.texture = picture_.get(), .blend = platform::Blend::none},
                     {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
       batcher_->end();
-      machine_.endFrame();
+      finishFrame(machine_);
     });
   }
 
  private:
   static constexpr platform::Rgba OPAQUE{255, 255, 255, 255};
 
-  platform::HeadlessPlatform& machine_;
+  platform::Platform& machine_;
   std::unique_ptr<platform::GpuTexture> picture_;
   std::unique_ptr<platform::Batcher> batcher_;
 };
@@ -125,7 +150,7 @@ Drawing measureDrawing(Draw timeOneFrame, BareWindow& bare, const std::function<
 // the level has begun to send its own. Only the game's own step is timed, not the bot's thinking.
 class Player {
  public:
-  explicit Player(Session& session, int cells = 0)
+  explicit Player(Driver& session, int cells = 0)
       : session_(session), cells_(cells), pilot_(session, BotMode::undying, 1) {}
 
   [[nodiscard]] bool crowded() const { return level().liveCells() > 0; }
@@ -142,7 +167,7 @@ class Player {
  private:
   [[nodiscard]] GameState& level() const { return session_.screen<GameState>(); }
 
-  Session& session_;
+  Driver& session_;
   int cells_;
   Autopilot pilot_;
   Random random_{1};
@@ -152,13 +177,14 @@ class Player {
 // A scene is come to as a player comes to it: through its loading screen, drawn, in which the game gets the
 // scene's pictures ready. Its own first frame is left to the measure.
 template <class Loader, class... Arguments>
-void comeThroughLoading(Session& session, Arguments... arguments) {
+void comeThroughLoading(Driver& session, Arguments... arguments) {
   Main::open<Loader>(arguments...);
   session.frames(1);
   const std::string loader = session.screenName();
   while (session.screenName() == loader) {
     session.app().render();
-    session.machine.endFrame();
+    finishFrame(session.app().machine);
+    rest(session);
     session.frames(1);
   }
 }
@@ -170,7 +196,7 @@ struct Scene {
   std::function<bool()> ready = [] { return true; };
 };
 
-Scene setUp(Session& session, const BenchPlan& plan, std::unique_ptr<Player>& player) {
+Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& player) {
   const auto play = [&](World world, int level, int cells) {
     reachLevel(session, world, level, Difficulty::normal);
     if (world == World::Survival) {
@@ -191,7 +217,7 @@ Scene setUp(Session& session, const BenchPlan& plan, std::unique_ptr<Player>& pl
       Scene scene{play(World::Boss, 1, 0)};
       const auto& finale = session.screen<Levels::BossWorld::Level_001>();
       for (int frame = 0; !finale.clonoBossGiant; ++frame) {
-        if (frame == Session::PATIENCE) throw Error("the first boss never came");
+        if (frame == Driver::PATIENCE) throw Error("the first boss never came");
         scene.step();
       }
       for (int frame = 0; frame < BOSS_FIGHT_FRAMES; ++frame) scene.step();
@@ -218,21 +244,58 @@ Scene setUp(Session& session, const BenchPlan& plan, std::unique_ptr<Player>& pl
 }  // namespace
 
 double residentMemory() {
+#ifdef __EMSCRIPTEN__
+  // The page's own memory is the program's heap.
+  return static_cast<double>(emscripten_get_heap_size()) / (1 << 20);
+#endif
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std::ostream& line) {
-  Session session(options);
-  BareWindow bare(session.machine);
+BenchPlan benchPlanOf(Arguments& words) {
+  BenchPlan plan;
+  while (words.size() > 0) {
+    const std::string option = words.word();
+    if (option == "--scene") {
+      plan.scene = words.oneOf<BenchScene>("scene");
+    } else if (option == "--world") {
+      plan.world = words.oneOf<World>("world");
+    } else if (option == "--level") {
+      plan.level = words.count();
+    } else if (option == "--cells") {
+      plan.cells = words.count();
+    } else {
+      throw Error("bench takes --scene, --world, --level and --cells, not " + option);
+    }
+  }
+  return plan;
+}
+
+// The loading screens show the menu's pictures too.
+AssetSet filesOfBench(const BenchPlan& plan) {
+  AssetSet files = menuSet();
+  const auto add = [&files](const AssetSet& more) { files.insert(files.end(), more.begin(), more.end()); };
+  switch (plan.scene) {
+    case BenchScene::play:
+    case BenchScene::popup: add(QuickStart::filesOfLevel(plan.world)); break;
+    case BenchScene::boss: add(QuickStart::filesOfLevel(World::Boss)); break;
+    case BenchScene::survival: add(QuickStart::filesOf(ScreenId::SurvivalGameState)); break;
+    case BenchScene::menu: break;
+  }
+  return files;
+}
+
+std::string benchLine(Driver& session, const BenchPlan& plan) {
+  platform::Platform& machine = session.app().machine;
+  BareWindow bare(machine);
   for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) bare.drawFrame();
   const double bareMemory = residentMemory();
 
   // The game has drawn a screen before the scene's, as in play, so that the frames a scene draws reach the
   // GPU at the density the window needs.
   session.app().render();
-  session.machine.endFrame();
+  finishFrame(machine);
   std::unique_ptr<Player> player;
   const Scene scene = setUp(session, plan, player);
 
@@ -241,10 +304,12 @@ void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std:
   const Drawing full = measureDrawing(
       [&] {
         logic.push_back(scene.step());
-        return std::pair(logic.back(), timed([&] {
-                           drawCalls = std::max(drawCalls, session.app().render().drawCalls());
-                           session.machine.endFrame();
-                         }));
+        const double draw = timed([&] {
+          drawCalls = std::max(drawCalls, session.app().render().drawCalls());
+          finishFrame(machine);
+        });
+        rest(session);
+        return std::pair(logic.back(), draw);
       },
       bare, scene.ready);
   if (plan.scene == BenchScene::play) {
@@ -252,14 +317,18 @@ void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std:
     std::generate(logic.begin(), logic.end(), scene.step);
   }
 
-  const auto [width, height] = options.size;
-  line << fmt::format(R"({{"scene":"{}","size":"{}x{}","logic_us_mean":{:.1f},"logic_us_p99":{:.1f},)"
-                      R"("draw_ms":{:.2f},"draw_p99_ms":{:.2f},"worst_ms":{:.2f},"bare_draw_ms":{:.2f},)"
-                      R"("draw_calls":{},"rss_mb":{:.1f},"bare_rss_mb":{:.1f}}})",
-                      toText(plan.scene), width, height, 1e6 * mean(logic), 1e6 * percentile(logic, 99),
-                      1e3 * percentile(full.frames, 50), 1e3 * percentile(full.frames, 99), 1e3 * full.worst,
-                      1e3 * percentile(full.bare, 50), drawCalls, full.memory, bareMemory)
-       << std::endl;
+  const auto [width, height] = machine.screenSize();
+  return fmt::format(R"({{"scene":"{}","size":"{}x{}","logic_us_mean":{:.1f},"logic_us_p99":{:.1f},)"
+                     R"("draw_ms":{:.2f},"draw_p99_ms":{:.2f},"worst_ms":{:.2f},"bare_draw_ms":{:.2f},)"
+                     R"("draw_calls":{},"rss_mb":{:.1f},"bare_rss_mb":{:.1f}}})",
+                     toText(plan.scene), width, height, 1e6 * mean(logic), 1e6 * percentile(logic, 99),
+                     1e3 * percentile(full.frames, 50), 1e3 * percentile(full.frames, 99), 1e3 * full.worst,
+                     1e3 * percentile(full.bare, 50), drawCalls, full.memory, bareMemory);
+}
+
+void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std::ostream& line) {
+  Session session(options);
+  line << benchLine(session, plan) << std::endl;
 }
 
 }  // namespace drive

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
+#include "game/States/LoaderStates/AssetSets.h"
 #include "game/Words.h"
 #include "platform/HeadlessPlatform.h"
 
@@ -24,7 +26,18 @@ struct BenchPlan {
 // Of this process, in megabytes.
 [[nodiscard]] double residentMemory();
 
-// Prints one line of JSON.
+class Arguments;
+class Driver;
+
+// The words of the driver's command `bench [--scene S] [--world W] [--level N] [--cells N]`.
+[[nodiscard]] BenchPlan benchPlanOf(Arguments& words);
+// What the scene reads, beyond the start-up's files.
+[[nodiscard]] game::AssetSet filesOfBench(const BenchPlan& plan);
+
+// Measures the scene on the game that the driver holds, in its machine's window, against a bare frame
+// drawn in the same window after each measured one. Answers one line of JSON.
+[[nodiscard]] std::string benchLine(Driver& driver, const BenchPlan& plan);
+// The same on a fresh session; prints the line.
 void bench(const platform::HeadlessOptions& options, const BenchPlan& plan, std::ostream& line);
 
 }  // namespace drive

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Arguments.h"
+#include "drive/Bench.h"
 #include "drive/LevelPopUps.h"
 #include "drive/MenuPopUps.h"
 #include "drive/Report.h"
@@ -84,6 +85,8 @@ struct Command {
   // Commands that run many frames say how many, or until which screen, and are run a few frames at a time.
   int (*framesToRun)(Arguments&) = nullptr;
   std::string (*screenToAwait)(Arguments&) = nullptr;
+  // Commands that measure answer with their figures rather than with the state.
+  std::string (*measure)(Driver&, Arguments&) = nullptr;
 };
 
 namespace {
@@ -112,6 +115,9 @@ constexpr Command COMMANDS[] = {
     {"bot", [](Driver& session, Arguments& words) { session.bot(words.oneOf<BotMode>("bot")); }},
     {"shot", [](Driver& session, Arguments& words) { session.shot(words.word()); }},
     {"state", [](Driver&, Arguments&) {}, reportState},
+    {.name = "bench",
+     .reads = [](Arguments words) { return filesOfBench(benchPlanOf(words)); },
+     .measure = [](Driver& session, Arguments& words) { return benchLine(session, benchPlanOf(words)); }},
 };
 
 std::string lineOf(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -147,7 +153,7 @@ bool Order::advance(int budget) try {
     return false;
   // Whoever reads the answer may look at the saved file next.
   driver_.app().machine.saveFolder().wait();
-  finish(lineOf(command_->answer(driver_)));
+  finish(measured_.empty() ? lineOf(command_->answer(driver_)) : measured_);
   return true;
 } catch (const std::exception& error) {
   finish(lineOf({{"error", error.what()}}), true);
@@ -156,6 +162,7 @@ bool Order::advance(int budget) try {
 
 void Order::start() {
   if (command_->run) command_->run(driver_, words_);
+  if (command_->measure) measured_ = command_->measure(driver_, words_);
   if (command_->framesToRun) framesLeft_ = command_->framesToRun(words_);
   if (command_->screenToAwait) awaited_ = command_->screenToAwait(words_);
   if (words_.size() > 0) throw Error("too many arguments for " + name_);

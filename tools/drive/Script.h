@@ -47,6 +47,7 @@ class Order {
   int framesLeft_ = 0;
   std::string awaited_;  // A screen to run frames until.
   int waited_ = 0;
+  std::string measured_;  // The figures of a command that measures.
   std::string answer_;
   bool failed_ = false;
 };

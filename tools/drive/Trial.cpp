@@ -37,7 +37,7 @@ auto progressOf(const GameState& level) {
 
 }  // namespace
 
-void reachLevel(Session& session, World world, int level, Difficulty difficulty) {
+void reachLevel(Driver& session, World world, int level, Difficulty difficulty) {
   QuickStart::startUp();
   GameData& data = GameData::getInstance();
   for (const World earlier : STORY_WORLDS) {

@@ -9,6 +9,7 @@
 
 namespace drive {
 
+class Driver;
 class Session;
 
 enum class Outcome { win, lose, stuck, crash };
@@ -32,7 +33,7 @@ struct TrialResult {
 
 // Wins every earlier level in the saved data, with the power-ups that they unlock, and starts this one. The
 // special items of earlier levels have been found; its own is still owed.
-void reachLevel(Session& session, game::World world, int level, game::Difficulty difficulty);
+void reachLevel(Driver& session, game::World world, int level, game::Difficulty difficulty);
 
 // On a fresh session, made with the trial's seed. `onFrame` hears how things stand after each frame.
 TrialResult play(Session& session, const Trial& trial,

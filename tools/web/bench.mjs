@@ -1,40 +1,53 @@
-// The bench in the browser: node tools/web/bench.mjs [--frames N]
+// The bench in the browser: node tools/web/bench.mjs [--rounds N] [--sizes WxH,...] [--scenes NAME,...] [SITE...]
 //
-// Prints a line of figures for each: what a first visit downloads before the menu; a bare page drawing one
-// full-screen picture and the game's crowded bench level, in the same browser and the same run; the memory
-// of the page after a level of each world; and the desktop's own bench at the same size, for comparison.
-// Frame work is the main thread's time inside each animation frame, the interval the time between two frames.
+// Measures the scenes that cost most to draw in the game's page, each by the driver's own `bench`, which draws
+// a bare frame (one full-screen picture) in the same canvas after each measured one and waits for the GPU to
+// finish both, as the desktop's bench does in its window. The desktop's bench draws the same scene at the same
+// size next, so that both meet the same load on the machine. The scenes and sizes take turns in each round;
+// given several sites, such as a copy of an older build beside the new one, they take turns too, named by
+// their folders. Prints every bench line, then each scene's medians over the rounds, as tools/bench.sh does.
+// Before them, what a first visit downloads before the menu, and the page's memory there; after them, the
+// memory of the page after a level of each world, beside that of a bare page.
 import { execFileSync } from "node:child_process";
-import fs from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
+import fs from "node:fs";
 
-import { PHONE, Player, ROOT, startSite } from "./browser.mjs";
+import { PHONE, Player, ROOT, SITE, startSite } from "./browser.mjs";
 
-const { values } = parseArgs({ options: { frames: { type: "string", default: "120" } } });
-const FRAMES = Number(values.frames);
-const WARM_UP_FRAMES = 60;
-// The bench level of the desktop's bench: a story level with platforms and hazards of its own.
-const BENCH_LEVEL = "DonkeyKong 9";
-const CELLS = 24;
-const CROWD = ["ClonocelulaMayor", "ClonocelulaMedia rank=soldier", "ClonoEscupidora", "ClonocelulaMenor",
-               "ClonocelulaMayor rank=captain", "ClonoCruz", "ClonocelulaMedia rank=armored", "ClonocelulaMenor"];
+const { values, positionals } = parseArgs({
+  allowPositionals: true,
+  options: {
+    rounds: { type: "string", default: "3" },
+    sizes: { type: "string", default: "1280x720,1920x1080,2532x1170" },
+    scenes: { type: "string", default: "play-KunfuMaster-10,boss,popup,menu,survival" },
+  },
+});
+const ROUNDS = Number(values.rounds);
+const SITES = positionals.length > 0 ? positionals.map((folder) => path.resolve(folder)) : [SITE];
+const DRIVE = path.join(ROOT, "build/release/tobrino-drive");
+// NAME: the bench's options, in the page and on the desktop alike.
+const SCENES = {
+  "play-KunfuMaster-10": "--scene play --world KunfuMaster --level 10",
+  play: "--scene play",
+  boss: "--scene boss",
+  popup: "--scene popup",
+  menu: "--scene menu",
+  survival: "--scene survival",
+};
 const WORLDS = ["Electronic", "Tetris", "Arkanoid", "WonderBoy", "Pacman", "SnowBros", "KunfuMaster", "Pong",
                 "DonkeyKong", "Boss"];
 const MEMORY_LIMIT_MB = 512;
 
-// Times every animation frame's callbacks, from before the page's own scripts run.
-function timeFrames() {
-  window.benchFrames = [];
-  const request = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => request((time) => {
-    const start = performance.now();
-    callback(time);
-    window.benchFrames.push([start, performance.now() - start]);
-  });
+// A phone's screen of that many pixels: three pixels a point when they divide, as the phone's own, else two.
+function screenOf(size) {
+  const [width, height] = size.split("x").map(Number);
+  const density = width % 3 === 0 && height % 3 === 0 ? 3 : 2;
+  return { ...PHONE, viewport: { width: width / density, height: height / density }, deviceScaleFactor: density };
 }
 
-// One picture of 960 x 540 over the whole canvas, each frame, as the desktop's bare window draws it.
+// One picture of 960 x 540 over the whole canvas at each of the browser's frames: the page's memory without
+// the game.
 const BARE_PAGE = `<!doctype html><body style="margin:0;background:#000">
 <canvas style="position:fixed;inset:0;width:100%;height:100%"></canvas><script>
 const canvas = document.querySelector("canvas");
@@ -60,26 +73,9 @@ const draw = () => { gl.viewport(0, 0, canvas.width, canvas.height); gl.drawArra
 requestAnimationFrame(draw);
 </script>`;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 const round = (value, places = 2) => Number(value.toFixed(places));
-
-// The frames timed since `from`: the mean frame work, since the page's clock ticks only by a tenth of a
-// millisecond, and the median interval between frames, in milliseconds.
-async function framesOf(page, from) {
-  const frames = (await page.evaluate(() => window.benchFrames)).slice(from);
-  const intervals = frames.slice(1).map(([start], i) => start - frames[i][0]);
-  return { count: frames.length, work: mean(frames.map(([, work]) => work)), interval: median(intervals) };
-}
-
-async function frameCount(page) {
-  return page.evaluate(() => window.benchFrames.length);
-}
-
-async function waitFrames(page, count) {
-  const from = await frameCount(page);
-  await page.waitForFunction((until) => window.benchFrames.length >= until, from + count, { timeout: 600000 });
-}
+const print = (figures) => console.log(JSON.stringify(figures));
 
 // The memory of the page, in megabytes: the resident size of the largest renderer, which is the game's once it
 // runs, and of that the part that is its own rather than shared with the browser's other processes; and the
@@ -101,85 +97,99 @@ async function memoryOf(browser) {
   return { page_mb: round(page.rss / 1024, 1), page_own_mb: round(page.own / 1024, 1), gpu_mb: round(gpu / 1024, 1) };
 }
 
-const print = (figures) => console.log(JSON.stringify(figures));
+// The desktop's bench, in a window when there is a display, as tools/bench.sh runs it.
+function desktopBench(size, options) {
+  const window = process.env.DISPLAY ? ["--window"] : [];
+  const line = execFileSync(DRIVE, ["bench", ...window, "--size", size, ...options.split(" ")], {
+    encoding: "utf8",
+    env: { ...process.env, LP_NUM_THREADS: "2" },
+  });
+  return JSON.parse(line);
+}
 
-const site = await startSite();
+// A frozen page runs no frames and no scripts, so that it takes nothing from the bench that runs meanwhile.
+async function setFrozen(player, frozen) {
+  player.lifecycle ??= await player.context.newCDPSession(player.page);
+  await player.lifecycle.send("Page.setWebLifecycleState", { state: frozen ? "frozen" : "active" });
+}
+
+const sites = await Promise.all(SITES.map((folder) => startSite(folder)));
+const lines = [];
 try {
-  // A first visit, to the menu.
-  const player = await Player.open(site);
-  await player.waitForScreen("MenuState");
-  const served = site.server.bytesServed;
-  print({ bench: "first visit", bytes_before_menu: served, mb_before_menu: round(served / 1e6, 1) });
-  await player.close();
+  // A first visit, to the menu, at the phone's size, before anything else was served.
+  const visitor = await Player.open(sites[0]);
+  await visitor.waitForScreen("MenuState");
+  const served = sites[0].server.bytesServed;
+  await visitor.drive("frames 120");
+  print({ bench: "first visit", bytes_before_menu: served, mb_before_menu: round(served / 1e6, 1),
+          ...(await memoryOf(sites[0].browser)) });
+  await visitor.close();
 
-  // The bare page, then the game, in the same browser, each alone in it when its memory is read.
+  for (let turn = 1; turn <= ROUNDS; ++turn) {
+    for (const size of values.sizes.split(",")) {
+      // A fresh player on each site, whose page shows the menu before the benches.
+      const players = await Promise.all(sites.map((site) => Player.open(site, screenOf(size))));
+      for (const player of players) {
+        await player.waitForScreen("MenuState");
+        await setFrozen(player, true);
+      }
+      for (const scene of values.scenes.split(",")) {
+        for (const [index, player] of players.entries()) {
+          await setFrozen(player, false);
+          const figures = await player.drive(`bench ${SCENES[scene]}`);
+          await setFrozen(player, true);
+          const line = { round: turn, where: `page:${path.basename(SITES[index])}`, name: scene, ...figures };
+          print(line);
+          lines.push(line);
+        }
+        const line = { round: turn, where: "desktop", name: scene, ...desktopBench(size, SCENES[scene]) };
+        print(line);
+        lines.push(line);
+      }
+      for (const player of players) await player.close();
+    }
+  }
+
+  // The medians over the rounds, by where, scene and size.
+  const groups = new Map();
+  for (const line of lines) {
+    const key = `${line.where} ${line.name} ${line.size}`;
+    if (!groups.has(key)) groups.set(key, []);
+    groups.get(key).push(line);
+  }
+  console.log("| where | scene | size | draw / bare | p99 / bare | worst / bare | draw ms | bare ms |");
+  console.log("|---|---|---|---|---|---|---|---|");
+  for (const [key, group] of groups) {
+    const ratio = (field) => median(group.map((line) => line[field] / line.bare_draw_ms)).toFixed(2);
+    const [where, scene, size] = key.split(" ");
+    const ms = (field) => median(group.map((line) => line[field])).toFixed(2);
+    console.log(`| ${where} | ${scene} | ${size} | ${ratio("draw_ms")}x | ${ratio("draw_p99_ms")}x | ` +
+                `${ratio("worst_ms")}x | ${ms("draw_ms")} | ${ms("bare_draw_ms")} |`);
+  }
+
+  const [site] = sites;
+  // A bare page alone in the browser, then a session through every world.
   const bare = await site.browser.newContext(PHONE);
-  await bare.addInitScript(timeFrames);
-  const barePage = await bare.newPage();
-  await barePage.setContent(BARE_PAGE);
-  await waitFrames(barePage, WARM_UP_FRAMES);
-  let from = await frameCount(barePage);
-  await waitFrames(barePage, FRAMES);
-  const bareFrames = await framesOf(barePage, from);
+  await (await bare.newPage()).setContent(BARE_PAGE);
+  await new Promise((resolve) => setTimeout(resolve, 2000));
   const bareMemory = await memoryOf(site.browser);
   await bare.close();
-
-  const game = await site.browser.newContext({ ...PHONE, locale: "en-US" });
-  await game.addInitScript(timeFrames);
-  const bench = new Player(site, game, await game.newPage());
-  await bench.load();
-  await bench.waitForScreen("MenuState");
-  await bench.drive("bot undying");
-  await bench.drive(`level ${BENCH_LEVEL}`);
-  await bench.playUntil((state) => state.objects.some((object) => object.class.startsWith("Clono")), { every: 30 });
-  let made = 0;
-  // The crowd is topped up between spells of frames that the game runs by itself.
-  const crowd = async () => {
-    const state = await bench.drive("state");
-    const cells = state.objects.filter((object) => object.class.startsWith("Clono")).length;
-    for (let cell = cells; cell < CELLS; ++cell, ++made) {
-      await bench.drive(`spawn ${CROWD[made % CROWD.length]} x=${40 + ((made * 157) % 400)} y=40 direction=random`);
-    }
-  };
-  await crowd();
-  await waitFrames(bench.page, WARM_UP_FRAMES);
-  const spells = [];
-  for (let counted = 0; counted < FRAMES; counted += spells.at(-1).count) {
-    await crowd();
-    from = await frameCount(bench.page);
-    await waitFrames(bench.page, 30);
-    spells.push(await framesOf(bench.page, from));
-  }
-  const gameMemory = await memoryOf(site.browser);
-  print({
-    bench: "browser", frames: FRAMES, size: `${PHONE.viewport.width * PHONE.deviceScaleFactor}x${PHONE.viewport.height * PHONE.deviceScaleFactor}`,
-    frame_work_ms: round(mean(spells.map((spell) => spell.work))),
-    frame_interval_ms: round(median(spells.map((spell) => spell.interval))),
-    bare_frame_work_ms: round(bareFrames.work), bare_frame_interval_ms: round(bareFrames.interval),
-    ...gameMemory, bare_page_mb: bareMemory.page_mb, bare_page_own_mb: bareMemory.page_own_mb,
-    bare_gpu_mb: bareMemory.gpu_mb,
-  });
-
-  // A session through every world: the page's memory after each.
+  const player = await Player.open(site);
+  await player.waitForScreen("MenuState");
   let most = 0;
   const after = {};
   for (const world of [...WORLDS, "Survival"]) {
-    await bench.drive(world === "Survival" ? "survival" : `level ${world} 1`);
-    await bench.drive("frames 600");
+    await player.drive(world === "Survival" ? "survival" : `level ${world} 1`);
+    await player.drive("frames 600");
     const { page_mb } = await memoryOf(site.browser);
     after[world] = page_mb;
     most = Math.max(most, page_mb);
   }
-  print({ bench: "session", page_mb_after: after, most_page_mb: most, under_limit: most < MEMORY_LIMIT_MB });
-  await game.close();
+  print({
+    bench: "session", page_mb_after: after, most_page_mb: most, under_limit: most < MEMORY_LIMIT_MB,
+    ...Object.fromEntries(Object.entries(bareMemory).map(([name, value]) => [`bare_${name}`, value])),
+  });
+  await player.close();
 } finally {
-  await site.close();
-}
-
-// The desktop's bench, at the phone's size and at its own.
-const drive = path.join(ROOT, "build/release/tobrino-drive");
-const size = `${PHONE.viewport.width * PHONE.deviceScaleFactor}x${PHONE.viewport.height * PHONE.deviceScaleFactor}`;
-for (const options of [["--size", size], []]) {
-  const figures = JSON.parse(execFileSync(drive, [...options, "bench"], { encoding: "utf8" }));
-  print({ bench: "desktop", size: options[1] ?? "1280x720", ...figures });
+  await Promise.all(sites.map((site) => site.close()));
 }

@@ -38,6 +38,13 @@ void SoundManager::addSound(std::string_view id, SoundClip clip, const SoundOpti
                               clamped(options.volume)};
 }
 
+void SoundManager::setClip(std::string_view id, SoundClip clip) {
+  const auto found = sounds_.find(id);
+  if (found == sounds_.end() || found->second.clip.bytes().data() == clip.bytes().data()) return;
+  stopSound(id);
+  found->second.clip = std::move(clip);
+}
+
 std::vector<std::string_view> SoundManager::ids() const {
   std::vector<std::string_view> ids;
   ids.reserve(sounds_.size());

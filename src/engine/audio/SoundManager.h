@@ -45,6 +45,9 @@ class SoundManager {
   // Ids may share a clip, and still have their own volume and playing state. An empty clip is reported as
   // missing when it is played.
   void addSound(std::string_view id, SoundClip clip, const SoundOptions& options = {});
+  // Gives a registered id other data, or none, and keeps its group, options and own volume. It stops the id
+  // unless the data is the same. An id that is not registered stays so.
+  void setClip(std::string_view id, SoundClip clip);
   [[nodiscard]] bool hasSound(std::string_view id) const { return sounds_.contains(id); }
   // Every id registered, in name order.
   [[nodiscard]] std::vector<std::string_view> ids() const;

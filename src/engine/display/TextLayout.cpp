@@ -107,6 +107,15 @@ Paragraphs wrap(std::span<const Letter> letters, double maxWidth) {
   return result;
 }
 
+// How high above the baseline the middle of a line lies, in ems: that of its Chinese characters if it has
+// any, whose face may set them lower or higher than the capitals of the Latin one.
+double middleOf(std::span<const Letter> letters, const Font& font) {
+  const auto chinese = std::find_if(letters.begin(), letters.end(),
+                                    [](const Letter& letter) { return isChinese(letter.character); });
+  if (chinese == letters.end()) return font.face->capHeight() / 2;
+  return (chinese->fromFallback ? *font.fallback : *font.face).ideographMiddle();
+}
+
 TextLayout layOutAtSize(std::span<const Letter> letters, const Font& font, const TextFormat& format, Vec2 box,
                         double size) {
   const Paragraphs text = wrap(letters, box.x / size);
@@ -123,7 +132,7 @@ TextLayout layOutAtSize(std::span<const Letter> letters, const Font& font, const
                    height};
   layout.overflows = text.cutWord || width > box.x + TOLERANCE || height > box.y + TOLERANCE;
 
-  Vec2 pen{0, layout.bounds.y + size * (1 + font.face->capHeight()) / 2};
+  Vec2 pen{0, layout.bounds.y + size * (0.5 + middleOf(letters, font))};
   for (const Line& line : text.lines) {
     pen.x = (box.x - size * line.width) * shareOf(format.hAlign);
     for (const Letter& letter : line.letters) {

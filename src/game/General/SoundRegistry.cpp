@@ -99,33 +99,64 @@ constexpr Effect OTHER_EFFECTS[]{
 
 constexpr int BOSS_STAGES = 3;
 
-// The music and the long loops are compiled in. An empty clip is reported when it is played.
+// A few long loops are compiled in. An empty clip is reported when it is played.
 SoundClip findClip(std::string_view file, const AssetManager& assets) {
   if (assets.hasSound(file)) return assets.getSound(file);
   return embedded::find(fmt::format("{}.ogg", file));
 }
 
 // A world has one track under several ids, each with a playing state of its own.
-void addMusic(SoundManager& sounds, const AssetManager& assets) {
-  const auto add = [&](std::string_view id, std::string_view track) {
-    sounds.addSound(
-        id, findClip(track, assets),
-        {.group = GROUP_BGM, .permanent = true, .loops = true, .volume = Main::musicVolumeLowering});
-  };
-  add("music_menu", "music_menu");
-  add("music_game_Survival_0", "music_game_Survival");
-  add("music_game_Electronic_1", "music_game_Tutorial");
+template <class Visit>
+void forEachMusicId(Visit visit) {
+  visit("music_menu", MENU_TRACK);
+  visit("music_game_Survival_0", trackOf(World::Survival));
+  visit("music_game_Electronic_1", trackOf(World::Electronic));
   for (int song = 1; song <= Constants::CANT_SONGS_PER_WORLD; ++song) {
-    for (const World world : ARCADE_WORLDS) {
-      add(fmt::format("music_game_{}_{}", world, song), fmt::format("music_game_{}_1", world));
-    }
+    for (const World world : ARCADE_WORLDS)
+      visit(fmt::format("music_game_{}_{}", world, song), trackOf(world));
     for (int stage = 1; stage <= BOSS_STAGES; ++stage) {
-      add(fmt::format("music_game_Boss_{}_{}", stage, song), "music_game_Boss_1_1");
+      visit(fmt::format("music_game_Boss_{}_{}", stage, song), trackOf(World::Boss));
     }
   }
 }
 
+SoundClip trackIn(std::string_view track, const AssetManager& assets) {
+  return assets.hasSound(track) ? SoundClip(assets.getSound(track)) : SoundClip();
+}
+
+void addMusic(SoundManager& sounds, const AssetManager& assets) {
+  forEachMusicId([&](std::string_view id, std::string_view track) {
+    sounds.addSound(
+        id, trackIn(track, assets),
+        {.group = GROUP_BGM, .permanent = true, .loops = true, .volume = Main::musicVolumeLowering});
+  });
+}
+
 }  // namespace
+
+std::string_view trackOf(World world) {
+  switch (world) {
+    case World::Electronic: return "music_game_Tutorial";
+    case World::Survival: return "music_game_Survival";
+    case World::Boss: return "music_game_Boss_1_1";
+    case World::Tetris: return "music_game_Tetris_1";
+    case World::Arkanoid: return "music_game_Arkanoid_1";
+    case World::WonderBoy: return "music_game_WonderBoy_1";
+    case World::Pacman: return "music_game_Pacman_1";
+    case World::SnowBros: return "music_game_SnowBros_1";
+    case World::KunfuMaster: return "music_game_KunfuMaster_1";
+    case World::Pong: return "music_game_Pong_1";
+    case World::DonkeyKong: return "music_game_DonkeyKong_1";
+  }
+  return {};
+}
+
+void takeMusic(SoundManager& sounds, const AssetManager& assets) {
+  forEachMusicId([&](std::string_view id, std::string_view track) {
+    // A track that plays on, such as the menus' through their loading screens, keeps the data it plays.
+    if (!sounds.soundIsPlaying(id)) sounds.setClip(id, trackIn(track, assets));
+  });
+}
 
 void addSounds(SoundManager& sounds, const AssetManager& assets) {
   for (const std::string_view group : {GROUP_UI, GROUP_SFX, GROUP_SPECIAL_FX, GROUP_BGM, GROUP_BGM_FX}) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/Words.h"
 
 namespace engine {
 class AssetManager;
@@ -10,7 +11,18 @@ class SoundManager;
 
 namespace game {
 
-// `assets` holds the audio folder. The sounds stay registered when it is emptied.
+// `assets` holds the audio folder. The sounds stay registered when it is emptied. The music ids get the
+// tracks that `assets` holds too, and the others none until takeMusic() gives them theirs.
 void addSounds(SoundManager& sounds, const AssetManager& assets);
+
+// The file of the track that the menus play, and of the one that a world's levels play (the tutorial's for
+// Electronic and the comic, Survival's for Survival).
+inline constexpr std::string_view MENU_TRACK = "music_menu";
+std::string_view trackOf(World world);
+
+// After a loading screen has loaded its files: each music id gets the track that they hold, and lets go of
+// any other unless it is playing, so that a long session keeps the music of the screens at hand only. A
+// track that did not come leaves its ids silent.
+void takeMusic(SoundManager& sounds, const AssetManager& assets);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/General/EmbeddedFiles.h"
 #include "game/General/GameData.h"
 #include "game/General/LoadingBar.h"
+#include "game/General/SoundRegistry.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
 #include "platform/Memory.h"
@@ -97,6 +98,7 @@ void LoaderState::loadAssets() {
 void LoaderState::onProgress(double ratio) {
   loadingBar->setRatio(ratio);
   if (ratio < 1) return;
+  takeMusic(Main::getInstance().sound, GameData::getInstance().assets);
   prepareOpening();
   globalClock().delayCall(*this, loadingTime_, [this] {
     platform::reclaimMemory();

@@ -12,6 +12,9 @@ namespace game::MenuKit {
 
 // The pictures of buttons and bars are drawn at twice the size at which they are shown.
 inline constexpr double HALF = 0.5;
+// The menu keys ("btn_menu_big", "btn_menu_tiny"...) stand on a lip: their face, where the label goes, is
+// the top 27 of the picture's 32 units.
+inline constexpr double KEY_FACE_SHARE = 27.0 / 32;
 // The coin counter and the like shrink by this on a narrow screen.
 inline constexpr double NARROW_SCALE = 0.8;
 

@@ -1,6 +1,7 @@
 #include "game/States/QuickStart.h"
 
 #include "game/General/GameData.h"
+#include "game/General/SoundRegistry.h"
 #include "game/Main.h"
 #include "game/States/LoaderStates/AssetSets.h"
 #include "game/States/StartUp.h"
@@ -12,6 +13,7 @@ void loadNow(const AssetSet& set) {
   startUp();
   replaceQueuedAssets(set);
   GameData::getInstance().assets.loadQueueNow();
+  takeMusic(Main::getInstance().sound, GameData::getInstance().assets);
 }
 
 }  // namespace

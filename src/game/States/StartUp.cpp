@@ -46,8 +46,9 @@ void registerFonts() {
   fonts.add(Constants::FONT_PONG,
             {.face = files.getFont("title"), .outline = PONG_GLOW, .outlineColor = PONG_PHOSPHOR});
   fonts.add(Constants::FONT_TEXT, {.face = text, .fallback = chinese, .outline = TEXT_OUTLINE});
-  // Digits and Latin words keep the game's own look among the Chinese characters.
-  fonts.add(Constants::FONT_ALT, {.face = text, .fallback = chinese, .outline = TEXT_OUTLINE});
+  // Digits and Latin words keep the game's own look among the Chinese characters. Chinese titles and texts
+  // share this font, so it takes the titles' ink: the heavy Chinese face carries it even at small sizes.
+  fonts.add(Constants::FONT_ALT, {.face = text, .fallback = chinese, .outline = TITLE_OUTLINE});
 }
 
 void finish() {

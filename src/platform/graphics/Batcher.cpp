@@ -196,23 +196,32 @@ void Batcher::end() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   shader_->use(width_, height_);
+  const DrawState* before = nullptr;
   for (const Batch& batch : std::span(batches_).first(batchCount_)) {
-    apply(batch.state);
+    apply(batch.state, before);
     shader_->draw(batch.quads, batch.state);
+    before = &batch.state;
   }
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Batcher::apply(const DrawState& state) const {
-  state.texture->bind(state.sampling);
-  if (state.blend == Blend::none) {
-    glDisable(GL_BLEND);
-  } else {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, state.blend == Blend::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+// Each call into GL costs a page more than it costs a native program, so what the batches share is set once a
+// frame: the first batch sets it all, since other drawing may have come between two frames.
+void Batcher::apply(const DrawState& state, const DrawState* before) const {
+  if (!before || state.texture != before->texture || state.sampling != before->sampling) {
+    state.texture->bind(state.sampling);
   }
+  if (!before || state.blend != before->blend) {
+    if (state.blend == Blend::none) {
+      glDisable(GL_BLEND);
+    } else {
+      if (!before || before->blend == Blend::none) glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, state.blend == Blend::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
+  }
+  if (before && state.scissor == before->scissor) return;
   if (const auto& box = state.scissor) {
-    glEnable(GL_SCISSOR_TEST);
+    if (!before || !before->scissor) glEnable(GL_SCISSOR_TEST);
     glScissor(box->left, height_ - box->bottom, box->right - box->left, box->bottom - box->top);
   } else {
     glDisable(GL_SCISSOR_TEST);

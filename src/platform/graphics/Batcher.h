@@ -78,7 +78,8 @@ class Batcher {
   // Leaves out what an opaque quad on top will hide of the quads added until now.
   void hide(const PixelBox& box);
   std::size_t batchFor(const DrawState& state, std::size_t earliest);
-  void apply(const DrawState& state) const;
+  // Sets only what differs from `before`, the state of the batch drawn just before, if any.
+  void apply(const DrawState& state, const DrawState* before) const;
 
   std::unique_ptr<QuadShader> shader_;
   int width_ = 0;

@@ -41,8 +41,11 @@ void GpuTexture::write(int x, int y, const Bitmap& bitmap) {
 }
 
 void GpuTexture::bind(Sampling sampling) const {
-  const GLint filter = sampling == Sampling::nearest ? GL_NEAREST : GL_LINEAR;
   glBindTexture(GL_TEXTURE_2D, id_);
+  // The parameters belong to the texture, and a texture drawn one way frame after frame keeps them.
+  if (sampling_ == sampling) return;
+  sampling_ = sampling;
+  const GLint filter = sampling == Sampling::nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
 }

@@ -1,6 +1,8 @@
 // A picture in the GPU's memory. It must not outlive the GL context that was current when it was made.
 #pragma once
 
+#include <optional>
+
 #include "platform/graphics/Bitmap.h"
 
 namespace platform {
@@ -31,6 +33,8 @@ class GpuTexture {
   GpuTexture(int width, int height, const void* pixels);
 
   unsigned id_ = 0;
+  // The filter that its parameters hold, which only bind() changes.
+  mutable std::optional<Sampling> sampling_;
   int width_;
   int height_;
 };

@@ -119,12 +119,16 @@ QuadShader::~QuadShader() {
 }
 
 void QuadShader::use(int windowWidth, int windowHeight) {
-  for (const Program* program : {&plain_, &filtered_}) {
+  // Another program may have been used since the last frame; a uniform stays in its program.
+  current_ = nullptr;
+  for (Program* program : {&plain_, &filtered_}) {
+    if (program->window == std::pair(windowWidth, windowHeight)) continue;
+    program->window = {windowWidth, windowHeight};
     glUseProgram(program->id);
+    current_ = program;
     glUniform2f(program->pixelSize, 2.0F / static_cast<float>(windowWidth),
                 -2.0F / static_cast<float>(windowHeight));
   }
-  current_ = &filtered_;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   feed(POSITION, 2, GL_FLOAT, offsetof(Vertex, x));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "platform/graphics/Batcher.h"
 
@@ -30,6 +31,7 @@ class QuadShader {
     unsigned id;
     int pixelSize;
     int filter;
+    std::pair<int, int> window{};  // The size that `pixelSize` was set for.
   };
 
   Program plain_;     // For pictures drawn as they are.

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 namespace platform {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr int MEASURING_SIZE = 1000;
 // Scripts from here on are not kerned.
 constexpr char32_t FIRST_UNKERNED = 0x2E80;
+// 国 fills the square that every Chinese character is drawn in.
+constexpr char32_t SQUARE_IDEOGRAPH = U'\u56FD';
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -42,6 +45,14 @@ FontHandle open(const std::string& file, int hinting) {
   if (!font) throw std::runtime_error(TTF_GetError());
   TTF_SetFontHinting(font.get(), hinting);
   return font;
+}
+
+// The middle of a character's ink, above the baseline.
+double inkMiddle(TTF_Font* font, char32_t character) {
+  int bottom = 0;
+  int top = 0;
+  TTF_GlyphMetrics32(font, character, nullptr, nullptr, &bottom, &top, nullptr);
+  return (bottom + top) / 2.0;
 }
 
 Metrics metricsOf(TTF_Font* font, char32_t character) {
@@ -131,6 +142,9 @@ struct Typeface::Faces {
   FontHandle measuring = open(file, TTF_HINTING_NONE);
   FontHandle drawing = open(file, TTF_HINTING_LIGHT);
   double capHeight = metricsOf(measuring.get(), U'H').top / double{MEASURING_SIZE};
+  double ideographMiddle = TTF_GlyphIsProvided32(measuring.get(), SQUARE_IDEOGRAPH) != 0
+                               ? inkMiddle(measuring.get(), SQUARE_IDEOGRAPH) / MEASURING_SIZE
+                               : capHeight / 2;
   std::unordered_map<char32_t, int> advances;
   std::map<std::pair<char32_t, char32_t>, int> kernings;
 };
@@ -138,6 +152,13 @@ struct Typeface::Faces {
 Typeface::Typeface(std::string file) : faces_(std::make_unique<Faces>(std::move(file))) {}
 
 Typeface::~Typeface() = default;
+
+std::string Typeface::name() const {
+  TTF_Font* font = faces_->measuring.get();
+  const char* family = TTF_FontFaceFamilyName(font);
+  const char* style = TTF_FontFaceStyleName(font);
+  return fmt::format("{} {}", family ? family : "", style ? style : "");
+}
 
 bool Typeface::has(char32_t character) const {
   return TTF_GlyphIsProvided32(faces_->measuring.get(), character) != 0;
@@ -162,6 +183,8 @@ double Typeface::kerning(char32_t left, char32_t right) const {
 }
 
 double Typeface::capHeight() const { return faces_->capHeight; }
+
+double Typeface::ideographMiddle() const { return faces_->ideographMiddle; }
 
 GlyphBitmap Typeface::rasterise(char32_t character, int pixelSize, double outline) const {
   TTF_Font* font = faces_->drawing.get();

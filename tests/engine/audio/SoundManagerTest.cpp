@@ -140,5 +140,26 @@ TEST_F(SoundManagerTest, AnUnknownOrUnreadableSoundIsMissingOnceThereIsARegistry
   EXPECT_NO_THROW(SoundManager(speaker).playSound("click"));
 }
 
+TEST_F(SoundManagerTest, NewDataForAnIdKeepsHowItPlaysAndLeavesTheSameDataPlaying) {
+  sound.setVolume("music", 0.25);
+  sound.playSound("music");
+  sound.setClip("music", clip);
+  EXPECT_TRUE(sound.soundIsPlaying("music")) << "the same data goes on";
+
+  sound.setClip("music", clipOf(50));
+  EXPECT_FALSE(sound.soundIsPlaying("music"));
+  sound.playSound("music");
+  EXPECT_THAT(speaker.heard(), ElementsAre(0.25));
+  run(60);
+  EXPECT_TRUE(sound.soundIsPlaying("music")) << "it still loops";
+
+  setMissingPolicy(MissingPolicy::fail);
+  sound.setClip("music", {});
+  EXPECT_THROW(sound.playSound("music"), MissingAsset);
+  sound.setClip("unknown", clip);
+  EXPECT_FALSE(sound.hasSound("unknown"));
+  setMissingPolicy(MissingPolicy::logOnce);
+}
+
 }  // namespace
 }  // namespace engine

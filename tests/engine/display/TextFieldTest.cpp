@@ -3,6 +3,7 @@
 #include "engine/display/DisplayFixtures.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Utf8.h"
+#include "platform/graphics/Typeface.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,41 @@ TEST_F(Texts, TellWhenTheyOverflowAndShrinkOnlyAsFarAsNeeded) {
     EXPECT_THAT(field.fittedSize(), testing::AllOf(testing::Gt(7.5), testing::Le(8)));
   }
   EXPECT_TRUE(TextField(0, 0, "No room", {.font = "text", .shrinkToFit = true}).overflows());
+}
+
+// The box of the ink of a field's glyphs as they are drawn `pixelsPerUnit` to a unit, in the field's units.
+Rect inkOf(const TextField& field, const Font& font, double pixelsPerUnit) {
+  const TextLayout& layout = field.layout();
+  const int pixelSize = static_cast<int>(std::lround(layout.size * pixelsPerUnit));
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const PlacedGlyph& placed : layout.glyphs) {
+    const platform::GlyphBitmap glyph =
+        (placed.fromFallback ? *font.fallback : *font.face).rasterise(placed.character, pixelSize, 0);
+    const Vec2 corner = placed.pen * pixelsPerUnit + Vec2{double(glyph.left), double(glyph.top)};
+    left = std::min(left, corner.x);
+    top = std::min(top, corner.y);
+    right = std::max(right, corner.x + glyph.bitmap.width);
+    bottom = std::max(bottom, corner.y + glyph.bitmap.height);
+  }
+  return {left / pixelsPerUnit, top / pixelsPerUnit, (right - left) / pixelsPerUnit,
+          (bottom - top) / pixelsPerUnit};
+}
+
+TEST_F(Texts, StandInTheMiddleOfTheirBoxByTheInkOfTheirOwnFace) {
+  // A menu's bar at 720 pixels high: 22 units, two pixels to a unit.
+  constexpr Vec2 BAR{200, 22};
+  constexpr double PIXELS_PER_UNIT = 2;
+  // The square by which Chinese is centred is kept in the font, whether a text uses it or not.
+  ASSERT_TRUE(fonts.get("text")->fallback->has(U'\u56FD'));
+  for (const std::string text : {"OPTIONS", "选项", "音效", "分辨率：1280 X 720", "制作信息"}) {
+    for (const double size : {9.0, 12.0, 18.0}) {
+      const TextField field(BAR.x, BAR.y, text, {.font = "text", .size = size});
+      const Rect ink = inkOf(field, *fonts.get("text"), PIXELS_PER_UNIT);
+      // Within a pixel.
+      EXPECT_NEAR(ink.center().y, BAR.y / 2, 1 / PIXELS_PER_UNIT) << text << " at " << size;
+      EXPECT_NEAR(ink.center().x, BAR.x / 2, 1 / PIXELS_PER_UNIT) << text << " at " << size;
+    }
+  }
 }
 
 TEST_F(Texts, AreKerned) { EXPECT_LT(widthOf("AV"), widthOf("A") + widthOf("V") - 0.1); }

@@ -42,13 +42,27 @@ std::set<std::string, std::less<>> namesIn(const AssetSet& set) {
 
 class AssetCoverageTest : public SandboxTest {};
 
+// The music of a screen comes with its files.
 TEST_F(AssetCoverageTest, EverySoundIdHasAClip) {
   SoundManager& sounds = session.app().sound;
   EXPECT_GT(sounds.ids().size(), 200U);
-  for (const std::string_view id : sounds.ids()) {
+  const auto play = [&](std::string_view id) {
     EXPECT_NO_THROW(sounds.playSound(id)) << id;
     sounds.stopSound(id);
+  };
+  int tracks = 0;
+  QuickStart::loadMenuAssets();
+  for (const std::string_view id : sounds.ids()) {
+    if (!id.starts_with("music_")) play(id);
   }
+  play("music_menu");
+  for (const World world : allOf<World>()) {
+    QuickStart::loadLevelAssets(world);
+    for (const std::string_view id : sounds.ids()) {
+      if (id.starts_with(fmt::format("music_game_{}_", world)) && ++tracks) play(id);
+    }
+  }
+  EXPECT_EQ(tracks, 35);
 }
 
 TEST_F(AssetCoverageTest, EveryPyjamaDressesEveryMoveOfTheHero) {
@@ -58,12 +72,12 @@ TEST_F(AssetCoverageTest, EveryPyjamaDressesEveryMoveOfTheHero) {
       "tobrino_win_02",   "tobrino_hit_00",          "tobrino_hit_01",         "tobrino_rest_00",
       "tobrino_rest_01",  "tobrino_teleport_out_00", "tobrino_teleport_out_01"};
   data().currentPyjama = Pyjama::classic;
-  const auto classic = namesIn({gameSet(World::Tetris).at(3)});
+  const auto classic = namesIn({gameSet(World::Tetris).at(4)});
   EXPECT_THAT(classic, IsSupersetOf(numbered));
   const auto pong = namesIn(gameSet(World::Pong));
   for (const Pyjama pyjama : allOf<Pyjama>()) {
     data().currentPyjama = pyjama;
-    EXPECT_EQ(namesIn({gameSet(World::Tetris).at(3)}), classic) << toText(pyjama);
+    EXPECT_EQ(namesIn({gameSet(World::Tetris).at(4)}), classic) << toText(pyjama);
     EXPECT_TRUE(pong.contains(fmt::format("{}/tobrino_transform_paleta", pyjama))) << toText(pyjama);
   }
   EXPECT_EQ(namesIn({gameSet(World::Tetris, 2).back()}), classic) << "Dede's sheet, in co-op";
@@ -147,17 +161,17 @@ TEST_F(AssetCoverageTest, TheSecondHeroFiresEveryGunInHisOwnColours) {
 // Words that are the same in English and in that language, names, and what its keyboards print on keys.
 const std::map<std::string_view, std::set<std::string_view>> SAME_AS_ENGLISH{
     {"es",
-     {"OK", "TOBRINO", "DEDE", "?", "???", "TRIPLE", "MEGA", "TOTAL", "GLOBAL", "ALT", "CTRL", "ESC",
-      "INSERT", "NUM", "TAB"}},
-    {"fr", {"OK",    "TOBRINO", "DEDE",    "?",     "???",     "LASER", "BLASTER", "TRIPLE",
-            "TOTAL", "GLOBAL",  "CHARGES", "PAUSE", "MINUTES", "MODE",  "OPTIONS", "PYJAMAS",
-            "SCORE", "SECTION", "TYPE",    "ALT",   "CTRL",    "NUM",   "TAB"}},
+     {"OK", "TOBRINO", "DEDE", "TREVOR", "?", "???", "TRIPLE", "MEGA", "TOTAL", "GLOBAL", "ALT", "CTRL",
+      "ESC", "INSERT", "NUM", "TAB"}},
+    {"fr", {"OK",      "TOBRINO", "DEDE",    "TREVOR",  "?",     "???",     "LASER", "BLASTER",
+            "TRIPLE",  "TOTAL",   "GLOBAL",  "CHARGES", "PAUSE", "MINUTES", "MODE",  "OPTIONS",
+            "PYJAMAS", "SCORE",   "SECTION", "TYPE",    "ALT",   "CTRL",    "NUM",   "TAB"}},
     {"it",
-     {"OK", "TOBRINO", "DEDE", "?", "???", "LASER", "BLASTER", "MEGA", "ALT", "BACKSPACE", "CTRL", "ESC",
-      "NUM", "TAB"}},
-    {"pt", {"OK",    "TOBRINO", "DEDE",   "?",         "???",   "LASER",  "BLASTER", "MEGA",
-            "TOTAL", "GLOBAL",  "ALT",    "CAPS LOCK", "CTRL",  "DELETE", "END",     "ENTER",
-            "ESC",   "HOME",    "INSERT", "NUM",       "PG DN", "PG UP",  "SHIFT",   "TAB"}},
+     {"OK", "TOBRINO", "DEDE", "TREVOR", "?", "???", "LASER", "BLASTER", "MEGA", "ALT", "BACKSPACE", "CTRL",
+      "ESC", "NUM", "TAB"}},
+    {"pt", {"OK",    "TOBRINO", "DEDE", "TREVOR",    "?",     "???",    "LASER", "BLASTER", "MEGA",
+            "TOTAL", "GLOBAL",  "ALT",  "CAPS LOCK", "CTRL",  "DELETE", "END",   "ENTER",   "ESC",
+            "HOME",  "INSERT",  "NUM",  "PG DN",     "PG UP", "SHIFT",  "TAB"}},
     {"zh", {"ALT", "CTRL", "END", "ESC", "HOME", "SHIFT", "TAB"}},
 };
 

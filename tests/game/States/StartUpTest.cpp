@@ -5,11 +5,13 @@
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "engine/assets/AssetError.h"
+#include "engine/core/Missing.h"
 #include "engine/display/TextField.h"
 #include "game/General/GameData.h"
 #include "game/General/Traduction.h"
 #include "game/States/GameState.h"
 #include "game/States/LoaderStates/Loaders.h"
+#include "game/States/MenuKit.h"
 #include "game/States/QuickStart.h"
 
 namespace game {
@@ -136,9 +138,69 @@ TEST(Loaders, TheGameSetFollowsThePyjamaAndTheWorld) {
   std::vector<std::string> files;
   for (const auto& path : gameSet(World::Tetris)) files.push_back(path);
   EXPECT_THAT(files,
-              ElementsAre(EndsWith("_game.xml"), EndsWith("_game2.xml"), EndsWith("_game3.xml"),
+              ElementsAre(EndsWith("music/music_game_Tetris_1.ogg"), EndsWith("_game.xml"),
+                          EndsWith("_game2.xml"), EndsWith("_game3.xml"),
                           EndsWith("x2/mario1/tobrino_spritesheet_tobrino.xml"), EndsWith("_Tetris.xml"),
                           EndsWith("x2/world_specific/tobrino_spritesheet_DonkeyKong2.xml")));
+}
+
+TEST(Loaders, EachLoadingScreenBringsTheMusicOfTheScreenItOpensAndNoOther) {
+  drive::Session session;
+  const auto tracksOf = [](const AssetSet& set) {
+    std::vector<std::string> tracks;
+    for (const auto& path : set) {
+      if (path.parent_path().filename() == "music") tracks.push_back(path.stem().string());
+    }
+    return tracks;
+  };
+  for (const auto& [set, track] : {std::pair{menuSet(), "music_menu"},
+                                   {comicSet(), "music_game_Tutorial"},
+                                   {gameSet(World::Electronic), "music_game_Tutorial"},
+                                   {gameSet(World::Pacman), "music_game_Pacman_1"},
+                                   {gameSet(World::Boss), "music_game_Boss_1_1"},
+                                   {gameSet(World::Survival, 2), "music_game_Survival"}}) {
+    EXPECT_THAT(tracksOf(set), ElementsAre(track));
+  }
+}
+
+TEST(Loaders, ALevelsMusicComesWithItsLoadingScreenAndTheMenusIsLetGo) {
+  drive::Session session;
+  session.open(ScreenId::MenuState);
+  SoundManager& sound = session.app().sound;
+  EXPECT_TRUE(sound.soundIsPlaying("music_menu"));
+
+  // The menus' music plays on through their loading screens.
+  Main::open<LoaderPowerUpsState>(ScreenId::MenuState);
+  session.frames(60);
+  EXPECT_TRUE(sound.soundIsPlaying("music_menu"));
+  session.until("PowerUpsState");
+  EXPECT_TRUE(sound.soundIsPlaying("music_menu"));
+
+  MenuKit::stopMenuMusic();
+  Main::open<LoaderGameState>(World::Pacman, 8);
+  session.until("GameState");
+  session.frames(30);
+  EXPECT_TRUE(sound.soundIsPlaying("music_game_Pacman_2"));
+  EXPECT_THROW(sound.playSound("music_menu"), engine::MissingAsset) << "the menus' music is let go";
+  EXPECT_THROW(sound.playSound("music_game_Tetris_1"), engine::MissingAsset) << "no other world's comes";
+}
+
+TEST(Loaders, ATrackThatDidNotComeLeavesItsScreenSilentAndTheGameGoesOn) {
+  struct LoaderWithoutMusic : LoaderMenuState {
+    AssetSet assetsToLoad() const override {
+      AssetSet set = menuSet();
+      set.front().replace_filename("lost.ogg");
+      return set;
+    }
+  };
+  drive::Session session;
+  QuickStart::startUp();
+  engine::setMissingPolicy(engine::MissingPolicy::logOnce);
+  Main::open<LoaderWithoutMusic>();
+  session.until("MenuState");
+  session.frames(60);
+  EXPECT_FALSE(session.app().sound.soundIsPlaying("music_menu"));
+  engine::setMissingPolicy(engine::MissingPolicy::fail);
 }
 
 TEST(Loaders, NoTipComesTwiceBeforeAllHaveBeenShownAndEachFitsItsBox) {

@@ -74,7 +74,7 @@ std::string measureSounds(const std::vector<fs::path>& files) {
 
 Audio mixSoundLog(const MixOptions& options) {
   std::map<std::uintmax_t, fs::path> bySize;
-  for (const char* folder : {"data_mobile/audio", "embedded"}) {
+  for (const char* folder : {"data_mobile/audio", "data_mobile/music", "embedded"}) {
     for (const fs::path& file : listFiles(options.built / folder, ".ogg"))
       bySize.emplace(fs::file_size(file), file);
   }

@@ -10,7 +10,7 @@ namespace bake {
 std::vector<Job> soundJobs(const fs::path& assets) {
   std::vector<Job> jobs;
   for (const fs::path& file : listFiles(assets / "music", ".abc")) {
-    const std::string baked = EMBEDDED_FOLDER + file.stem().string() + ".ogg";
+    const std::string baked = DATA_FOLDER + "music/" + file.stem().string() + ".ogg";
     jobs.push_back({digest({baked, readFile(file)}), [=] {
                       return Outputs{{baked, encodeOgg({file}, renderMusic(file), Quality::music)}};
                     }});

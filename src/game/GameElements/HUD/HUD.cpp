@@ -46,6 +46,7 @@ constexpr double SECOND_PANELS_WIDTH = 102;  // The pause button and the coins m
 constexpr double WIDE_SCREEN = 1.78;
 constexpr double SHAKE_REACH = 12;  // Beyond the strongest shake, which moves the camera by 8.
 constexpr double SIDE_PICTURE_OVERLAP = 40;
+constexpr double TALL_SCREEN = 1.77;  // Below 16:9, the arena leaves room above and below it.
 
 std::unique_ptr<ButtonJ> makePauseButton() {
   auto button = std::make_unique<ButtonJ>(texture("btn_pause"), PAUSE_TOUCH_MARGIN, PAUSE_TOUCH_MARGIN);
@@ -141,6 +142,16 @@ void addSidePictures(Sprite& parent, const Rect& screen) {
   }
 }
 
+// On a screen taller than the arena, the same cabinet lies above and below it, turned over for the bottom.
+void addCapPictures(Sprite& parent, const Rect& arena) {
+  for (const int mirror : {1, -1}) {
+    auto& cap = parent.add<Image>(texture("hud_cap"));
+    cap.alignPivot(HAlign::center, VAlign::bottom);
+    cap.scaleY = mirror;
+    cap.setPosition(arena.center().x, mirror > 0 ? arena.y : arena.bottom());
+  }
+}
+
 TextField& addTopLine(Sprite& parent, double top, const std::string& font, double size, Color color) {
   return addText(parent, boxBelow({STAGE_WIDTH_HALF, top}, 150, 20), {},
                  {.font = font, .size = size, .color = color, .vAlign = VAlign::top});
@@ -167,6 +178,7 @@ void HUD::init(int cantPlayers, int health, bool showData, double bgWidth, doubl
   const Rect screen = level_.camera.visibleWorld();
   panels.add<MirroredEdges>(*level_.bg, arena, screen);
   if (Main::SCREEN_WIDTH / Main::SCREEN_HEIGHT >= WIDE_SCREEN) addSidePictures(panels, screen);
+  if (Main::SCREEN_WIDTH / Main::SCREEN_HEIGHT < TALL_SCREEN) addCapPictures(panels, arena);
 
   adopt(std::move(btnPause));
   addChild(arrowsContainer);

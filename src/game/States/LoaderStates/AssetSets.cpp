@@ -1,6 +1,7 @@
 #include "game/States/LoaderStates/AssetSets.h"
 
 #include "game/General/GameData.h"
+#include "game/General/SoundRegistry.h"
 
 namespace game {
 namespace {
@@ -19,19 +20,26 @@ std::optional<World> secondSheetOf(World world) {
   return std::nullopt;
 }
 
+std::filesystem::path track(std::string_view name) {
+  return GameData::getInstance().appDir / "music" / fmt::format("{}.ogg", name);
+}
+
 }  // namespace
 
 std::filesystem::path fontsFolder() { return GameData::getInstance().appDir / "fonts"; }
 
 std::filesystem::path audioFolder() { return GameData::getInstance().appDir / "audio"; }
 
-AssetSet menuSet() { return {atlas("menu"), atlas("powerups"), atlas("pyjamas")}; }
+AssetSet menuSet() { return {track(MENU_TRACK), atlas("menu"), atlas("powerups"), atlas("pyjamas")}; }
 
-AssetSet comicSet() { return {atlas("slides")}; }
+AssetSet comicSet() { return {track(trackOf(World::Electronic)), atlas("slides")}; }
 
 AssetSet gameSet(World world, int players) {
   constexpr std::string_view WORLDS = "world_specific";
-  AssetSet set{atlas("game"), atlas("game2"), atlas("game3"),
+  AssetSet set{track(trackOf(world)),
+               atlas("game"),
+               atlas("game2"),
+               atlas("game3"),
                atlas("tobrino", toText(GameData::getInstance().currentPyjama.get())),
                atlas(toText(world), WORLDS)};
   if (const auto second = secondSheetOf(world)) set.push_back(atlas(fmt::format("{}2", *second), WORLDS));

@@ -14,10 +14,12 @@ using AssetSet = std::vector<std::filesystem::path>;
 std::filesystem::path fontsFolder();
 std::filesystem::path audioFolder();
 
+// Each set brings the music of the screens that it serves, first: it is read in the same step as the
+// first atlas.
 AssetSet menuSet();
 AssetSet comicSet();
-// The actors, the hero in the current pyjama, and the sheets of a world or of Survival; with two players,
-// the partner's sheet too.
+// The music of a world or of Survival, the actors, the hero in the current pyjama and the world's sheets;
+// with two players, the partner's sheet too.
 AssetSet gameSet(World world, int players = 1);
 
 // Empties GameData::assets and queues the set, so that one family of atlases is held at a time.

@@ -42,6 +42,7 @@ PopUpRESOLUTION::PopUpRESOLUTION() : MenuPopUp(Kind::message, Guard::none) {
     Button& button = addButton(box, picture, {0, y});
     button.label.format = {.font = Main::fontText, .size = size / HALF};
     button.label.text = std::move(text);
+    button.setTextBounds({0, 0, button.upState().width(), button.upState().height() * KEY_FACE_SHARE});
     arrayBtns_.push_back(&button);
     return button;
   };

@@ -44,8 +44,8 @@ PopUpSETTINGS::PopUpSETTINGS() : MenuPopUp(Kind::message, Guard::none) {
     button.alignPivot(HAlign::left, VAlign::center);
     button.setPosition(COLUMN_X, FIRST_ROW_Y + row * ROW_GAP);
     button.label.format = {.size = LABEL_SIZE / HALF, .hAlign = HAlign::left};
-    button.setTextBounds(
-        {LABEL_MARGIN, 0, button.upState().width() - 2 * LABEL_MARGIN, button.upState().height()});
+    button.setTextBounds({LABEL_MARGIN, 0, button.upState().width() - 2 * LABEL_MARGIN,
+                          button.upState().height() * KEY_FACE_SHARE});
     if (row != sound && row != music) button.onTriggered.add(*this, [this, row] { apply(row, true); });
     arrayBtns_.at(row) = &button;
   }

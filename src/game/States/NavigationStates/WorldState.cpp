@@ -4,6 +4,7 @@
 
 #include "game/General/GAnalyticsManager.h"
 #include "game/General/GameData.h"
+#include "game/General/Utils.h"
 #include "game/Main.h"
 #include "game/Shortcuts.h"
 #include "game/States/LoaderStates/Loaders.h"
@@ -27,6 +28,13 @@ constexpr Cable CABLES[]{{1, "cable_03", {0, 14}}, {2, "cable_02", {18, 6}},   {
                          {4, "cable_01", {0, 14}}, {6, "cable_01", {-10, 14}}, {7, "cable_03", {0, 14}},
                          {8, "cable_02", {18, 6}}, {9, "cable_04", {0, 10}}};
 
+World shownWorld() { return Main::getWorldNameFromNumber(GameData::getInstance().worldToDisplay); }
+
+// Each arcade world has a board of its own behind its grid, drawn from its scenery.
+std::string boardOf(World world) {
+  return Utils::isInArray(ARCADE_WORLDS, world) ? fmt::format("level_board_{}", world) : "menu_bg";
+}
+
 Vec2 placeOf(int level) {
   const auto [row, column] = std::div(level - 1, COLUMNS);
   return {column * CELL_STEP.x, row * CELL_STEP.y};
@@ -35,8 +43,8 @@ Vec2 placeOf(int level) {
 }  // namespace
 
 WorldState::WorldState(BackClass back, int selectedLevel)
-    : NavigationState(ScreenId::WorldState, "menu_bg", back),
-      world_(Main::getWorldNameFromNumber(GameData::getInstance().worldToDisplay)),
+    : NavigationState(ScreenId::WorldState, boardOf(shownWorld()), back),
+      world_(shownWorld()),
       selectedLevel_(selectedLevel) {}
 
 void WorldState::createMenuSpecificObjects(Sprite& root) {

@@ -13,6 +13,7 @@ class CellArena : public SandboxTest {
         : GameState(worldId, 1, {.levelNum = 1, .cantCels = 1000}, shape) {
       showGo = false;
       startWithTobrinos = false;
+      musicName = "music_game_Electronic_1";  // Whatever the world, the files are the tutorial's.
     }
     void createPowerUp(Vec2, Drop id) override { drops.push_back(id); }
     // As the snow world does, where cells come as snowballs unless they ask to.

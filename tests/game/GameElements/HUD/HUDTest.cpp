@@ -208,5 +208,43 @@ TEST_F(HUDTest, GlitchesStayOverTheArena) {
   }
 }
 
+// Whatever the screen's shape, nothing beside, above or below the arena is left plain black, even while
+// the strongest shake moves the camera.
+class HUDFrameTest : public SandboxTest, public testing::WithParamInterface<platform::ScreenSize> {
+ protected:
+  HUDFrameTest() : SandboxTest({.size = GetParam()}) {}
+};
+
+TEST_P(HUDFrameTest, NoScreenShapeShowsABlackBand) {
+  constexpr int DARK = 6;
+  const auto black = [](platform::Rgba pixel) {
+    return pixel.red < DARK && pixel.green < DARK && pixel.blue < DARK;
+  };
+  start();
+  level().shakeCam(1s, 8, {.showErrors = false});
+  for (int shot = 0; shot < 6; ++shot) {
+    session.frames(5);
+    const platform::Bitmap seen = session.picture();
+    for (int y = 0; y < seen.height; ++y) {
+      bool all = true;
+      for (int x = 0; x < seen.width && all; ++x) all = black(seen.at(x, y));
+      ASSERT_FALSE(all) << "row " << y << " of shot " << shot;
+    }
+    for (int x = 0; x < seen.width; ++x) {
+      bool all = true;
+      for (int y = 0; y < seen.height && all; ++y) all = black(seen.at(x, y));
+      ASSERT_FALSE(all) << "column " << x << " of shot " << shot;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HUDFrameTest,
+                         testing::Values(platform::ScreenSize{1024, 768}, platform::ScreenSize{1280, 1024},
+                                         platform::ScreenSize{1080, 720}, platform::ScreenSize{1280, 720},
+                                         platform::ScreenSize{1680, 720}),
+                         [](const auto& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 }  // namespace
 }  // namespace game

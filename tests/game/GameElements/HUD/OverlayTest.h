@@ -18,6 +18,8 @@ using Traduction::getTrad;
 
 class OverlayTest : public SandboxTest {
  protected:
+  using SandboxTest::SandboxTest;
+
   [[nodiscard]] HUD& hud() const { return *level().hud; }
   [[nodiscard]] Vec2 pixelOf(Vec2 inArena) const {
     return session.app().stage.toWindow(hud().localToGlobal(inArena));

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "game/Constants.h"
 #include "game/GameElements/HUD/OverlayTest.h"
 
 namespace game {
 namespace {
 
 struct TouchControlsTest : OverlayTest {
+  using OverlayTest::OverlayTest;
+
   [[nodiscard]] std::vector<Action> held() const {
     std::vector<Action> on;
     for (const Action action : {Action::left, Action::right, Action::shoot, Action::dash_back}) {
@@ -14,8 +17,11 @@ struct TouchControlsTest : OverlayTest {
     return on;
   }
 
-  std::vector<Action> heldByTouchAt(Vec2 inArena) {
-    session.down(0, pixelOf(inArena));
+  std::vector<Action> heldByTouchAt(Vec2 inArena) { return heldByTouchAtPixel(pixelOf(inArena)); }
+
+  // What a finger put down there switches on. It is lifted again, and the next finger finds all off.
+  std::vector<Action> heldByTouchAtPixel(Vec2 pixel) {
+    session.down(0, pixel);
     std::vector<Action> on = held();
     session.up(0);
     session.frames(3);
@@ -42,6 +48,91 @@ TEST_F(TouchControlsTest, ZonesFollowTheSavedLayoutAndSize) {
     hud().resizeControls();
     EXPECT_EQ(heldByTouchAt({x, 250}), expected) << "layout " << layout << ", size " << size << ", x " << x;
   }
+}
+
+// The arena keeps its shape and the screen's margins grow, so each shape of screen puts the zones and the
+// hints elsewhere in the window: a finger on a hint does what it shows, and one at the screen's far edge
+// does what the outer hint shows.
+class TouchZonesOnScreensTest : public TouchControlsTest,
+                                public testing::WithParamInterface<platform::ScreenSize> {
+ protected:
+  TouchZonesOnScreensTest() : TouchControlsTest({.size = GetParam()}) {}
+
+  // The window's pixels that a hint covers: the nth with that picture.
+  [[nodiscard]] Rect hint(std::string_view picture, int nth = 0) const {
+    for (const Image* image : session.app().stage.findVisible<Image>()) {
+      if (image->texture.name() != picture || nth-- > 0) continue;
+      const Rect bounds = image->globalBounds();
+      const Vec2 from = session.app().stage.toWindow({bounds.x, bounds.y});
+      const Vec2 to = session.app().stage.toWindow({bounds.right(), bounds.bottom()});
+      return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+    ADD_FAILURE() << "no " << picture;
+    return {};
+  }
+};
+
+TEST_P(TouchZonesOnScreensTest, AFingerDoesWhatTheHintUnderItShowsAndTheFarEdgesDoTheOuterOnes) {
+  using enum Action;
+  for (const int layout : {1, 2}) {
+    data().controlSelected = layout;
+    this->start();
+    session.frames(4 * 60);  // The hints have come in.
+    const int width = GetParam().width;
+    const Rect arrowL = hint("move_off", 0);
+    const Rect arrowR = hint("move_off", 1);
+    const Rect fire = hint("shoot_off");
+    const Rect dash = hint("dash_off");
+    ASSERT_LT(arrowL.right(), arrowR.right());
+    const double y = arrowL.y + arrowL.height / 2;
+    const std::vector<Action> atLeftEdge = layout == 1 ? std::vector{left} : std::vector{shoot};
+    const std::vector<Action> atRightEdge = layout == 1 ? std::vector{shoot} : std::vector{right};
+    const struct {
+      double x;
+      std::vector<Action> expected;
+    } cases[] = {
+        {1, atLeftEdge},
+        {width - 2.0, atRightEdge},
+        {arrowL.x + arrowL.width / 2, {left}},
+        {arrowR.x - 2, {left}},
+        {arrowR.x + 2, {right}},
+        {arrowR.x + arrowR.width / 2, {right}},
+        {fire.x + fire.width / 2, {shoot}},
+        {dash.x + dash.width / 2, {dash_back}},
+        {pixelOf({Constants::STAGE_WIDTH / 2, 0}).x, {}},
+    };
+    for (const auto& [x, expected] : cases) {
+      EXPECT_EQ(heldByTouchAtPixel({x, y}), expected) << "layout " << layout << ", pixel " << x;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TouchZonesOnScreensTest,
+                         testing::Values(platform::ScreenSize{1280, 720}, platform::ScreenSize{2532, 1170},
+                                         platform::ScreenSize{1024, 768}, platform::ScreenSize{2520, 1080}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+// The page hands the game what came between two of its frames all at once: a finger that came and went
+// in between still shoots, or takes a step, once.
+TEST_F(TouchControlsTest, AFingerThatComesAndGoesBetweenTwoFramesStillCounts) {
+  start();
+  session.takeSounds();
+  session.down(0, pixelOf({450, 250}));
+  session.up(0);
+  session.frames(1);
+  EXPECT_THAT(session.takeSounds(), Contains("weapon_normal"));
+
+  const double x = hero().x;
+  session.down(0, pixelOf({30, 250}));
+  session.up(0);
+  session.frames(1);
+  EXPECT_LT(hero().velocity.x, 0);
+  session.frames(1);
+  EXPECT_LT(hero().x, x);
+  session.frames(10);
+  EXPECT_THAT(held(), IsEmpty());
 }
 
 TEST_F(TouchControlsTest, EachFingerSteersByItsXUntilItLiftsEvenOutsideItsZone) {

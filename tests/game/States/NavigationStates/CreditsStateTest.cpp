@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
+#include "engine/display/TextField.h"
+#include "game/General/GameData.h"
+#include "game/General/Traduction.h"
 #include "game/States/NavigationStates/CreditsState.h"
 
 namespace game {
@@ -54,6 +57,26 @@ TEST_F(CreditsStateTest, AFingerHoldsItAgainstTheKeysAndDragsItAnywhere) {
   session.release(PadControl::DPAD_DOWN);
   session.up(0);
   EXPECT_EQ(riseInASecond(), 45);
+}
+
+TEST_F(CreditsStateTest, ItsWordsAreTextsInThePlayersLanguage) {
+  const auto textsOfTheRoll = [&] {
+    std::vector<std::string> texts;
+    for (const DisplayObject* child : roll().children()) {
+      if (const auto* field = dynamic_cast<const TextField*>(child)) texts.push_back(field->text);
+    }
+    return texts;
+  };
+  const std::vector<std::string> english = textsOfTheRoll();
+  EXPECT_THAT(english,
+              testing::IsSupersetOf({"STARRING", "DEDE", "the gorilla", "SDL, SDL_mixer, SDL_ttf",
+                                     "Physics (MIT licence)", "THANKS FOR PLAYING", "SLEEP TIGHT!"}));
+  GameData::getInstance().setCurrentLang("zh");
+  session.open(ScreenId::CreditsState);
+  const std::vector<std::string> chinese = textsOfTheRoll();
+  EXPECT_EQ(chinese.size(), english.size());
+  EXPECT_THAT(chinese, testing::IsSupersetOf({"主演", "德德", "大猩猩", "SDL, SDL_mixer, SDL_ttf",
+                                              "物理（MIT 许可证）", "感谢游玩", "好梦！"}));
 }
 
 }  // namespace

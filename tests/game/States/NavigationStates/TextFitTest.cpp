@@ -26,7 +26,7 @@ void expectTextsToFit(const DisplayObject& object) {
   EXPECT_GE(field->fittedSize(), SMALLEST_READABLE) << field->text;
 }
 
-TEST(TextFitTest, EveryTextOfTheStoresAndTheAchievementsFitsItsBoxInEveryLanguage) {
+TEST(TextFitTest, EveryTextOfTheStoresTheAchievementsAndTheCreditsFitsItsBoxInEveryLanguage) {
   for (const Language language : allOf<Language>()) {
     drive::Session session({.language = std::string(toText(language))});
     QuickStart::startUp();
@@ -37,7 +37,7 @@ TEST(TextFitTest, EveryTextOfTheStoresAndTheAchievementsFitsItsBoxInEveryLanguag
         for (const auto id : GameData::achievementIds()) data.unlockAchievement(id);
       }
       for (const ScreenId id : {ScreenId::PowerUpsState, ScreenId::PyjamasState, ScreenId::CoinsState,
-                                ScreenId::AchievementsState}) {
+                                ScreenId::AchievementsState, ScreenId::CreditsState}) {
         session.open(id);
         expectTextsToFit(session.app().stage);
       }

@@ -142,5 +142,29 @@ TEST_F(WorldSelectionTest, BackAlwaysLeadsToTheCarouselAndThenToTheMainMenu) {
   EXPECT_EQ(session.screenName(), "MenuState");
 }
 
+// Each world's grid lies on a board of its own colours: no two of the eight look alike on the whole.
+TEST_F(WorldSelectionTest, EachWorldsGridHasABoardOfItsOwnColours) {
+  constexpr double LEAST_APART = 8;  // Of 255, in the mean of a channel over the whole screen.
+  std::vector<std::array<double, 3>> means;
+  for (const World world : ARCADE_WORLDS) {
+    openOnWorld(ScreenId::WorldState, world);
+    const platform::Bitmap seen = session.picture();
+    std::array<double, 3> sum{};
+    for (const platform::Rgba pixel : seen.pixels) {
+      sum[0] += pixel.red;
+      sum[1] += pixel.green;
+      sum[2] += pixel.blue;
+    }
+    for (double& channel : sum) channel /= static_cast<double>(seen.pixels.size());
+    for (std::size_t other = 0; other < means.size(); ++other) {
+      double apart = 0;
+      for (std::size_t channel = 0; channel < 3; ++channel)
+        apart = std::max(apart, std::abs(sum.at(channel) - means[other].at(channel)));
+      EXPECT_GT(apart, LEAST_APART) << toText(world) << " and " << toText(ARCADE_WORLDS.at(other));
+    }
+    means.push_back(sum);
+  }
+}
+
 }  // namespace
 }  // namespace game

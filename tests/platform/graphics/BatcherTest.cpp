@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "platform/graphics/Batcher.h"
+#include "platform/graphics/GpuTexture.h"
+#include "platform/sdl/Window.h"
+
+namespace platform {
+namespace {
+
+constexpr int SIDE = 8;
+constexpr Rgba WHITE{255, 255, 255, 255};
+
+// Draws a few batches on a small window, each over a box of it, and reads the picture.
+struct Batches : testing::Test {
+  void add(const DrawState& state, float left, float top, float right, float bottom, Rgba tint = WHITE) {
+    const auto corner = [&](float x, float y, float u, float v) { return Vertex{x, y, u, v, tint}; };
+    batcher.add(state, {corner(left, top, 0, 0), corner(right, top, 1, 0), corner(left, bottom, 0, 1),
+                        corner(right, bottom, 1, 1)});
+  }
+
+  Bitmap draw() {
+    batcher.end();
+    return batcher.readPixels();
+  }
+
+  Window window{{.size = ScreenSize{SIDE, SIDE}, .offscreen = true}};
+  Batcher batcher;
+  GpuTexture green{Bitmap(1, 1, {0, 255, 0, 255})};
+  GpuTexture white{Bitmap(1, 1, WHITE)};
+  // Black on the left, white on the right: drawn linear across the window it is grey in the middle.
+  GpuTexture halves = [] {
+    Bitmap bitmap(2, 1, WHITE);
+    bitmap.at(0, 0) = {0, 0, 0, 255};
+    return GpuTexture(bitmap);
+  }();
+};
+
+// A batch sets only what changed since the one before it, and what a frame left does not leak into the next.
+TEST_F(Batches, EachBatchIsDrawnWithItsOwnClipBlendAndFilterWhateverCameBefore) {
+  batcher.begin(SIDE, SIDE, {0, 0, 0, 255});
+  add({.texture = &green, .blend = Blend::none}, 0, 0, SIDE, 2);
+  add({.texture = &white, .blend = Blend::none, .scissor = PixelBox{0, 2, 4, 4}}, 0, 2, SIDE, 4);
+  add({.texture = &halves, .sampling = Sampling::linear, .blend = Blend::none}, 0, 4, SIDE, 6);
+  add({.texture = &halves, .sampling = Sampling::nearest, .blend = Blend::none}, 0, 6, SIDE, 8);
+  // Half a red over the green.
+  add({.texture = &white, .blend = Blend::normal}, 0, 0, 2, 2, {128, 0, 0, 128});
+  const Bitmap first = draw();
+  EXPECT_EQ(first.at(4, 0), (Rgba{0, 255, 0, 255}));
+  EXPECT_NEAR(first.at(0, 0).green, 127, 2) << "the red is blended";
+  EXPECT_NEAR(first.at(0, 0).red, 128, 2);
+  EXPECT_EQ(first.at(3, 3), WHITE);
+  EXPECT_EQ(first.at(4, 3), (Rgba{0, 0, 0, 255})) << "the white is clipped";
+  EXPECT_GT(first.at(3, 5).red, 0) << "linear is grey in the middle";
+  EXPECT_LT(first.at(3, 5).red, 255);
+  EXPECT_EQ(first.at(3, 7), (Rgba{0, 0, 0, 255})) << "nearest is black to the middle";
+
+  // The next frame draws the same picture only linear, and without a clip.
+  batcher.begin(SIDE, SIDE, {0, 0, 0, 255});
+  add({.texture = &halves, .sampling = Sampling::linear, .blend = Blend::none}, 0, 0, SIDE, SIDE);
+  const Bitmap second = draw();
+  EXPECT_EQ(second.at(3, 7), second.at(3, 5));
+  EXPECT_GT(second.at(3, 7).red, 0);
+  EXPECT_EQ(second.at(7, 0), WHITE);
+}
+
+}  // namespace
+}  // namespace platform
