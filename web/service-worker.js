@@ -74,16 +74,25 @@ self.addEventListener("fetch", (event) => {
   event.respondWith(isDigested(url) ? keptFile(request) : shellFile(request, url));
 });
 
+// A file that came is kept first and then served from what was kept. Served as it came and kept from a
+// copy, each file's pieces would be read twice in the page's process, and the copy's pieces would wait
+// there for the collector long after: on a first visit through every world, up to a hundred megabytes more.
+// The page then sees each file come whole, once it is kept.
 async function keptFile(request) {
   const files = await caches.open(FILES);
   const kept = await files.match(request);
   if (kept) return kept;
   const response = await fetch(request);
   // A full answer only: a partial one would be served later as if it were the whole file.
-  if (response.status === 200) {
-    files.put(request, response.clone()).catch((error) => console.warn(`Not kept: ${request.url}: ${error}`));
+  if (response.status !== 200) return response;
+  try {
+    await files.put(request, response);
+    const stored = await files.match(request);
+    if (stored) return stored;
+  } catch (error) {
+    console.warn(`Not kept: ${request.url}: ${error}`);
   }
-  return response;
+  return fetch(request);
 }
 
 async function shellFile(request, url) {

@@ -7,13 +7,14 @@
 // given several sites, such as a copy of an older build beside the new one, they take turns too, named by
 // their folders. Prints every bench line, then each scene's medians over the rounds, as tools/bench.sh does.
 // Before them, what a first visit downloads before the menu, and the page's memory there; after them, the
-// memory of the page after a level of each world, beside that of a bare page.
+// memory of the page over the long visit of tools/web/memory.mjs, beside that of a bare page.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { parseArgs } from "node:util";
 import fs from "node:fs";
 
 import { PHONE, Player, ROOT, SITE, startSite } from "./browser.mjs";
+import { MEMORY_LIMIT_MB, longVisit } from "./memory.mjs";
 
 const { values, positionals } = parseArgs({
   allowPositionals: true,
@@ -35,9 +36,6 @@ const SCENES = {
   menu: "--scene menu",
   survival: "--scene survival",
 };
-const WORLDS = ["Electronic", "Tetris", "Arkanoid", "WonderBoy", "Pacman", "SnowBros", "KunfuMaster", "Pong",
-                "DonkeyKong", "Boss"];
-const MEMORY_LIMIT_MB = 512;
 
 // A phone's screen of that many pixels: three pixels a point when they divide, as the phone's own, else two.
 function screenOf(size) {
@@ -168,28 +166,19 @@ try {
   }
 
   const [site] = sites;
-  // A bare page alone in the browser, then a session through every world.
+  // A bare page alone in the browser.
   const bare = await site.browser.newContext(PHONE);
   await (await bare.newPage()).setContent(BARE_PAGE);
   await new Promise((resolve) => setTimeout(resolve, 2000));
   const bareMemory = await memoryOf(site.browser);
   await bare.close();
-  const player = await Player.open(site);
-  await player.waitForScreen("MenuState");
-  let most = 0;
-  const after = {};
-  for (const world of [...WORLDS, "Survival"]) {
-    await player.drive(world === "Survival" ? "survival" : `level ${world} 1`);
-    await player.drive("frames 600");
-    const { page_mb } = await memoryOf(site.browser);
-    after[world] = page_mb;
-    most = Math.max(most, page_mb);
-  }
+  // The long visit, in a browser that keeps no copies of what the page reads.
+  const { steps, ...visit } = await longVisit(site.url);
   print({
-    bench: "session", page_mb_after: after, most_page_mb: most, under_limit: most < MEMORY_LIMIT_MB,
+    bench: "session", page_mb_after: Object.fromEntries(steps.map(({ step, page_mb }) => [step, page_mb])),
+    ...visit, under_limit: visit.most_page_mb < MEMORY_LIMIT_MB,
     ...Object.fromEntries(Object.entries(bareMemory).map(([name, value]) => [`bare_${name}`, value])),
   });
-  await player.close();
 } finally {
   await Promise.all(sites.map((site) => site.close()));
 }

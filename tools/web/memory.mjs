@@ -49,13 +49,17 @@ class Pipe {
         else answer.resolve(message.result);
       }
     });
-    child.on("exit", () => {
-      for (const { reject, method } of this.waiting.values()) reject(new Error(`${method}: the browser closed`));
+    const fail = (why) => {
+      for (const { reject, method } of this.waiting.values()) reject(new Error(`${method}: ${why}`));
       this.waiting.clear();
-    });
+    };
+    child.on("exit", () => fail("the browser closed"));
+    child.on("error", (error) => fail(`the browser did not start: ${error.message}`));
+    for (const stream of [child.stdio[3], child.stdio[4]]) stream.on("error", (error) => fail(error.message));
   }
 
   send(method, params = {}, sessionId = undefined) {
+    if (this.out.destroyed) return Promise.reject(new Error(`${method}: the browser closed`));
     return new Promise((resolve, reject) => {
       const id = ++this.last;
       this.waiting.set(id, { resolve, reject, method });
@@ -73,11 +77,16 @@ export async function openQuietly(url) {
     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "about:blank",
   ], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
   const pipe = new Pipe(child);
-  const exited = new Promise((resolve) => child.once("exit", resolve));
+  // A browser that did not start never exits.
+  const exited = new Promise((resolve) => {
+    child.once("exit", resolve);
+    child.once("error", resolve);
+  });
   const close = async () => {
     child.kill();
     await exited;
-    fs.rmSync(profile, { recursive: true, force: true });
+    // The browser's other processes may still be writing there for a moment.
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   };
   try {
     const { targetId } = await pipe.send("Target.createTarget", { url: "about:blank" });

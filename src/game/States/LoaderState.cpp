@@ -8,6 +8,7 @@
 #include "game/General/SoundRegistry.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
+#include "platform/Memory.h"
 
 namespace game {
 namespace {
@@ -99,7 +100,10 @@ void LoaderState::onProgress(double ratio) {
   if (ratio < 1) return;
   takeMusic(Main::getInstance().sound, GameData::getInstance().assets);
   prepareOpening();
-  globalClock().delayCall(*this, loadingTime_, [this] { goToState(); });
+  globalClock().delayCall(*this, loadingTime_, [this] {
+    platform::reclaimMemory();
+    goToState();
+  });
 }
 
 }  // namespace game
