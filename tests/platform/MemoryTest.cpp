@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // Bytes of memory resident now.
-std::size_t residentBytes() {
+[[maybe_unused]] std::size_t residentBytes() {
   std::size_t pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * 4096;
