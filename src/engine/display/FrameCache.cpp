@@ -83,10 +83,13 @@ void FrameCache::prepare(const Texture& texture) {
 }
 
 void FrameCache::makePage() {
-  if (pages_.empty() && !sparePage_) {
-    sparePage_ = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
-    textureBytes_ += pageBytes_;
-  }
+  if (pages_.empty()) makeSparePage();
+}
+
+void FrameCache::makeSparePage() {
+  if (sparePage_ || textureBytes_ + pageBytes_ > textureBudget()) return;
+  sparePage_ = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
+  textureBytes_ += pageBytes_;
 }
 
 double FrameCache::wantedDensity() const { return pixelsPerUnit_ * LARGEST_ZOOM; }

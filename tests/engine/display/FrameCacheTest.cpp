@@ -242,27 +242,27 @@ TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
 
 // Animations far larger than the budget: what is decoded ahead, on a thread or in slices, leaves a page of
 // the budget to the frames that are drawn, which are always stored; beyond it, the cache starts afresh.
+constexpr int RUN_FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
+constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
+constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
+
+// A clip of RUN_FRAMES blank frames.
+TextureAtlas runAtlas() {
+  std::string descriptor = fmt::format(
+      R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
+      RUN_FRAMES);
+  for (int index = 0; index < RUN_FRAMES; ++index) {
+    descriptor += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
+  }
+  AtlasSheet sheet = AtlasSheet::parse(descriptor + "</Clip></TextureAtlas>", "run.xml");
+  sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
+  return TextureAtlas(std::move(sheet));
+}
+
 TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfreshBeyondIt) {
-  constexpr int FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
-  constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
-  constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
-  const std::string descriptor =
-      fmt::format(
-          R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
-          FRAMES) +
-      [] {
-        std::string frames;
-        for (int index = 0; index < FRAMES; ++index) {
-          frames += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
-        }
-        return frames;
-      }() +
-      "</Clip></TextureAtlas>";
   const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
   for (const bool onThread : {true, false}) {
-    AtlasSheet sheet = AtlasSheet::parse(descriptor, "run.xml");
-    sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
-    const TextureAtlas atlas(std::move(sheet));
+    const TextureAtlas atlas = runAtlas();
     FrameCache cache(PAGE, BUDGET, onThread);
     const Texture run = atlas.getTexture("run");
     cache.get(run);
@@ -282,6 +282,33 @@ TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfres
     EXPECT_EQ(cache.pageCount(), 0) << onThread;
     EXPECT_LE(cache.bytes(), BUDGET) << onThread;
   }
+}
+
+// A level's loading screen makes the page that its clips will fill as it plays. Frames decoded ahead still
+// fill the first page, and leave that one to the frames drawn, which take it without a page made in play.
+TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  const TextureAtlas atlas = runAtlas();
+  FrameCache cache(PAGE, BUDGET, false);
+  const Texture run = atlas.getTexture("run");
+  cache.get(run);
+  cache.makeSparePage();
+  cache.makeSparePage();
+  EXPECT_EQ(cache.bytes(), TWO_PAGES);
+  for (int wait = 0; wait < 200; ++wait) {
+    cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+    cache.beginFrame(1);
+  }
+  EXPECT_EQ(cache.size(), 9);
+  EXPECT_EQ(cache.pageCount(), 1);
+
+  for (int frame = 9; frame < 18; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
+  EXPECT_EQ(cache.size(), 18);
+  EXPECT_EQ(cache.pageCount(), 2);
+  EXPECT_EQ(cache.bytes(), TWO_PAGES);
+  // The budget has no room for a third.
+  cache.makeSparePage();
+  EXPECT_EQ(cache.bytes(), TWO_PAGES);
 }
 
 // Without a thread of its own, the decoder works only in the time that it is given, and within its room.

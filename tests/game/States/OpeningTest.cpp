@@ -5,6 +5,7 @@
 
 #include "drive/Session.h"
 #include "engine/display/Renderer.h"
+#include "game/General/GameData.h"
 #include "game/Main.h"
 #include "game/States/LoaderStates/Loaders.h"
 #include "game/States/QuickStart.h"
@@ -39,6 +40,21 @@ TEST(Openings, TheMenuAndALevelOpenWithTheirPicturesDecodedAhead) {
   QuickStart::startUp();
   Main::open<LoaderGameState>(World::DonkeyKong, 10);
   EXPECT_EQ(decodedInFirstFrameOf(session, "Level_010"), 0);
+}
+
+// The boss, which comes down well into the fight, is among the large pictures of its world's own sheet.
+TEST(Openings, ALevelHasTheLargePicturesOfItsWorldDecodedAhead) {
+  drive::Session session;
+  QuickStart::startUp();
+  Main::open<LoaderGameState>(World::Boss, 1);
+  decodedInFirstFrameOf(session, "Level_001");
+  engine::FrameCache& frames = session.app().render().frames();
+  const int before = frames.decodedWhenDrawn();
+  for (const char* name : {"clono_giant_body", "clono_compuerta_open", "win_slide"}) {
+    frames.get(GameData::getInstance().assets.getTexture(name));
+  }
+  EXPECT_EQ(frames.decodedWhenDrawn(), before);
+  session.machine.endFrame();
 }
 
 }  // namespace

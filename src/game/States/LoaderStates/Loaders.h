@@ -52,7 +52,10 @@ class LoaderGameState final : public LoaderState {
   void addThings() override;
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(worldToGo); }
   void goToState() override;
-  void prepareOpening() override { prepareLevelOpening(true); }
+  void prepareOpening() override {
+    prepareLevelOpening(true);
+    prepareWorldPictures(worldToGo);
+  }
 };
 
 class LoaderSlidesState final : public LoaderState {
