@@ -42,15 +42,17 @@ TEST(Openings, TheMenuAndALevelOpenWithTheirPicturesDecodedAhead) {
   EXPECT_EQ(decodedInFirstFrameOf(session, "Level_010"), 0);
 }
 
-// The boss, which comes down well into the fight, is among the large pictures of its world's own sheet.
-TEST(Openings, ALevelHasTheLargePicturesOfItsWorldDecodedAhead) {
+// The boss, which comes down well into the fight, is among the large pictures of its world's own sheet; the
+// cells come on in the first waves.
+TEST(Openings, ALevelHasTheLargePicturesOfItsWorldAndItsCellsDecodedAhead) {
   drive::Session session;
   QuickStart::startUp();
   Main::open<LoaderGameState>(World::Boss, 1);
   decodedInFirstFrameOf(session, "Level_001");
   engine::FrameCache& frames = session.app().render().frames();
   const int before = frames.decodedWhenDrawn();
-  for (const char* name : {"clono_giant_body", "clono_compuerta_open", "win_slide"}) {
+  for (const char* name :
+       {"clono_giant_body", "clono_compuerta_open", "win_slide", "cel_mayor_idle_0", "clono_x_idle"}) {
     frames.get(GameData::getInstance().assets.getTexture(name));
   }
   EXPECT_EQ(frames.decodedWhenDrawn(), before);

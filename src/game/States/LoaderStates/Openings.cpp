@@ -39,6 +39,9 @@ void prepareLevelOpening(bool backgrounds) {
   prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble",
                       "notice_achievement", "bg_popup_end", "star_", "btn_level_select", "btn_play",
                       "btn_replay"});
+  // What comes on as the level plays: the cells, the shots and their effects, what falls and what is said.
+  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "fx_", "damage_fx", "shield_",
+                      "fruit_", "coin_anim", "text_", "compliment"});
   Main::getInstance().preparePage();
 }
 

@@ -10,8 +10,9 @@ namespace game {
 void prepareMenuOpening();
 // The first frames of a level's HUD and controls, of the hero's clips, of the backgrounds that levels open
 // on, of its signs, chat and notices and of its end pop-up: its largest pictures, and those of its first
-// frame and of its end. Survival's many backgrounds, of which it shows one at random, are left out. The
-// frame cache's next page is made too, which a level's clips fill as it plays.
+// frame and of its end; then those of the cells, shots, effects and prizes that come on as it plays.
+// Survival's many backgrounds, of which it shows one at random, are left out. The frame cache's next page is
+// made too, which a level's clips fill as it plays.
 void prepareLevelOpening(bool backgrounds);
 // The first frames of the large pictures and clips of a world's own sheets, such as its giants, which would
 // each cost a frame several milliseconds when they first came on.
