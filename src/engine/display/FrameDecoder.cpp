@@ -69,8 +69,12 @@ PreparedFrame prepareFrame(const Texture& texture, double wantedDensity, int pag
                                std::max(1, static_cast<int>(std::ceil(frame.height * scale))));
   }
   // Clamped to its edges, a texture of its own needs no gutter.
-  if (std::max(pixels.width, pixels.height) + 2 * GUTTER > pageSize) return {std::move(pixels), false};
-  return {withGutter(pixels, reachedSides(texture.clip(), frame)), true};
+  PreparedFrame prepared;
+  prepared.framed = std::max(pixels.width, pixels.height) + 2 * GUTTER <= pageSize;
+  prepared.pixels =
+      prepared.framed ? withGutter(pixels, reachedSides(texture.clip(), frame)) : std::move(pixels);
+  prepared.pieces = piecesOf(prepared.pixels, prepared.framed ? GUTTER : 0);
+  return prepared;
 }
 
 FrameDecoder::FrameDecoder(bool onThread) : onThread_(onThread) {}

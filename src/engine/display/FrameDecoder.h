@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/assets/Texture.h"
+#include "engine/display/FramePieces.h"
 #include "platform/Threads.h"
 
 namespace engine {
@@ -23,10 +24,11 @@ namespace engine {
 // A rim around each frame on a page, so that filtering at its edge never reads a neighbour.
 inline constexpr int FRAME_GUTTER = 1;
 
-// A frame's pixels as they go onto a page.
+// A frame's pixels as they go onto a page, and the pieces in which it is drawn large.
 struct PreparedFrame {
   platform::Bitmap pixels;
   bool framed = false;  // Whether the pixels have a gutter round them.
+  std::vector<FramePiece> pieces;
 };
 
 // What a frame's stored pixels come of. Equal frames share their bytes in the pack even where they lie
@@ -42,7 +44,8 @@ struct FrameLook {
 [[nodiscard]] FrameLook lookOf(const Texture& texture);
 
 // How a frame that is not blank is stored: brought down to `wantedDensity` (none: as baked), and framed with
-// a gutter unless it is larger than a page of `pageSize`. Throws AssetError.
+// a gutter unless it is larger than a page of `pageSize`; its pieces are found here too, on the decoder's
+// thread for a frame decoded ahead. Throws AssetError.
 [[nodiscard]] PreparedFrame prepareFrame(const Texture& texture, double wantedDensity, int pageSize);
 
 class FrameDecoder {

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <fmt/format.h>
@@ -242,6 +243,44 @@ TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
 
 // Animations far larger than the budget: what is decoded ahead, on a thread or in slices, leaves a page of
 // the budget to the frames that are drawn, which are always stored; beyond it, the cache starts afresh.
+// Where frames are decoded ahead, on the decoder's thread, a large picture's pieces are found there too: they
+// are those that it has when it is decoded as it is drawn.
+TEST(FrameAhead, AFrameDecodedAheadHasThePiecesOfOneDecodedAsItIsDrawn) {
+  constexpr int SIDE = 160;
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  AtlasSheet sheet = AtlasSheet::parse(
+      fmt::format(R"(<TextureAtlas pack="t.pack" bytes="1"><Picture name="disc" width="{0}" height="{0}" )"
+                  R"(density="1"><Frame offset="0" length="1" w="{0}" h="{0}" left="0" top="0"/></Picture>)"
+                  "</TextureAtlas>",
+                  SIDE),
+      "disc.xml");
+  sheet.loadFrame = [](const AtlasFrame& frame) {
+    platform::Bitmap disc(frame.width, frame.height);
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        if (std::hypot(x + 0.5 - SIDE / 2.0, y + 0.5 - SIDE / 2.0) < SIDE * 0.45)
+          disc.at(x, y) = {200, 90, 40, 255};
+      }
+    }
+    return disc;
+  };
+  const TextureAtlas atlas(std::move(sheet));
+  const Texture disc = atlas.getTexture("disc");
+  FrameCache ahead(2 * SIDE);
+  FrameCache drawn(2 * SIDE);
+  ahead.prepare(disc);
+  for (int wait = 0; wait < 2000 && ahead.size() == 0; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ahead.beginFrame(1);
+  }
+  ASSERT_EQ(ahead.size(), 1);
+  const std::vector<FramePiece> piecesAhead = ahead.get(disc).pieces;
+  EXPECT_EQ(ahead.decodedWhenDrawn(), 0);
+  const std::vector<FramePiece> piecesDrawn = drawn.get(disc).pieces;
+  EXPECT_FALSE(piecesDrawn.empty());
+  EXPECT_EQ(piecesAhead, piecesDrawn);
+}
+
 constexpr int RUN_FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
 constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
 constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
