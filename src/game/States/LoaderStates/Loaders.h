@@ -55,6 +55,7 @@ class LoaderGameState final : public LoaderState {
   void prepareOpening() override {
     prepareLevelOpening(true);
     prepareWorldPictures(worldToGo);
+    preparePlayPictures();
   }
 };
 
@@ -71,7 +72,11 @@ class LoaderSurvivalGameState final : public LoaderState {
  private:
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(World::Survival, coop_ ? 2 : 1); }
   void goToState() override { openScreen(ScreenId::SurvivalGameState, {.coop = coop_}); }
-  void prepareOpening() override { prepareLevelOpening(false); }
+  void prepareOpening() override {
+    prepareLevelOpening(false);
+    prepareSurvivalBackgrounds();
+    preparePlayPictures();
+  }
 
   bool coop_;
 };

@@ -5,13 +5,14 @@
 
 #include "game/General/GameData.h"
 #include "game/Main.h"
+#include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/AssetSets.h"
 
 namespace game {
 namespace {
 
-// A frame of at least this many pixels in its pack is large: decoding it takes a millisecond or more.
-constexpr int LARGE_PIXELS = 200 * 200;
+// A frame of at least this many pixels in its pack is large: decoding it takes about a millisecond, or more.
+constexpr int LARGE_PIXELS = 100 * 100;
 
 // The first frame of each picture or clip of the loaded atlases whose name starts with one of `prefixes`, in
 // that order: what is asked first is ready first, and what lies beyond the frame cache's room is left.
@@ -39,9 +40,6 @@ void prepareLevelOpening(bool backgrounds) {
   prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble",
                       "notice_achievement", "bg_popup_end", "star_", "btn_level_select", "btn_play",
                       "btn_replay"});
-  // What comes on as the level plays: the cells, the shots and their effects, what falls and what is said.
-  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "fx_", "damage_fx", "shield_",
-                      "fruit_", "coin_anim", "text_", "compliment"});
   Main::getInstance().preparePage();
 }
 
@@ -60,6 +58,20 @@ void prepareWorldPictures(World world) {
     }
   }
   Main::getInstance().prepare(pictures);
+}
+
+void prepareSurvivalBackgrounds() {
+  const AssetManager& assets = GameData::getInstance().assets;
+  std::vector<Texture> pictures;
+  for (const std::string& name : SurvivalGameState::backgrounds()) {
+    if (assets.hasTexture(name)) pictures.push_back(assets.getTexture(name));
+  }
+  Main::getInstance().prepare(pictures);
+}
+
+void preparePlayPictures() {
+  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "fx_", "damage_fx", "shield_",
+                      "fruit_", "coin_anim", "text_", "compliment"});
 }
 
 }  // namespace game
