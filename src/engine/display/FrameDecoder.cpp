@@ -148,8 +148,9 @@ std::size_t FrameDecoder::readyBytes() const {
 }
 
 void FrameDecoder::decodeNext(std::unique_lock<std::mutex>& lock) {
-  const Request request = asked_.front();
-  asked_.pop_front();
+  const auto chosen = next();
+  const Request request = *chosen;
+  asked_.erase(chosen);
   const std::shared_ptr<const AtlasSheet> sheet = request.sheet.lock();
   if (!sheet) return;
   lock.unlock();

@@ -3,6 +3,7 @@
 // them, and otherwise in the slices of time that it is given between frames.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <compare>
 #include <condition_variable>
@@ -90,8 +91,14 @@ class FrameDecoder {
     std::size_t bytes;  // At most, when decoded.
   };
 
+  // Of the frames asked, the one nearest the start of its clip, and of those the first asked: an animation
+  // that has just begun needs its next frames before another needs its far ones. Something must be asked.
+  [[nodiscard]] std::deque<Request>::const_iterator next() const {
+    return std::min_element(asked_.begin(), asked_.end(),
+                            [](const Request& one, const Request& other) { return one.frame < other.frame; });
+  }
   [[nodiscard]] bool mayDecode() const {
-    return !asked_.empty() && (ready_.empty() || readyBytes_ + asked_.front().bytes <= room_);
+    return !asked_.empty() && (ready_.empty() || readyBytes_ + next()->bytes <= room_);
   }
   // Called locked, with something asked. It unlocks while it decodes.
   void decodeNext(std::unique_lock<std::mutex>& lock);

@@ -350,6 +350,22 @@ TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
   EXPECT_EQ(cache.bytes(), TWO_PAGES);
 }
 
+// Frames are decoded nearest their clip's start first: an animation that has just begun needs its next frames
+// before one that began earlier needs its far ones. Of frames as near, the first asked goes first.
+TEST(FrameDecoding, DecodesTheFramesNearestTheirClipsStartFirst) {
+  const TextureAtlas atlas = runAtlas();
+  FrameDecoder decoder(false);
+  const Texture run = atlas.getTexture("run");
+  for (const int frame : {7, 8, 2, 9, 1, 5}) decoder.request(run.withFrame(frame), 0, PAGE);
+  decoder.setRoom(1);  // One at a time.
+  std::vector<int> order;
+  for (int frame = 0; frame < 6; ++frame) {
+    decoder.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10));
+    for (const FrameDecoder::Ready& ready : decoder.take(6)) order.push_back(ready.frame);
+  }
+  EXPECT_THAT(order, testing::ElementsAre(1, 2, 5, 7, 8, 9));
+}
+
 // Without a thread of its own, the decoder works only in the time that it is given, and within its room.
 TEST(FrameDecoding, WithoutAThreadDecodesOnlyInTheTimeGivenAndWithinItsRoom) {
   AtlasSheet sheet = AtlasSheet::parse(DESCRIPTOR, "t.xml");
