@@ -84,12 +84,15 @@ bool GameState::offersSecondChance() const {
 void GameState::showPopUpSecondChance() {
   paralyze();
   gamePaused = true;
+  // Play stands still under the offer, as in a pause.
+  holdStillUnder(Constants::POPUP_Z);
   popUpSecondChance->show();
 }
 
 void GameState::closeSecondChance() {
   state = LevelState::normal;
   gamePaused = false;
+  moveAgain();
   unparalyze();
   popUpEndAdded = false;
   hud->touchable = true;
