@@ -38,8 +38,9 @@ Sprite& State::layer(int group) {
   return found->second;
 }
 
-void State::holdStillUnder(int group) {
+void State::holdStillUnder(int group, bool playGoesOn) {
   stillUnder_ = group;
+  playGoesOn_ = playGoesOn;
   still_.holdStill();
   still_.changed();
   arrangeLayers();
@@ -47,6 +48,7 @@ void State::holdStillUnder(int group) {
 
 void State::moveAgain() {
   stillUnder_.reset();
+  playGoesOn_ = false;
   still_.holdStill(false);
   arrangeLayers();
 }
@@ -84,6 +86,7 @@ void State::place(GameObject& object) {
   placement.scaleX = object.inverted ? -1 : 1;
   placement.visible = object.visible;
   placement.touchable = object.touchable;
+  placement.movesWhileStill = playGoesOn_ && !object.standsStill;
 }
 
 }  // namespace engine

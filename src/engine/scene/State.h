@@ -48,7 +48,9 @@ class State : public Owner {
 
   // The layers under `group` stand still, as under a pop-up over a paused level: they are drawn from a
   // picture kept of them (see Sprite::holdStill) until `moveAgain`. Tell `stillChanged` when they change.
-  void holdStillUnder(int group);
+  // Where play goes on under the pop-up, the objects in play are drawn live in their boxes instead, but
+  // those that stand still.
+  void holdStillUnder(int group, bool playGoesOn = false);
   void moveAgain();
   void stillChanged() { still_.changed(); }
 
@@ -80,6 +82,7 @@ class State : public Owner {
   std::map<int, Sprite> layers_;
   Sprite still_;  // First in the view while layers are held still.
   std::optional<int> stillUnder_;
+  bool playGoesOn_ = false;
   std::unique_ptr<Physics> physics_;  // Before the objects, whose bodies are in it.
   ObjectList objects_;
   std::vector<PoolBase*> pools_;

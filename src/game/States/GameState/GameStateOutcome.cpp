@@ -159,6 +159,8 @@ void GameState::showEndPopUp() {
   stopAllShakes();
   popUpEndAdded = true;
   hud->touchable = false;
+  // Play goes on under the end: what is in it is drawn live over a picture of the rest.
+  holdStillUnder(Constants::POPUP_Z, true);
   popUpEnd->show();
 }
 
