@@ -3,6 +3,8 @@
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <unistd.h>
@@ -77,10 +79,11 @@ void finishFrame(platform::Platform& machine) {
 #endif
 }
 
-// After a frame that the game drew, the time until the next step, untimed: where the machine has no threads,
-// as in a page, the game decodes the pictures asked ahead in it, as its loop lets it between two frames.
-void rest(Driver& session) {
-  session.app().idle(std::chrono::steady_clock::now() +
+// After a frame that the game drew, what is left of its step, untimed: where the machine has no threads, as
+// in a page, the game decodes the pictures asked ahead in it, as its loop lets it between two frames. A frame
+// that took longer than its step leaves no such time.
+void rest(Driver& session, std::chrono::steady_clock::time_point frameStart) {
+  session.app().idle(frameStart +
                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP));
 }
 
@@ -175,18 +178,22 @@ class Player {
 };
 
 // A scene is come to as a player comes to it: through its loading screen, drawn, in which the game gets the
-// scene's pictures ready. Its own first frame is left to the measure.
+// scene's pictures ready. Answers the seconds of the step that opened the scene, in which it set itself up:
+// the logic of its first frame, which is left to the measure to draw.
 template <class Loader, class... Arguments>
-void comeThroughLoading(Driver& session, Arguments... arguments) {
+double comeThroughLoading(Driver& session, Arguments... arguments) {
   Main::open<Loader>(arguments...);
   session.frames(1);
   const std::string loader = session.screenName();
+  double opening = 0;
   while (session.screenName() == loader) {
+    const auto start = std::chrono::steady_clock::now();
     session.app().render();
     finishFrame(session.app().machine);
-    rest(session);
-    session.frames(1);
+    rest(session, start);
+    opening = timed([&] { session.frames(1); });
   }
+  return opening;
 }
 
 // Brings the scene to its first frame. Answers the step of one frame, and whether the measured frames may
@@ -194,15 +201,18 @@ void comeThroughLoading(Driver& session, Arguments... arguments) {
 struct Scene {
   std::function<double()> step;
   std::function<bool()> ready = [] { return true; };
+  // The seconds of the step that opened the scene, where its first frame is drawn right after it.
+  std::optional<double> opening;
 };
 
 Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& player) {
+  double opening = 0;
   const auto play = [&](World world, int level, int cells) {
     reachLevel(session, world, level, Difficulty::normal);
     if (world == World::Survival) {
-      comeThroughLoading<LoaderSurvivalGameState>(session);
+      opening = comeThroughLoading<LoaderSurvivalGameState>(session);
     } else {
-      comeThroughLoading<LoaderGameState>(session, world, level);
+      opening = comeThroughLoading<LoaderGameState>(session, world, level);
     }
     player = std::make_unique<Player>(session, cells);
     return [&player] { return player->timeStep(); };
@@ -211,6 +221,7 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
     case BenchScene::play: {
       Scene scene{play(plan.world, plan.level, plan.cells)};
       scene.ready = [&player] { return player->crowded(); };
+      scene.opening = opening;
       return scene;
     }
     case BenchScene::boss: {
@@ -235,8 +246,8 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
       break;
     case BenchScene::menu:
       QuickStart::startUp();
-      comeThroughLoading<LoaderMenuState>(session);
-      break;
+      opening = comeThroughLoading<LoaderMenuState>(session);
+      return {.step = [&session] { return timed([&] { session.frames(1); }); }, .opening = opening};
   }
   return {[&session] { return timed([&] { session.frames(1); }); }};
 }
@@ -298,18 +309,20 @@ std::string benchLine(Driver& session, const BenchPlan& plan) {
   session.app().render();
   finishFrame(machine);
   std::unique_ptr<Player> player;
-  const Scene scene = setUp(session, plan, player);
+  Scene scene = setUp(session, plan, player);
 
   Samples logic;
   int drawCalls = 0;
   const Drawing full = measureDrawing(
       [&] {
-        logic.push_back(scene.step());
+        const auto start = std::chrono::steady_clock::now();
+        // The first frame drawn shows the step that opened the scene, as the game's loop draws after it.
+        logic.push_back(scene.opening ? *std::exchange(scene.opening, std::nullopt) : scene.step());
         const double draw = timed([&] {
           drawCalls = std::max(drawCalls, session.app().render().drawCalls());
           finishFrame(machine);
         });
-        rest(session);
+        rest(session, start);
         return std::pair(logic.back(), draw);
       },
       bare, scene.ready);
