@@ -55,6 +55,9 @@ class GameObject : public Owner {
   // Neither its place nor its look changes while play goes on under a pop-up, so it may be kept in the
   // picture of its layer: see State::holdStillUnder.
   bool standsStill = false;
+  // It moves on the global clock, which runs on under a pause too, so it is drawn live over the picture of
+  // its layer even where play stands still.
+  bool movesUnderPause = false;
 
  protected:
   // Called when the object has entered play, and when it has left it. Not called when the screen ends.

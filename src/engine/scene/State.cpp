@@ -86,7 +86,7 @@ void State::place(GameObject& object) {
   placement.scaleX = object.inverted ? -1 : 1;
   placement.visible = object.visible;
   placement.touchable = object.touchable;
-  placement.movesWhileStill = playGoesOn_ && !object.standsStill;
+  placement.movesWhileStill = object.movesUnderPause || (playGoesOn_ && !object.standsStill);
 }
 
 }  // namespace engine

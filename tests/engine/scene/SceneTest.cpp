@@ -117,5 +117,33 @@ TEST(Scene, LayersHeldStillKeepTheirOrderAndPlaceAndANewOneJoinsThemByNumber) {
   EXPECT_EQ(places(), before);
 }
 
+// Under a pause only what moves on the global clock is drawn live over the kept picture; where play goes on,
+// all that does not stand still is.
+TEST(Scene, WhatMovesUnderAPauseIsLeftOutOfThePictureOfItsLayer) {
+  Screen screen;
+  screen.add<GameObject>("", 1);  // Plain.
+  GameObject& bobbing = screen.add<GameObject>("", 1);
+  bobbing.movesUnderPause = true;
+  GameObject& fixed = screen.add<GameObject>("", 1);
+  fixed.standsStill = true;
+  screen.updateViews();
+  const auto live = [&] {
+    std::vector<bool> found;
+    for (int index = 0; index < 3; ++index)
+      found.push_back(screen.layer(1).getChildAt(index).movesWhileStill);
+    return found;
+  };
+  struct Case {
+    bool playGoesOn;
+    std::vector<bool> live;  // Plain, bobbing, fixed.
+  };
+  for (const Case& pause : {Case{false, {false, true, false}}, Case{true, {true, true, false}}}) {
+    screen.holdStillUnder(4, pause.playGoesOn);
+    screen.updateViews();
+    EXPECT_EQ(live(), pause.live) << pause.playGoesOn;
+    screen.moveAgain();
+  }
+}
+
 }  // namespace
 }  // namespace engine

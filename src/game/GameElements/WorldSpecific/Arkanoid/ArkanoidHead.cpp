@@ -57,6 +57,7 @@ ArkanoidHead::ArkanoidHead(GameState& level)
 void ArkanoidHead::start() {
   state_ = HeadState::starting;
   teleportIn();
+  movesUnderPause = true;
   globalJuggler().tween(*this, BOB_TIME, Ease::easeInOut).to(offsetY, BOB).repeat(Tween::FOR_EVER).reverse();
 }
 

@@ -50,6 +50,7 @@ void ArkanoidVaus::changeSize(VausSize newSize, double proportion) {
 
   sizeTween_.dropCallbacks();
   image_.scaleX = proportion;
+  movesUnderPause = true;
   globalJuggler().tween(sizeTween_, RESIZE_TIME, Ease::easeOut).to(image_.scaleX, 1);
 }
 

@@ -29,6 +29,7 @@ void ElectronicArrow::update(Seconds /*timeDelta*/) {
 void ElectronicArrow::pop() {
   img_.dropCallbacks();
   img_.setScale(0);
+  movesUnderPause = true;
   globalJuggler().tween(img_, 0.8s, Ease::easeOutElastic).to(img_.scaleX, 0.8).to(img_.scaleY, 0.8);
   playSound("pop_up");
 }

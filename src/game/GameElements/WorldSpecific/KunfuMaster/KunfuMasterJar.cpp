@@ -42,6 +42,7 @@ void KunfuMasterJar::initialize(const Params& params) {
   velY_ = FIRST_SPEED;
   showPicture(false);
   picture_.setScale(0.25);
+  movesUnderPause = true;
   globalJuggler().tween(*this, 1.5s, Ease::easeOutElastic).to(picture_.scaleX, 1).to(picture_.scaleY, 1);
 }
 

@@ -179,6 +179,7 @@ void PacmanGhost::die() {
   move = false;
   caught_ = true;
   show("fantasma_azul_petrified", false);
+  movesUnderPause = true;
   globalJuggler()
       .tween(*this, TRIP_TIME, Ease::easeOut)
       .delay(TRIP_DELAY)

@@ -42,6 +42,7 @@ void PacmanPill::start() {
   spawned_ = false;
   anim_.show("pill", true);
   anim_.setScale(0.1);
+  movesUnderPause = true;
   globalJuggler().tween(*this, GROWTH, Ease::easeOutElastic).to(anim_.scaleX, 1).to(anim_.scaleY, 1);
   globalJuggler().delayCall(*this, SPAWN_TIME, [this] { spawned_ = true; });
   playSound("pacman_pill_spawn");
