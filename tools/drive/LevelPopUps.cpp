@@ -18,6 +18,7 @@ void chat(GameState& level) {
 
 void offerSecondChance(GameState& level) {
   level.paralyze();
+  level.holdStillUnder(game::Constants::POPUP_Z);
   level.popUpSecondChance->show();
 }
 

@@ -33,6 +33,8 @@ enum class BlendMode {
 struct ColorFilter {
   double saturation = 0;  // -1 is grey.
   double brightness = 0;  // -1 is black and 1 white.
+
+  bool operator==(const ColorFilter&) const = default;
 };
 
 class DisplayObject : public Owner {
@@ -50,6 +52,9 @@ class DisplayObject : public Owner {
   double alpha = 1;     // At 0 the object still takes touches.
   bool visible = true;
   bool touchable = true;
+  // Inside a sprite held still, it is left out of the kept picture and drawn afresh in every frame, in its
+  // box, with what lies over it there: for what still moves when all around it stands.
+  bool movesWhileStill = false;
   BlendMode blendMode = BlendMode::inherit;
   ColorFilter filter;
   std::string name;

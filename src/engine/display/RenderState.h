@@ -12,6 +12,8 @@ struct RenderState {
   BlendMode blendMode = BlendMode::normal;
   ColorFilter filter;
 
+  bool operator==(const RenderState&) const = default;
+
   [[nodiscard]] static bool shows(const DisplayObject& object) {
     return object.visible && object.alpha > 0 && object.scaleX != 0 && object.scaleY != 0;
   }

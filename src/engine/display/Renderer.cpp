@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -35,9 +36,75 @@ Blend blendOf(const RenderState& state, bool hidesWhatIsBehind) {
 
 void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color background) {
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  pixelsPerUnit_ = pixelsPerUnit;
+  background_ = premultiplied(background, 1);
   frames_.beginFrame(pixelsPerUnit);
   glyphs_.trim();
-  batcher_.begin(width, height, premultiplied(background, 1));
+  batcher_.begin(width, height, background_);
+}
+
+void Renderer::endFrame() {
+  batcher_.end();
+  // A picture is kept only while its sprite is drawn held still, so one that moves again lets it go.
+  std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
+  for (Kept& kept : kept_) kept.drawn = false;
+}
+
+Renderer::Kept& Renderer::keptOf(const Still& still) {
+  for (Kept& kept : kept_) {
+    if (kept.sprite == still.sprite && kept.life.valid()) return kept;
+  }
+  return kept_.emplace_back(Kept{.sprite = still.sprite, .life = still.life});
+}
+
+void Renderer::drawStill(const Still& still, const RenderState& state,
+                         const std::function<void(const RenderState&)>& drawLive,
+                         std::span<const Rect> moving) {
+  // A sprite held still inside one whose picture is being made is drawn into that picture. The picture holds
+  // the clear colour and hides what was drawn before it, so it is kept only of the first thing drawn: laid
+  // over others, added lights would darken what lies under them.
+  if (makingPicture_ || !canKeepPictures_ || !batcher_.blank()) return drawLive(state);
+  const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
+  Kept& kept = keptOf(still);
+  kept.drawn = true;
+  const Look look{state, still.changes, width, height, pixelsPerUnit_, background_};
+  if (kept.look != look) {
+    if (!kept.target || kept.target->width() != width || kept.target->height() != height) {
+      kept.target.reset();
+      try {
+        kept.target = std::make_unique<platform::RenderTarget>(width, height);
+      } catch (const std::runtime_error&) {
+        // A GPU that cannot draw into a texture draws such sprites in every frame.
+        canKeepPictures_ = false;
+        return drawLive(state);
+      }
+    }
+    pictures_.begin(width, height, background_);
+    makingPicture_ = true;
+    drawLive(state);
+    makingPicture_ = false;
+    pictures_.end(*kept.target);
+    kept.look = look;
+    ++picturesMade_;
+  }
+
+  const auto corner = [&](float across, float down) {
+    return platform::Vertex{across * static_cast<float>(width),
+                            down * static_cast<float>(height),
+                            across,
+                            1 - down,
+                            {255, 255, 255, 255}};
+  };
+  batcher_.add({.texture = &kept.target->texture(), .sampling = Sampling::nearest, .blend = Blend::none},
+               {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+  for (const Rect& box : moving) {
+    // With a pixel more round it, for an edge that falls between pixels.
+    const Rect pixels{std::floor(box.x) - 1, std::floor(box.y) - 1, 0, 0};
+    RenderState inBox = state;
+    inBox.clip = intersectionOf(state.clip, {pixels.x, pixels.y, std::ceil(box.right()) + 1 - pixels.x,
+                                             std::ceil(box.bottom()) + 1 - pixels.y});
+    if (inBox.clip.width > 0 && inBox.clip.height > 0) drawLive(inBox);
+  }
 }
 
 void Renderer::drawRect(const RenderState& state, const Rect& area, Color color) {
@@ -144,9 +211,9 @@ void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWh
   const platform::QuadVertices quad{corner(left, top), corner(right, top), corner(left, bottom),
                                     corner(right, bottom)};
   if (veilShade) {
-    batcher_.darken(*veilShade, draw, quad);
+    batcher().darken(*veilShade, draw, quad);
   } else {
-    batcher_.add(draw, quad);
+    batcher().add(draw, quad);
   }
 }
 

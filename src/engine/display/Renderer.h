@@ -1,7 +1,11 @@
 // Turns what display objects draw into quads for the GPU, and owns every texture there.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Color.h"
@@ -10,6 +14,7 @@
 #include "engine/display/GlyphCache.h"
 #include "engine/display/RenderState.h"
 #include "platform/graphics/Batcher.h"
+#include "platform/graphics/RenderTarget.h"
 
 namespace engine {
 
@@ -24,7 +29,7 @@ class Renderer : public Current<Renderer> {
   // The rest is for the stage and its objects.
   // `pixelsPerUnit` is the stage's scale on the window: it tells how finely atlas frames are kept.
   void beginFrame(int width, int height, double pixelsPerUnit, Color background);
-  void endFrame() { batcher_.end(); }
+  void endFrame();
   void drawRect(const RenderState& state, const Rect& area, Color color);
   // Decodes the frame the first time it is drawn. Throws AssetError.
   void drawTexture(const RenderState& state, const Texture& texture, Color tint, bool smoothing = true);
@@ -33,6 +38,22 @@ class Renderer : public Current<Renderer> {
   void drawTexturePart(const RenderState& state, const Texture& texture, const Rect& share, const Rect& area,
                        Color tint);
   void drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyph, const Rect& area, Color color);
+  // A sprite held still, and what tells its pictures apart.
+  struct Still {
+    const DisplayObject* sprite;
+    Lease life;
+    int changes;
+  };
+  // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
+  // the same. `moving` are the window's boxes of what is left out of the picture: in each, `drawLive` draws
+  // the sprite afresh, clipped to it. Only the first thing drawn in a frame is kept; the rest is drawn live.
+  void drawStill(const Still& still, const RenderState& state,
+                 const std::function<void(const RenderState&)>& drawLive, std::span<const Rect> moving);
+  [[nodiscard]] bool makingStillPicture() const { return makingPicture_; }
+  // Of the sprites held still.
+  [[nodiscard]] int keptPictures() const { return static_cast<int>(kept_.size()); }
+  [[nodiscard]] int picturesMade() const { return picturesMade_; }
+
   [[nodiscard]] GlyphCache& glyphs() { return glyphs_; }
   [[nodiscard]] FrameCache& frames() { return frames_; }
 
@@ -51,14 +72,41 @@ class Renderer : public Current<Renderer> {
 
   [[nodiscard]] bool isVeil(const RenderState& state, const Rect& area, Color color) const;
   [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area, double share) const;
+  // What a kept picture was made of: the same again draws the same picture.
+  struct Look {
+    RenderState state;
+    int changes;
+    int width, height;
+    double pixelsPerUnit;
+    platform::Rgba background;
+
+    bool operator==(const Look&) const = default;
+  };
+  struct Kept {
+    const DisplayObject* sprite;
+    Lease life;
+    std::optional<Look> look;  // None until a picture is made.
+    std::unique_ptr<platform::RenderTarget> target;
+    bool drawn = false;  // In this frame.
+  };
+
+  [[nodiscard]] platform::Batcher& batcher() { return makingPicture_ ? pictures_ : batcher_; }
+  [[nodiscard]] Kept& keptOf(const Still& still);
   // A veil darkens what lies under it by its shade rather than being drawn: see Batcher::darken.
   void submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind = false,
               std::optional<float> veilShade = {});
 
   platform::Batcher batcher_;
+  platform::Batcher pictures_{batcher_.programs()};  // For the kept pictures.
+  bool makingPicture_ = false;
+  bool canKeepPictures_ = true;
+  std::vector<Kept> kept_;
+  int picturesMade_ = 0;
   GlyphCache glyphs_;
   FrameCache frames_;
   Rect window_;
+  double pixelsPerUnit_ = 1;
+  platform::Rgba background_;
 };
 
 }  // namespace engine

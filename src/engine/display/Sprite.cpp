@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/display/RenderState.h"
+#include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 
 namespace engine {
@@ -88,10 +89,41 @@ DisplayObject* Sprite::objectAt(Vec2 localPoint) {
   return nullptr;
 }
 
+namespace {
+
+// The window's boxes of what moves inside a sprite held still, as far as they can be seen.
+void findMoving(const Sprite& sprite, const RenderState& state, std::vector<Rect>& boxes) {
+  const RenderState inside = state.clippedBy(sprite);
+  for (const DisplayObject* child : sprite.children()) {
+    if (!RenderState::shows(*child)) continue;
+    const RenderState childState = inside.enter(*child);
+    if (child->movesWhileStill) {
+      const Rect box = intersectionOf(childState.toWindow.apply(child->localBounds()), inside.clip);
+      if (box.width > 0 && box.height > 0) boxes.push_back(box);
+    } else if (const auto* container = dynamic_cast<const Sprite*>(child)) {
+      findMoving(*container, childState, boxes);
+    }
+  }
+}
+
+}  // namespace
+
 void Sprite::draw(Renderer& renderer, const RenderState& state) {
+  if (!still_) return drawChildren(renderer, state);
+  std::vector<Rect> moving;
+  findMoving(*this, state, moving);
+  renderer.drawStill(
+      {.sprite = this, .life = life().lease(), .changes = changes_}, state,
+      [&](const RenderState& live) { drawChildren(renderer, live); }, moving);
+}
+
+void Sprite::drawChildren(Renderer& renderer, const RenderState& state) {
   const RenderState inside = state.clippedBy(*this);
+  const bool leavingOutWhatMoves = renderer.makingStillPicture();
   for (DisplayObject* child : children_) {
-    if (RenderState::shows(*child)) child->draw(renderer, inside.enter(*child));
+    if (RenderState::shows(*child) && !(leavingOutWhatMoves && child->movesWhileStill)) {
+      child->draw(renderer, inside.enter(*child));
+    }
   }
 }
 

@@ -23,6 +23,15 @@ class Sprite : public DisplayObject {
   // Nothing outside it is drawn or touched. In the sprite's own units; it does not turn with a rotation.
   std::optional<Rect> clipRect;
 
+  // Held still, the sprite is drawn from a picture of itself kept from an earlier frame, for the cost of one
+  // quad over the window, while what it holds stays as it is. The picture is made again when the window's
+  // size or density changes, when the sprite's place, look or clip on the window do, and after `changed`.
+  // Only what is drawn first in a frame, such as a screen's level under its pop-up, is kept so.
+  void holdStill(bool still = true) { still_ = still; }
+  [[nodiscard]] bool heldStill() const { return still_; }
+  // What the sprite holds has changed while it is held still.
+  void changed() { ++changes_; }
+
   // Makes a child on top of the others. Braces need their type here: add<TextField>(9, 9, "", TextFormat{}).
   template <std::derived_from<DisplayObject> T, class... Args>
   T& add(Args&&... args) {
@@ -67,10 +76,13 @@ class Sprite : public DisplayObject {
 
   void keep(std::unique_ptr<DisplayObject> child);
   void giveUp(DisplayObject& child);
+  void drawChildren(Renderer& renderer, const RenderState& state);
 
   std::vector<DisplayObject*> children_;
   std::vector<std::unique_ptr<DisplayObject>> owned_;
   std::vector<std::unique_ptr<DisplayObject>> discarded_;
+  bool still_ = false;
+  int changes_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ struct Transform {
 
   [[nodiscard]] double determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
   [[nodiscard]] bool upright() const { return xAxis.y == 0 && yAxis.x == 0; }
+
+  bool operator==(const Transform&) const = default;
 };
 
 [[nodiscard]] Rect unionOf(const Rect& a, const Rect& b);

@@ -52,6 +52,9 @@ class GameObject : public Owner {
   bool inverted = false;  // Mirrored left to right.
   bool visible = true;
   bool touchable = false;
+  // Neither its place nor its look changes while play goes on under a pop-up, so it may be kept in the
+  // picture of its layer: see State::holdStillUnder.
+  bool standsStill = false;
 
  protected:
   // Called when the object has entered play, and when it has left it. Not called when the screen ends.

@@ -1,7 +1,5 @@
 #include "engine/scene/State.h"
 
-#include <iterator>
-
 #include "engine/scene/Physics.h"
 #include "engine/scene/Pool.h"
 
@@ -36,8 +34,30 @@ void State::destroy() {
 
 Sprite& State::layer(int group) {
   const auto [found, isNew] = layers_.try_emplace(group);
-  if (isNew) view_.addChildAt(found->second, static_cast<int>(std::distance(layers_.begin(), found)));
+  if (isNew) arrangeLayers();
   return found->second;
+}
+
+void State::holdStillUnder(int group, bool playGoesOn) {
+  stillUnder_ = group;
+  playGoesOn_ = playGoesOn;
+  still_.holdStill();
+  still_.changed();
+  arrangeLayers();
+}
+
+void State::moveAgain() {
+  stillUnder_.reset();
+  playGoesOn_ = false;
+  still_.holdStill(false);
+  arrangeLayers();
+}
+
+void State::arrangeLayers() {
+  view_.removeChildren();
+  still_.removeChildren();
+  if (stillUnder_) view_.addChild(still_);
+  for (auto& [group, layer] : layers_) (stillUnder_ && group < *stillUnder_ ? still_ : view_).addChild(layer);
 }
 
 void State::forEachObject(const std::function<void(GameObject&)>& visit) const {
@@ -66,6 +86,7 @@ void State::place(GameObject& object) {
   placement.scaleX = object.inverted ? -1 : 1;
   placement.visible = object.visible;
   placement.touchable = object.touchable;
+  placement.movesWhileStill = playGoesOn_ && !object.standsStill;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Owner.h"
@@ -45,6 +46,14 @@ class State : public Owner {
   // The container of a display layer, for plain display objects: an interface, a background.
   Sprite& layer(int group);
 
+  // The layers under `group` stand still, as under a pop-up over a paused level: they are drawn from a
+  // picture kept of them (see Sprite::holdStill) until `moveAgain`. Tell `stillChanged` when they change.
+  // Where play goes on under the pop-up, the objects in play are drawn live in their boxes instead, but
+  // those that stand still.
+  void holdStillUnder(int group, bool playGoesOn = false);
+  void moveAgain();
+  void stillChanged() { still_.changed(); }
+
   // Visits every object in play: the added ones, then the pooled ones.
   void forEachObject(const std::function<void(GameObject&)>& visit) const;
 
@@ -66,9 +75,14 @@ class State : public Owner {
   friend class PoolBase;
 
   void place(GameObject& object);
+  // Puts every layer in `view_`, or in `still_` under `stillUnder_`.
+  void arrangeLayers();
 
   Sprite view_;
   std::map<int, Sprite> layers_;
+  Sprite still_;  // First in the view while layers are held still.
+  std::optional<int> stillUnder_;
+  bool playGoesOn_ = false;
   std::unique_ptr<Physics> physics_;  // Before the objects, whose bodies are in it.
   ObjectList objects_;
   std::vector<PoolBase*> pools_;

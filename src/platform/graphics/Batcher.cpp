@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include "platform/graphics/QuadShader.h"
+#include "platform/graphics/RenderTarget.h"
 
 namespace platform {
 namespace {
@@ -123,7 +124,9 @@ float unit(std::uint8_t channel) { return static_cast<float>(channel) / 255; }
 
 }  // namespace
 
-Batcher::Batcher() : shader_(std::make_unique<QuadShader>()) {}
+Batcher::Batcher() : shader_(std::make_shared<QuadShader>()) {}
+
+Batcher::Batcher(const std::shared_ptr<QuadShader>& programs) : shader_(programs) {}
 
 Batcher::~Batcher() = default;
 
@@ -295,7 +298,8 @@ void Batcher::darken(float shade, const DrawState& veil, const QuadVertices& qua
 void Batcher::end() {
   glViewport(0, 0, width_, height_);
   if (background_) {
-    glClearColor(unit(background_->red), unit(background_->green), unit(background_->blue), 1);
+    glClearColor(unit(background_->red), unit(background_->green), unit(background_->blue),
+                 unit(background_->alpha));
     glClear(GL_COLOR_BUFFER_BIT);
   }
   shader_->use(width_, height_);
@@ -306,6 +310,11 @@ void Batcher::end() {
     before = &batch.state;
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void Batcher::end(const RenderTarget& target) {
+  const RenderTarget::Drawing into(target);
+  end();
 }
 
 // Each call into GL costs a page more than it costs a native program, so what the batches share is set once a

@@ -13,6 +13,7 @@
 namespace platform {
 
 class QuadShader;
+class RenderTarget;
 
 struct Vertex {
   float x, y;  // Window pixels from the top left.
@@ -53,8 +54,13 @@ struct DrawState {
 class Batcher {
  public:
   Batcher();
+  // One that shares the GL programs of another, for pictures drawn apart from its frames.
+  explicit Batcher(const std::shared_ptr<QuadShader>& programs);
   ~Batcher();
 
+  [[nodiscard]] const std::shared_ptr<QuadShader>& programs() const { return shader_; }
+
+  // The background is premultiplied: a picture made to be laid over others starts clear.
   void begin(int width, int height, Rgba background);
   // The state's texture must live until `end`.
   void add(const DrawState& state, const QuadVertices& quad);
@@ -64,6 +70,10 @@ class Batcher {
   // and what lies under them is left as it is; where that cannot be cut out, the quad is drawn whole.
   void darken(float shade, const DrawState& veil, const QuadVertices& quad);
   void end();
+  // Draws the quads into the target, of the size given to `begin`, rather than into the window.
+  void end(const RenderTarget& target);
+  // Nothing has been added since `begin`.
+  [[nodiscard]] bool blank() const { return batchCount_ == 0; }
 
   // Of the last frame.
   [[nodiscard]] int drawCalls() const { return static_cast<int>(batchCount_); }
@@ -82,7 +92,7 @@ class Batcher {
   // Sets only what differs from `before`, the state of the batch drawn just before, if any.
   void apply(const DrawState& state, const DrawState* before) const;
 
-  std::unique_ptr<QuadShader> shader_;
+  std::shared_ptr<QuadShader> shader_;
   int width_ = 0;
   int height_ = 0;
   std::optional<Rgba> background_;  // Empty once a quad has covered the window.

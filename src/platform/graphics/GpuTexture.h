@@ -30,6 +30,8 @@ class GpuTexture {
   [[nodiscard]] int height() const { return height_; }
 
  private:
+  friend class RenderTarget;
+
   GpuTexture(int width, int height, const void* pixels);
 
   unsigned id_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "platform/sdl/Window.h"
 
 namespace engine {
@@ -169,6 +170,136 @@ TEST_F(Drawing, AVeilOverAddedLightsLooksAsItWouldDrawn) {
       }
     }
     EXPECT_LE(worst, 2) << (turned ? "turned" : "upright");
+  }
+}
+
+// The largest difference of a channel between two pictures of the same size, left of column `right`.
+int worstDifference(const platform::Bitmap& a, const platform::Bitmap& b, int right) {
+  int worst = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < right; ++x) {
+      const platform::Rgba one = a.at(x, y), other = b.at(x, y);
+      worst = std::max({worst, std::abs(one.red - other.red), std::abs(one.green - other.green),
+                        std::abs(one.blue - other.blue)});
+    }
+  }
+  return worst;
+}
+
+// A level in small: an opaque ground, then blended, added, faded, greyed and turned pictures at fractional
+// places, text among them, and a moving square that another covers in part.
+struct StillLevel {
+  explicit StillLevel(Stage& stage, const TextureAtlas& atlas) {
+    stage.addChild(level);
+    level.add<Quad>(320, 200, 0x305070).blendMode = BlendMode::none;
+    Random random(5);
+    for (int index = 0; index < 30; ++index) {
+      auto& image = level.add<Image>(atlas.getTexture(index % 3 ? "white" : "glass"));
+      image.setPosition(random.below(300) + 0.25 * random.below(4), random.below(180) + 0.5);
+      image.setScale(1 + random.below(12));
+      image.color = random.below(WHITE);
+      image.alpha = 0.4 + 0.1 * random.below(7);
+      if (index % 5 == 0) image.blendMode = BlendMode::add;
+      if (index % 7 == 0) image.filter.saturation = -0.6;
+      if (index % 9 == 0) image.rotation = 0.4;
+    }
+    level.add<TextField>(120, 30, "Level 9", TextFormat{.font = "title", .size = 20}).setPosition(100, 60);
+    flame = &level.add<Quad>(20, 30, 0xFFA020);
+    flame->setPosition(40.5, 120);
+    flame->movesWhileStill = true;
+    level.add<Quad>(40, 10, 0x20FF20).setPosition(30, 130);  // Over the flame.
+  }
+
+  Sprite level;
+  Quad* flame = nullptr;
+};
+
+TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
+  addBakedFonts(stage.fonts);
+  stage.color = 0x404040;
+  StillLevel still(stage, atlas);
+  // Live, with what moves in two more places.
+  std::vector<platform::Bitmap> live;
+  for (const double x : {40.5, 60.25, 80.0}) {
+    still.flame->x = x;
+    render();
+    live.push_back(picture);
+  }
+
+  still.level.holdStill();
+  for (int index = 0; index < 3; ++index) {
+    still.flame->x = std::array{40.5, 60.25, 80.0}.at(index);
+    render();
+    EXPECT_TRUE(picture.pixels == live[index].pixels) << "the flame at " << still.flame->x;
+  }
+  EXPECT_EQ(renderer.picturesMade(), 1);
+
+  // A change that the sprite is not told of stays out of its picture.
+  dynamic_cast<Quad&>(still.level.getChildAt(0)).color = 0x703050;
+  render();
+  EXPECT_EQ(pixel(1, 1), 0x305070);
+  still.level.changed();
+  render();
+  EXPECT_EQ(pixel(1, 1), 0x703050);
+  EXPECT_EQ(renderer.picturesMade(), 2);
+
+  // Moving again, it lets its picture go.
+  still.level.holdStill(false);
+  render();
+  EXPECT_EQ(renderer.keptPictures(), 0);
+}
+
+TEST_F(Drawing, AKeptPictureIsMadeAgainForANewWindowSizeDensityOrPlace) {
+  addBakedFonts(stage.fonts);
+  StillLevel still(stage, atlas);
+  still.level.holdStill();
+  const struct {
+    int width, height;
+    double unitsAcross;  // Of the stage, shown across the window.
+    double levelX;
+  } FRAMES[] = {{320, 200, 320, 0}, {240, 160, 240, 0}, {240, 160, 160, 0}, {240, 160, 160, 3.5}};
+  for (const auto& [width, height, unitsAcross, levelX] : FRAMES) {
+    stage.setViewport(width, height, {0, 0, unitsAcross, unitsAcross * height / width});
+    still.level.x = levelX;
+    const int made = renderer.picturesMade();
+    render();
+    const platform::Bitmap kept = picture;
+    EXPECT_EQ(renderer.picturesMade(), made + 1) << width << " by " << height << ", " << unitsAcross;
+    still.level.holdStill(false);
+    render();
+    still.level.holdStill();
+    EXPECT_EQ(kept.width, width);
+    EXPECT_TRUE(kept.pixels == picture.pixels) << width << " by " << height << ", " << unitsAcross;
+  }
+}
+
+// A pop-up's backdrop darkens the picture as it darkened the sprite. A sprite that is not the first drawn is
+// drawn live: its picture would hide what lies under it.
+TEST_F(Drawing, AKeptPictureIsDarkenedByAVeilAndOnlyTheFirstThingDrawnIsKept) {
+  for (const bool underIt : {false, true}) {
+    const auto frame = [&](bool held, double veilWidth) {
+      Stage scene(320, 200);
+      addBakedFonts(scene.fonts);
+      if (underIt) scene.add<Quad>(320, 200, 0xA08060).blendMode = BlendMode::none;
+      StillLevel still(scene, atlas);
+      if (underIt) dynamic_cast<Quad&>(still.level.getChildAt(0)).alpha = 0.5;
+      still.level.holdStill(held);
+      auto& veil = scene.add<Quad>(veilWidth, 200, BLACK);
+      veil.alpha = 0.7;
+      scene.add<Quad>(30, 30, GREEN).setPosition(200, 100);
+      scene.render(renderer);
+      scene.render(renderer);
+      EXPECT_EQ(renderer.keptPictures(), held && !underIt ? 1 : 0);
+      return renderer.readPixels();
+    };
+    if (underIt) {
+      EXPECT_TRUE(frame(true, 320).pixels == frame(false, 320).pixels);
+      continue;
+    }
+    // Drawn as any quad, a column short of the window, the veil is the measure.
+    const platform::Bitmap veiled = frame(false, 319);
+    EXPECT_LE(worstDifference(frame(true, 320), veiled, 319), 1);
+    EXPECT_LE(worstDifference(frame(true, 319), veiled, 320), 1);
   }
 }
 

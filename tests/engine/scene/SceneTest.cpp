@@ -89,5 +89,33 @@ TEST(Scene, LayersStackByNumberAndTheZoomedCameraCentresItsFocus) {
   EXPECT_EQ(hud.view.localToGlobal({}), (Vec2{240, 0}));
 }
 
+TEST(Scene, LayersHeldStillKeepTheirOrderAndPlaceAndANewOneJoinsThemByNumber) {
+  Screen screen;
+  for (const int group : {1, 3, 5}) screen.add<GameObject>("", group).setPosition({10.0 * group, 5});
+  screen.updateViews();
+  const auto places = [&] {
+    std::vector<Vec2> found;
+    for (const int group : {1, 3, 5}) found.push_back(screen.layer(group).getChildAt(0).localToGlobal({}));
+    return found;
+  };
+  const std::vector<Vec2> before = places();
+
+  screen.holdStillUnder(4);
+  Sprite& still = dynamic_cast<Sprite&>(screen.view().getChildAt(0));
+  EXPECT_TRUE(still.heldStill());
+  EXPECT_THAT(still.children(), ElementsAre(&screen.layer(1), &screen.layer(3)));
+  EXPECT_THAT(screen.view().children(), ElementsAre(&still, &screen.layer(5)));
+  EXPECT_EQ(places(), before);
+  screen.layer(2);
+  screen.layer(7);
+  EXPECT_THAT(still.children(), ElementsAre(&screen.layer(1), &screen.layer(2), &screen.layer(3)));
+
+  screen.moveAgain();
+  EXPECT_THAT(screen.view().children(), ElementsAre(&screen.layer(1), &screen.layer(2), &screen.layer(3),
+                                                    &screen.layer(5), &screen.layer(7)));
+  EXPECT_FALSE(still.heldStill());
+  EXPECT_EQ(places(), before);
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Batcher.h"
 #include "platform/graphics/GpuTexture.h"
+#include "platform/graphics/RenderTarget.h"
 #include "platform/sdl/Window.h"
 
 namespace platform {
@@ -61,6 +62,39 @@ TEST_F(Batches, EachBatchIsDrawnWithItsOwnClipBlendAndFilterWhateverCameBefore) 
   EXPECT_EQ(second.at(3, 7), second.at(3, 5));
   EXPECT_GT(second.at(3, 7).red, 0);
   EXPECT_EQ(second.at(7, 0), WHITE);
+}
+
+// A picture made in a target and drawn unblended over the window, pixel for pixel, is what the quads would
+// have drawn there; made clear and laid over the window, it shows what lies under its clear parts.
+TEST_F(Batches, QuadsDrawnIntoATargetShowAsTheyWouldInTheWindow) {
+  const auto frame = [&](Rgba background) {
+    batcher.begin(SIDE, SIDE, background);
+    add({.texture = &halves, .blend = Blend::none}, 0, 0, SIDE, 5);
+    add({.texture = &white, .blend = Blend::normal}, 1.5, 1, 7, 7, {90, 0, 40, 160});
+    add({.texture = &green, .blend = Blend::add}, 3, 2.25, 6, 8, {0, 70, 0, 70});
+  };
+  const auto showTarget = [&](const RenderTarget& target, Blend blend) {
+    batcher.begin(SIDE, SIDE, {0, 0, 255, 255});
+    const auto corner = [](float x, float y) { return Vertex{x, y, x / SIDE, 1 - y / SIDE, WHITE}; };
+    batcher.add({.texture = &target.texture(), .sampling = Sampling::nearest, .blend = blend},
+                {corner(0, 0), corner(SIDE, 0), corner(0, SIDE), corner(SIDE, SIDE)});
+    return draw();
+  };
+  frame({40, 30, 20, 255});
+  const Bitmap direct = draw();
+
+  const RenderTarget target(SIDE, SIDE);
+  frame({40, 30, 20, 255});
+  batcher.end(target);
+  EXPECT_TRUE(showTarget(target, Blend::none).pixels == direct.pixels);
+
+  frame({0, 0, 0, 0});
+  batcher.end(target);
+  const Bitmap laid = showTarget(target, Blend::normal);
+  EXPECT_TRUE(std::equal(laid.pixels.begin(), laid.pixels.begin() + 5 * SIDE, direct.pixels.begin()))
+      << "over the opaque halves";
+  EXPECT_EQ(laid.at(0, 7), (Rgba{0, 0, 255, 255})) << "the clear corner";
+  EXPECT_GT(laid.at(2, 6).blue, 100) << "the window's blue under the blended part";
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ void TouchControls::Hint::build(Sprite& parent, std::string_view control, std::s
     picture->alignPivot(HAlign::left, picture == &icon ? VAlign::center : VAlign::bottom);
     parent.addChild(*picture);
   }
+  // The highlight fades on the global clock, which runs on under a pop-up.
+  on.movesWhileStill = icon.movesWhileStill = true;
 }
 
 // Smaller controls are narrower, but no lower.

@@ -101,6 +101,7 @@ void PopUpPAUSE::swapLayout() {
   playSound("button_click2");
   settings().controlSelected = otherLayout();
   level_.hud->reubicateControls();
+  level_.stillChanged();
 }
 
 void PopUpPAUSE::nextControlSize() {
@@ -108,6 +109,7 @@ void PopUpPAUSE::nextControlSize() {
   settings().controlScale =
       (settings().controlScale + 1) % static_cast<int>(Constants::CONTROL_SCALE_ARRAY.size());
   level_.hud->resizeControls();
+  level_.stillChanged();
 }
 
 // The click comes after the change, so turning the sound off is silent.

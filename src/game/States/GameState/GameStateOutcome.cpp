@@ -84,12 +84,15 @@ bool GameState::offersSecondChance() const {
 void GameState::showPopUpSecondChance() {
   paralyze();
   gamePaused = true;
+  // Play stands still under the offer, as in a pause.
+  holdStillUnder(Constants::POPUP_Z);
   popUpSecondChance->show();
 }
 
 void GameState::closeSecondChance() {
   state = LevelState::normal;
   gamePaused = false;
+  moveAgain();
   unparalyze();
   popUpEndAdded = false;
   hud->touchable = true;
@@ -156,6 +159,8 @@ void GameState::showEndPopUp() {
   stopAllShakes();
   popUpEndAdded = true;
   hud->touchable = false;
+  // Play goes on under the end: what is in it is drawn live over a picture of the rest.
+  holdStillUnder(Constants::POPUP_Z, true);
   popUpEnd->show();
 }
 

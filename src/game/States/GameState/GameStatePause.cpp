@@ -27,6 +27,8 @@ void GameState::pause(Seconds appearTime, int player) {
   gamePaused = true;
   resetShakeTarget();
   applyHold();
+  // Nothing under the pause moves, so the level is drawn from a picture of it until play resumes.
+  holdStillUnder(Constants::POPUP_Z);
   popUpPause->show(appearTime, player);
 }
 
@@ -36,6 +38,7 @@ void GameState::unpause() {
   sounds().resumeAll();
   sounds().setMasterVolume(1);
   gamePaused = false;
+  moveAgain();
   popUpPause->hide();
   applyHold();
 }

@@ -141,12 +141,20 @@ void GameState::createOverlays() {
   Sprite& chatHolder = layer(CHAT_Z).add<Sprite>();
   chatHolder.setPosition(Main::SCREEN_CENTER.x, CHAT_Y);
   chatText = &chatHolder.add<PopUpCHAT>(*this);
+  // A dialogue may still come and go when the level has ended under its card.
+  chatText->movesWhileStill = true;
 
   popUpSecondChance = &layer(POPUP_Z).add<PopUpSECONDCHANCE>(*this);
   popUpPause = &layer(POPUP_Z).add<PopUpPAUSE>(*this);
   popUpEnd = &layer(POPUP_Z).add<PopUpEND>(*this);
 
   hud->init(cantPlayers, startingHealth_, arena.showData, bg->width(), bg->height());
+  // The flashes and glitches fade on their own clocks, also when the level has ended under its card; faded
+  // out, they are not drawn at all.
+  for (DisplayObject* flash : std::initializer_list<DisplayObject*>{bombFlash_, freezeGlitch_, errorGlitchs_,
+                                                                    whiteFlash, startFlash_}) {
+    flash->movesWhileStill = true;
+  }
 }
 
 void GameState::createBorders() {
