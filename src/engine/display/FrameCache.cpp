@@ -90,6 +90,8 @@ void FrameCache::makeSparePage() {
   if (sparePage_ || textureBytes_ + pageBytes_ > textureBudget()) return;
   sparePage_ = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
   textureBytes_ += pageBytes_;
+  // A browser clears a texture when it is first written, not when it is made: a pixel has that done now.
+  sparePage_->write(0, 0, platform::Bitmap(1, 1));
 }
 
 double FrameCache::wantedDensity() const { return pixelsPerUnit_ * LARGEST_ZOOM; }

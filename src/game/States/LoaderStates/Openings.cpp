@@ -7,6 +7,7 @@
 #include "game/Main.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/AssetSets.h"
+#include "platform/Threads.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,10 @@ void prepareFirstFrames(std::initializer_list<std::string_view> prefixes) {
   Main::getInstance().prepare(pictures);
 }
 
+// Where frames are decoded ahead only in the time that frames leave, as in a page, a loading screen's wait
+// holds no more than the opening: what was still on its way would be stored in the first frames of play.
+bool preparesBeyondTheOpening() { return platform::hasWorkerThreads(); }
+
 }  // namespace
 
 void prepareMenuOpening() {
@@ -37,13 +42,13 @@ void prepareLevelOpening(bool backgrounds) {
   prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
                       "dash_", "tobrino_"});
   if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3", "bgEnd"});
-  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble",
-                      "notice_achievement", "bg_popup_end", "star_", "btn_level_select", "btn_play",
-                      "btn_replay"});
+  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble", "bg_popup_end",
+                      "star_", "btn_level_select", "btn_play", "btn_replay"});
   Main::getInstance().preparePage();
 }
 
 void prepareWorldPictures(World world) {
+  if (!preparesBeyondTheOpening()) return;
   const AssetManager& assets = GameData::getInstance().assets;
   std::vector<Texture> pictures;
   for (const std::filesystem::path& file : gameSet(world)) {
@@ -61,6 +66,7 @@ void prepareWorldPictures(World world) {
 }
 
 void prepareSurvivalBackgrounds() {
+  if (!preparesBeyondTheOpening()) return;
   const AssetManager& assets = GameData::getInstance().assets;
   std::vector<Texture> pictures;
   for (const std::string& name : SurvivalGameState::backgrounds()) {
@@ -70,6 +76,7 @@ void prepareSurvivalBackgrounds() {
 }
 
 void preparePlayPictures() {
+  if (!preparesBeyondTheOpening()) return;
   prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "fx_", "damage_fx", "shield_",
                       "fruit_", "coin_anim", "text_", "compliment"});
 }

@@ -1,6 +1,8 @@
 // The pictures with which screens open. A loading screen has them prepared while it waits, so that the first
 // frames of the screen that follows draw at the pace of the others. What is asked first is ready first, and
-// what lies beyond the first page of the frame cache is left to be decoded as it is drawn.
+// what lies beyond the first page of the frame cache is left to be decoded as it is drawn. Where frames are
+// decoded on no thread of their own, as in a page, the world's pictures, Survival's backgrounds and what
+// comes on in play are left too: they would not be ready before play.
 #pragma once
 
 #include "game/Words.h"
@@ -10,7 +12,7 @@ namespace game {
 // The main menu's cover, from the menu's atlases.
 void prepareMenuOpening();
 // The first frames of a level's HUD and controls, of the hero's clips, of the backgrounds that levels open
-// on, of its signs, chat and notices and of its end pop-up: its largest pictures, and those of its first
+// on, of its signs and chat and of its end pop-up: its largest pictures, and those of its first
 // frame and of its end. Survival's many backgrounds are left to prepareSurvivalBackgrounds(). The frame
 // cache's next page is made too, which a level's clips fill as it plays.
 void prepareLevelOpening(bool backgrounds);
