@@ -60,6 +60,10 @@ void Engine::prepare(const std::vector<Texture>& pictures) {
   for (const Texture& picture : pictures) renderer_->frames().prepare(picture);
 }
 
+void Engine::preparePage() {
+  if (renderer_) renderer_->frames().makeSparePage();
+}
+
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
   if (renderer_) renderer_->frames().decodeUntil(deadline);
 }

@@ -67,6 +67,9 @@ class Engine : public Owner, public Current<Engine> {
   // Pictures that a screen about to open will show: their frames are decoded and stored while the current
   // one waits, so that the new one's first frames cost no more than others. Nothing where nothing is drawn.
   void prepare(const std::vector<Texture>& pictures);
+  // For a screen that will show more pictures than the first page of the frame cache holds: the next page is
+  // made while the current one waits, since making it costs as much as several frames.
+  void preparePage();
   // The time until `deadline` is free: where frames are decoded in slices, they are decoded in it.
   void idle(std::chrono::steady_clock::time_point deadline);
 

@@ -83,10 +83,13 @@ void FrameCache::prepare(const Texture& texture) {
 }
 
 void FrameCache::makePage() {
-  if (pages_.empty() && !sparePage_) {
-    sparePage_ = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
-    textureBytes_ += pageBytes_;
-  }
+  if (pages_.empty()) makeSparePage();
+}
+
+void FrameCache::makeSparePage() {
+  if (sparePage_ || textureBytes_ + pageBytes_ > textureBudget()) return;
+  sparePage_ = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
+  textureBytes_ += pageBytes_;
 }
 
 double FrameCache::wantedDensity() const { return pixelsPerUnit_ * LARGEST_ZOOM; }
@@ -135,7 +138,7 @@ std::optional<FrameCache::Stored> FrameCache::store(Sheet& sheet, const Texture&
   reduced_ = reduced_ || width < frame.width;
   stored.source = Rect{static_cast<double>(place.x + gutter), static_cast<double>(place.y + gutter),
                        static_cast<double>(width), static_cast<double>(height)};
-  stored.pieces = piecesOf(pixels, gutter);
+  stored.pieces = prepared.pieces;
   const double area = static_cast<double>(width + 2 * FRAME_GUTTER) * (height + 2 * FRAME_GUTTER);
   sheet.area += area;
   usedArea_ += area;

@@ -46,6 +46,9 @@ class FrameCache {
   void prepare(const Texture& texture);
   // Makes the page that the first frame stored will take, which costs as much as several frames to draw.
   void makePage();
+  // Makes, while a screen waits, the page that frames drawn later will take once the last one is full, where
+  // the budget has room for it. Frames decoded ahead leave it to those that are drawn.
+  void makeSparePage();
 
   // Not in the middle of a frame. `pixelsPerUnit` is the stage's scale on the window: frames finer than it
   // can show are stored smaller.

@@ -69,8 +69,12 @@ PreparedFrame prepareFrame(const Texture& texture, double wantedDensity, int pag
                                std::max(1, static_cast<int>(std::ceil(frame.height * scale))));
   }
   // Clamped to its edges, a texture of its own needs no gutter.
-  if (std::max(pixels.width, pixels.height) + 2 * GUTTER > pageSize) return {std::move(pixels), false};
-  return {withGutter(pixels, reachedSides(texture.clip(), frame)), true};
+  PreparedFrame prepared;
+  prepared.framed = std::max(pixels.width, pixels.height) + 2 * GUTTER <= pageSize;
+  prepared.pixels =
+      prepared.framed ? withGutter(pixels, reachedSides(texture.clip(), frame)) : std::move(pixels);
+  prepared.pieces = piecesOf(prepared.pixels, prepared.framed ? GUTTER : 0);
+  return prepared;
 }
 
 FrameDecoder::FrameDecoder(bool onThread) : onThread_(onThread) {}
@@ -144,8 +148,9 @@ std::size_t FrameDecoder::readyBytes() const {
 }
 
 void FrameDecoder::decodeNext(std::unique_lock<std::mutex>& lock) {
-  const Request request = asked_.front();
-  asked_.pop_front();
+  const auto chosen = next();
+  const Request request = *chosen;
+  asked_.erase(chosen);
   const std::shared_ptr<const AtlasSheet> sheet = request.sheet.lock();
   if (!sheet) return;
   lock.unlock();

@@ -3,6 +3,7 @@
 // them, and otherwise in the slices of time that it is given between frames.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <compare>
 #include <condition_variable>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/assets/Texture.h"
+#include "engine/display/FramePieces.h"
 #include "platform/Threads.h"
 
 namespace engine {
@@ -23,10 +25,11 @@ namespace engine {
 // A rim around each frame on a page, so that filtering at its edge never reads a neighbour.
 inline constexpr int FRAME_GUTTER = 1;
 
-// A frame's pixels as they go onto a page.
+// A frame's pixels as they go onto a page, and the pieces in which it is drawn large.
 struct PreparedFrame {
   platform::Bitmap pixels;
   bool framed = false;  // Whether the pixels have a gutter round them.
+  std::vector<FramePiece> pieces;
 };
 
 // What a frame's stored pixels come of. Equal frames share their bytes in the pack even where they lie
@@ -42,7 +45,8 @@ struct FrameLook {
 [[nodiscard]] FrameLook lookOf(const Texture& texture);
 
 // How a frame that is not blank is stored: brought down to `wantedDensity` (none: as baked), and framed with
-// a gutter unless it is larger than a page of `pageSize`. Throws AssetError.
+// a gutter unless it is larger than a page of `pageSize`; its pieces are found here too, on the decoder's
+// thread for a frame decoded ahead. Throws AssetError.
 [[nodiscard]] PreparedFrame prepareFrame(const Texture& texture, double wantedDensity, int pageSize);
 
 class FrameDecoder {
@@ -87,8 +91,14 @@ class FrameDecoder {
     std::size_t bytes;  // At most, when decoded.
   };
 
+  // Of the frames asked, the one nearest the start of its clip, and of those the first asked: an animation
+  // that has just begun needs its next frames before another needs its far ones. Something must be asked.
+  [[nodiscard]] std::deque<Request>::const_iterator next() const {
+    return std::min_element(asked_.begin(), asked_.end(),
+                            [](const Request& one, const Request& other) { return one.frame < other.frame; });
+  }
   [[nodiscard]] bool mayDecode() const {
-    return !asked_.empty() && (ready_.empty() || readyBytes_ + asked_.front().bytes <= room_);
+    return !asked_.empty() && (ready_.empty() || readyBytes_ + next()->bytes <= room_);
   }
   // Called locked, with something asked. It unlocks while it decodes.
   void decodeNext(std::unique_lock<std::mutex>& lock);

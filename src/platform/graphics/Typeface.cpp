@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -103,12 +104,39 @@ bool isDeepInside(const Bitmap& bitmap, int x, int y) {
                    bitmap.at(x, y + 1).alpha}) == 255;
 }
 
-void stampDisc(Bitmap& bitmap, int centerX, int centerY, int reach, double radius) {
+// The distance from the middle of a square of 2 * reach + 1 pixels a side to each of its pixels, row by row:
+// a large outlined glyph stamps its disc thousands of times, and measures them once.
+class Distances {
+ public:
+  explicit Distances(int reach) : reach_(reach), side_(2 * reach + 1), distances_(side_ * side_) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) distances_[index(dx, dy)] = std::sqrt(dx * dx + dy * dy);
+    }
+  }
+
+  [[nodiscard]] double at(int dx, int dy) const { return distances_[index(dx, dy)]; }
+
+ private:
+  [[nodiscard]] std::size_t index(int dx, int dy) const {
+    return static_cast<std::size_t>((dy + reach_) * side_ + dx + reach_);
+  }
+
+  int reach_;
+  int side_;
+  std::vector<double> distances_;
+};
+
+// Beyond `radius` the disc leaves the pixels as they are, so that is where each row stops.
+void stampDisc(Bitmap& bitmap, int centerX, int centerY, int reach, double radius,
+               const Distances& distances) {
   for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
+    const double across = std::sqrt(std::max(radius * radius - dy * dy, 0.0));
+    const int rowReach = std::min(reach, static_cast<int>(across) + 1);
+    for (int dx = -rowReach; dx <= rowReach; ++dx) {
       Rgba& pixel = bitmap.at(centerX + dx, centerY + dy);
-      if (pixel.alpha == 255) continue;
-      const double coverage = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+      const double distance = distances.at(dx, dy);
+      if (pixel.alpha == 255 || distance >= radius) continue;
+      const double coverage = std::clamp(radius - distance, 0.0, 1.0);
       const auto ink = std::max(pixel.alpha, static_cast<std::uint8_t>(255 * coverage));
       pixel = {ink, ink, ink, ink};
     }
@@ -119,6 +147,7 @@ void stampDisc(Bitmap& bitmap, int centerX, int centerY, int reach, double radiu
 GlyphBitmap grown(const GlyphBitmap& glyph, double radius) {
   const Bitmap& source = glyph.bitmap;
   const int reach = static_cast<int>(std::ceil(radius));
+  const Distances distances(reach);
   GlyphBitmap result{Bitmap(source.width + 2 * reach, source.height + 2 * reach), glyph.left - reach,
                      glyph.top - reach};
   for (int y = 0; y < source.height; ++y) {
@@ -126,7 +155,7 @@ GlyphBitmap grown(const GlyphBitmap& glyph, double radius) {
       const double coverage = source.at(x, y).alpha / 255.0;
       if (coverage > 0)
         stampDisc(result.bitmap, x + reach, y + reach, isDeepInside(source, x, y) ? 0 : reach,
-                  radius + coverage);
+                  radius + coverage, distances);
     }
   }
   return result;

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <fmt/format.h>
@@ -242,27 +243,65 @@ TEST_F(FrameCaching, PagesMostlyOfAtlasesLetGoStartAfresh) {
 
 // Animations far larger than the budget: what is decoded ahead, on a thread or in slices, leaves a page of
 // the budget to the frames that are drawn, which are always stored; beyond it, the cache starts afresh.
+// Where frames are decoded ahead, on the decoder's thread, a large picture's pieces are found there too: they
+// are those that it has when it is decoded as it is drawn.
+TEST(FrameAhead, AFrameDecodedAheadHasThePiecesOfOneDecodedAsItIsDrawn) {
+  constexpr int SIDE = 160;
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  AtlasSheet sheet = AtlasSheet::parse(
+      fmt::format(R"(<TextureAtlas pack="t.pack" bytes="1"><Picture name="disc" width="{0}" height="{0}" )"
+                  R"(density="1"><Frame offset="0" length="1" w="{0}" h="{0}" left="0" top="0"/></Picture>)"
+                  "</TextureAtlas>",
+                  SIDE),
+      "disc.xml");
+  sheet.loadFrame = [](const AtlasFrame& frame) {
+    platform::Bitmap disc(frame.width, frame.height);
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        if (std::hypot(x + 0.5 - SIDE / 2.0, y + 0.5 - SIDE / 2.0) < SIDE * 0.45)
+          disc.at(x, y) = {200, 90, 40, 255};
+      }
+    }
+    return disc;
+  };
+  const TextureAtlas atlas(std::move(sheet));
+  const Texture disc = atlas.getTexture("disc");
+  FrameCache ahead(2 * SIDE);
+  FrameCache drawn(2 * SIDE);
+  ahead.prepare(disc);
+  for (int wait = 0; wait < 2000 && ahead.size() == 0; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ahead.beginFrame(1);
+  }
+  ASSERT_EQ(ahead.size(), 1);
+  const std::vector<FramePiece> piecesAhead = ahead.get(disc).pieces;
+  EXPECT_EQ(ahead.decodedWhenDrawn(), 0);
+  const std::vector<FramePiece> piecesDrawn = drawn.get(disc).pieces;
+  EXPECT_FALSE(piecesDrawn.empty());
+  EXPECT_EQ(piecesAhead, piecesDrawn);
+}
+
+constexpr int RUN_FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
+constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
+constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
+
+// A clip of RUN_FRAMES blank frames.
+TextureAtlas runAtlas() {
+  std::string descriptor = fmt::format(
+      R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
+      RUN_FRAMES);
+  for (int index = 0; index < RUN_FRAMES; ++index) {
+    descriptor += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
+  }
+  AtlasSheet sheet = AtlasSheet::parse(descriptor + "</Clip></TextureAtlas>", "run.xml");
+  sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
+  return TextureAtlas(std::move(sheet));
+}
+
 TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfreshBeyondIt) {
-  constexpr int FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
-  constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
-  constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
-  const std::string descriptor =
-      fmt::format(
-          R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
-          FRAMES) +
-      [] {
-        std::string frames;
-        for (int index = 0; index < FRAMES; ++index) {
-          frames += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
-        }
-        return frames;
-      }() +
-      "</Clip></TextureAtlas>";
   const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
   for (const bool onThread : {true, false}) {
-    AtlasSheet sheet = AtlasSheet::parse(descriptor, "run.xml");
-    sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
-    const TextureAtlas atlas(std::move(sheet));
+    const TextureAtlas atlas = runAtlas();
     FrameCache cache(PAGE, BUDGET, onThread);
     const Texture run = atlas.getTexture("run");
     cache.get(run);
@@ -282,6 +321,49 @@ TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfres
     EXPECT_EQ(cache.pageCount(), 0) << onThread;
     EXPECT_LE(cache.bytes(), BUDGET) << onThread;
   }
+}
+
+// A level's loading screen makes the page that its clips will fill as it plays. Frames decoded ahead still
+// fill the first page, and leave that one to the frames drawn, which take it without a page made in play.
+TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  const TextureAtlas atlas = runAtlas();
+  FrameCache cache(PAGE, BUDGET, false);
+  const Texture run = atlas.getTexture("run");
+  cache.get(run);
+  cache.makeSparePage();
+  cache.makeSparePage();
+  EXPECT_EQ(cache.bytes(), TWO_PAGES);
+  for (int wait = 0; wait < 200; ++wait) {
+    cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+    cache.beginFrame(1);
+  }
+  EXPECT_EQ(cache.size(), 9);
+  EXPECT_EQ(cache.pageCount(), 1);
+
+  for (int frame = 9; frame < 18; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
+  EXPECT_EQ(cache.size(), 18);
+  EXPECT_EQ(cache.pageCount(), 2);
+  EXPECT_EQ(cache.bytes(), TWO_PAGES);
+  // The budget has no room for a third.
+  cache.makeSparePage();
+  EXPECT_EQ(cache.bytes(), TWO_PAGES);
+}
+
+// Frames are decoded nearest their clip's start first: an animation that has just begun needs its next frames
+// before one that began earlier needs its far ones. Of frames as near, the first asked goes first.
+TEST(FrameDecoding, DecodesTheFramesNearestTheirClipsStartFirst) {
+  const TextureAtlas atlas = runAtlas();
+  FrameDecoder decoder(false);
+  const Texture run = atlas.getTexture("run");
+  for (const int frame : {7, 8, 2, 9, 1, 5}) decoder.request(run.withFrame(frame), 0, PAGE);
+  decoder.setRoom(1);  // One at a time.
+  std::vector<int> order;
+  for (int frame = 0; frame < 6; ++frame) {
+    decoder.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10));
+    for (const FrameDecoder::Ready& ready : decoder.take(6)) order.push_back(ready.frame);
+  }
+  EXPECT_THAT(order, testing::ElementsAre(1, 2, 5, 7, 8, 9));
 }
 
 // Without a thread of its own, the decoder works only in the time that it is given, and within its room.

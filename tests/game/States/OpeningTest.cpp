@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
+#include "drive/Trial.h"
 #include "engine/display/Renderer.h"
+#include "game/General/GameData.h"
 #include "game/Main.h"
+#include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/Loaders.h"
 #include "game/States/QuickStart.h"
 
@@ -39,6 +42,39 @@ TEST(Openings, TheMenuAndALevelOpenWithTheirPicturesDecodedAhead) {
   QuickStart::startUp();
   Main::open<LoaderGameState>(World::DonkeyKong, 10);
   EXPECT_EQ(decodedInFirstFrameOf(session, "Level_010"), 0);
+}
+
+// The boss, which comes down well into the fight, is among the large pictures of its world's own sheet; the
+// cells come on in the first waves.
+TEST(Openings, ALevelHasTheLargePicturesOfItsWorldAndItsCellsDecodedAhead) {
+  drive::Session session;
+  QuickStart::startUp();
+  Main::open<LoaderGameState>(World::Boss, 1);
+  decodedInFirstFrameOf(session, "Level_001");
+  engine::FrameCache& frames = session.app().render().frames();
+  const int before = frames.decodedWhenDrawn();
+  for (const char* name : {"clono_giant_body", "clono_compuerta_open", "win_slide", "bar_enemy",
+                           "cel_mayor_idle_0", "clono_x_idle"}) {
+    frames.get(GameData::getInstance().assets.getTexture(name));
+  }
+  EXPECT_EQ(frames.decodedWhenDrawn(), before);
+  session.machine.endFrame();
+}
+
+// Survival's background jumps, in each glitch, among those of every world reached: as many as the first page
+// holds beside the opening's pictures, more than half of them, are decoded ahead.
+TEST(Openings, SurvivalHasTheBackgroundsAmongWhichItJumpsDecodedAhead) {
+  drive::Session session;
+  drive::reachLevel(session, World::Survival, 0, Difficulty::normal);
+  Main::open<LoaderSurvivalGameState>();
+  decodedInFirstFrameOf(session, "SurvivalGameState");
+  engine::FrameCache& frames = session.app().render().frames();
+  const int before = frames.decodedWhenDrawn();
+  const std::vector<std::string> backgrounds = SurvivalGameState::backgrounds();
+  ASSERT_GE(backgrounds.size(), 2U);
+  for (const std::string& name : backgrounds) frames.get(GameData::getInstance().assets.getTexture(name));
+  EXPECT_LT(frames.decodedWhenDrawn() - before, static_cast<int>(backgrounds.size()) / 2);
+  session.machine.endFrame();
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ std::string backgroundName(int number) { return fmt::format("bg_survival_{}", nu
 
 }  // namespace
 
+std::vector<std::string> SurvivalGameState::backgrounds() {
+  std::vector<std::string> names;
+  for (int number = 0; number < backgroundsReached(); ++number) names.push_back(backgroundName(number));
+  return names;
+}
+
 SurvivalGameState::SurvivalGameState(bool coop)
     : GameState(World::Survival, coop ? 2 : 1, {.cantCels = 100}),
       bgTournamentCant_(backgroundsReached()),

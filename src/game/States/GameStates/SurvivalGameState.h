@@ -11,6 +11,9 @@ class SurvivalGameState final : public GameState {
  public:
   explicit SurvivalGameState(bool coop);
 
+  // The pictures among which the background jumps: those of the worlds that the player has reached.
+  [[nodiscard]] static std::vector<std::string> backgrounds();
+
   void initialize() override;
   void update(Seconds timeDelta) override;
   void createPowerUp(Vec2 at, Drop id) override;

@@ -35,14 +35,14 @@ AssetSet menuSet() { return {track(MENU_TRACK), atlas("menu"), atlas("powerups")
 AssetSet comicSet() { return {track(trackOf(World::Electronic)), atlas("slides")}; }
 
 AssetSet gameSet(World world, int players) {
-  constexpr std::string_view WORLDS = "world_specific";
   AssetSet set{track(trackOf(world)),
                atlas("game"),
                atlas("game2"),
                atlas("game3"),
                atlas("tobrino", toText(GameData::getInstance().currentPyjama.get())),
-               atlas(toText(world), WORLDS)};
-  if (const auto second = secondSheetOf(world)) set.push_back(atlas(fmt::format("{}2", *second), WORLDS));
+               atlas(toText(world), WORLD_SHEETS)};
+  if (const auto second = secondSheetOf(world))
+    set.push_back(atlas(fmt::format("{}2", *second), WORLD_SHEETS));
   if (players > 1) set.push_back(atlas("dede"));
   return set;
 }

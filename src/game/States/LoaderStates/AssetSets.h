@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "game/Words.h"
@@ -10,6 +11,9 @@ namespace game {
 
 // Files and folders, in the order in which they are loaded.
 using AssetSet = std::vector<std::filesystem::path>;
+
+// The folder of the sheets that belong to one world or two.
+inline constexpr std::string_view WORLD_SHEETS = "world_specific";
 
 std::filesystem::path fontsFolder();
 std::filesystem::path audioFolder();

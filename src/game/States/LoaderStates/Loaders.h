@@ -52,7 +52,11 @@ class LoaderGameState final : public LoaderState {
   void addThings() override;
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(worldToGo); }
   void goToState() override;
-  void prepareOpening() override { prepareLevelOpening(true); }
+  void prepareOpening() override {
+    prepareLevelOpening(true);
+    prepareWorldPictures(worldToGo);
+    preparePlayPictures();
+  }
 };
 
 class LoaderSlidesState final : public LoaderState {
@@ -68,7 +72,11 @@ class LoaderSurvivalGameState final : public LoaderState {
  private:
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(World::Survival, coop_ ? 2 : 1); }
   void goToState() override { openScreen(ScreenId::SurvivalGameState, {.coop = coop_}); }
-  void prepareOpening() override { prepareLevelOpening(false); }
+  void prepareOpening() override {
+    prepareLevelOpening(false);
+    prepareSurvivalBackgrounds();
+    preparePlayPictures();
+  }
 
   bool coop_;
 };

@@ -5,9 +5,14 @@
 
 #include "game/General/GameData.h"
 #include "game/Main.h"
+#include "game/States/GameStates/SurvivalGameState.h"
+#include "game/States/LoaderStates/AssetSets.h"
 
 namespace game {
 namespace {
+
+// A frame of at least this many pixels in its pack is large: decoding it takes about a millisecond, or more.
+constexpr int LARGE_PIXELS = 100 * 100;
 
 // The first frame of each picture or clip of the loaded atlases whose name starts with one of `prefixes`, in
 // that order: what is asked first is ready first, and what lies beyond the frame cache's room is left.
@@ -31,9 +36,42 @@ void prepareMenuOpening() {
 void prepareLevelOpening(bool backgrounds) {
   prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
                       "dash_", "tobrino_"});
-  if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3"});
-  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_popup_end", "star_",
-                      "btn_level_select", "btn_play", "btn_replay"});
+  if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3", "bgEnd"});
+  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble",
+                      "notice_achievement", "bg_popup_end", "star_", "btn_level_select", "btn_play",
+                      "btn_replay"});
+  Main::getInstance().preparePage();
+}
+
+void prepareWorldPictures(World world) {
+  const AssetManager& assets = GameData::getInstance().assets;
+  std::vector<Texture> pictures;
+  for (const std::filesystem::path& file : gameSet(world)) {
+    if (file.parent_path().filename() != WORLD_SHEETS || !assets.hasTextureAtlas(file.stem().string())) {
+      continue;
+    }
+    for (Texture& texture : assets.getTextureAtlas(file.stem().string()).findTextures("")) {
+      const AtlasFrame& frame = texture.frame();
+      if (texture.frameIndex() == 0 && frame.width * frame.height >= LARGE_PIXELS) {
+        pictures.push_back(std::move(texture));
+      }
+    }
+  }
+  Main::getInstance().prepare(pictures);
+}
+
+void prepareSurvivalBackgrounds() {
+  const AssetManager& assets = GameData::getInstance().assets;
+  std::vector<Texture> pictures;
+  for (const std::string& name : SurvivalGameState::backgrounds()) {
+    if (assets.hasTexture(name)) pictures.push_back(assets.getTexture(name));
+  }
+  Main::getInstance().prepare(pictures);
+}
+
+void preparePlayPictures() {
+  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "fx_", "damage_fx", "shield_",
+                      "fruit_", "coin_anim", "text_", "compliment"});
 }
 
 }  // namespace game

@@ -1,15 +1,26 @@
 // The pictures with which screens open. A loading screen has them prepared while it waits, so that the first
-// frames of the screen that follows draw at the pace of the others.
+// frames of the screen that follows draw at the pace of the others. What is asked first is ready first, and
+// what lies beyond the first page of the frame cache is left to be decoded as it is drawn.
 #pragma once
+
+#include "game/Words.h"
 
 namespace game {
 
 // The main menu's cover, from the menu's atlases.
 void prepareMenuOpening();
 // The first frames of a level's HUD and controls, of the hero's clips, of the backgrounds that levels open
-// on, of its signs and of its end pop-up: its largest pictures, and those of its first frame and of its end.
-// No more, so that a level still fits on one page at 1920x1080. Survival's many backgrounds, of which it
-// shows one at random, are left out.
+// on, of its signs, chat and notices and of its end pop-up: its largest pictures, and those of its first
+// frame and of its end. Survival's many backgrounds are left to prepareSurvivalBackgrounds(). The frame
+// cache's next page is made too, which a level's clips fill as it plays.
 void prepareLevelOpening(bool backgrounds);
+// The first frames of the large pictures and clips of a world's own sheets, such as its giants, which would
+// each cost a frame several milliseconds when they first came on.
+void prepareWorldPictures(World world);
+// Those among which Survival's background jumps, a dozen milliseconds each to decode.
+void prepareSurvivalBackgrounds();
+// The first frames of what comes on as a level plays: the cells, the shots and their effects, what falls and
+// what is said.
+void preparePlayPictures();
 
 }  // namespace game
