@@ -19,8 +19,10 @@ if ((${#drivers[@]} == 0)); then
 fi
 lines=$(mktemp)
 
-# NAME: bench options
+# NAME: bench options. KunfuMaster 10 is played twice: with the level's own cells, as a player meets it, and
+# with the arena kept filled with the bench's crowd of cells.
 scenes=(
+  "play-KunfuMaster-10-own:--scene play --world KunfuMaster --level 10 --cells 0"
   "play-KunfuMaster-10:--scene play --world KunfuMaster --level 10"
   "boss:--scene boss"
   "popup:--scene popup"

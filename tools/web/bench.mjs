@@ -21,7 +21,7 @@ const { values, positionals } = parseArgs({
   options: {
     rounds: { type: "string", default: "3" },
     sizes: { type: "string", default: "1280x720,1920x1080,2532x1170" },
-    scenes: { type: "string", default: "play-KunfuMaster-10,boss,popup,menu,survival" },
+    scenes: { type: "string", default: "play-KunfuMaster-10-own,play-KunfuMaster-10,boss,popup,menu,survival" },
   },
 });
 const ROUNDS = Number(values.rounds);
@@ -29,6 +29,8 @@ const SITES = positionals.length > 0 ? positionals.map((folder) => path.resolve(
 const DRIVE = path.join(ROOT, "build/release/tobrino-drive");
 // NAME: the bench's options, in the page and on the desktop alike.
 const SCENES = {
+  // As a player meets it, with the level's own cells; and with the arena kept filled with the bench's crowd.
+  "play-KunfuMaster-10-own": "--scene play --world KunfuMaster --level 10 --cells 0",
   "play-KunfuMaster-10": "--scene play --world KunfuMaster --level 10",
   play: "--scene play",
   boss: "--scene boss",
