@@ -53,7 +53,8 @@ class DisplayObject : public Owner {
   bool visible = true;
   bool touchable = true;
   // Inside a sprite held still, it is left out of the kept picture and drawn afresh in every frame, in its
-  // box, with what lies over it there: for what still moves when all around it stands.
+  // box, with what lies over it there: for what still moves when all around it stands. The picture is made
+  // again when what is left out of it changes.
   bool movesWhileStill = false;
   BlendMode blendMode = BlendMode::inherit;
   ColorFilter filter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 namespace engine {
@@ -15,6 +16,9 @@ constexpr double LARGE_SHARE = 1.0 / 16;
 // A picture that covers this part of the window is worth drawing in pieces, when it has them.
 constexpr double PIECES_SHARE = 1.0 / 64;
 constexpr double MIN_ALPHA = 0.5 / 255;
+// Over a sprite held still, what moves is drawn live in boxes; the sprite is drawn live whole rather than
+// so when they cover more than this part of the window.
+constexpr double LIVE_SHARE = 0.5;
 
 platform::Rgba premultiplied(Color color, double alpha) {
   const auto channel = [alpha](int value) { return static_cast<std::uint8_t>(std::lround(value * alpha)); };
@@ -30,6 +34,34 @@ Blend blendOf(const RenderState& state, bool hidesWhatIsBehind) {
   if (state.blendMode == BlendMode::add) return Blend::add;
   const bool solid = hidesWhatIsBehind || state.blendMode == BlendMode::none;
   return solid && state.alpha == 1 ? Blend::none : Blend::normal;
+}
+
+// The boxes of whole pixels round them, with a pixel more on each side for an edge that falls between
+// pixels, within `clip`. Those that overlap become the box round both, until none do.
+std::vector<Rect> boxesOf(std::span<const Rect> moving, const Rect& clip) {
+  std::vector<Rect> boxes;
+  for (const Rect& box : moving) {
+    const double left = std::floor(box.x) - 1, top = std::floor(box.y) - 1;
+    const Rect pixels = intersectionOf(
+        clip, {left, top, std::ceil(box.right()) + 1 - left, std::ceil(box.bottom()) + 1 - top});
+    if (pixels.width > 0 && pixels.height > 0) boxes.push_back(pixels);
+  }
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    const Rect both = intersectionOf(a, b);
+    return both.width > 0 && both.height > 0;
+  };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t first = 0; first < boxes.size() && !merged; ++first) {
+      for (std::size_t second = first + 1; second < boxes.size() && !merged; ++second) {
+        if (!overlap(boxes[first], boxes[second])) continue;
+        boxes[first] = unionOf(boxes[first], boxes[second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+        merged = true;
+      }
+    }
+  }
+  return boxes;
 }
 
 }  // namespace
@@ -67,7 +99,7 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   Kept& kept = keptOf(still);
   kept.drawn = true;
-  const Look look{state, still.changes, width, height, pixelsPerUnit_, background_};
+  const Look look{state, still.changes, still.moving, width, height, pixelsPerUnit_, background_};
   if (kept.look != look) {
     if (!kept.target || kept.target->width() != width || kept.target->height() != height) {
       kept.target.reset();
@@ -88,6 +120,12 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
     ++picturesMade_;
   }
 
+  // Where what moves covers most of the window, the picture would save nothing.
+  const std::vector<Rect> boxes = boxesOf(moving, state.clip);
+  const double live = std::accumulate(boxes.begin(), boxes.end(), 0.0, [](double sum, const Rect& box) {
+    return sum + box.width * box.height;
+  });
+  if (live > LIVE_SHARE * window_.width * window_.height) return drawLive(state);
   const auto corner = [&](float across, float down) {
     return platform::Vertex{across * static_cast<float>(width),
                             down * static_cast<float>(height),
@@ -97,13 +135,10 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   };
   batcher_.add({.texture = &kept.target->texture(), .sampling = Sampling::nearest, .blend = Blend::none},
                {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
-  for (const Rect& box : moving) {
-    // With a pixel more round it, for an edge that falls between pixels.
-    const Rect pixels{std::floor(box.x) - 1, std::floor(box.y) - 1, 0, 0};
+  for (const Rect& box : boxes) {
     RenderState inBox = state;
-    inBox.clip = intersectionOf(state.clip, {pixels.x, pixels.y, std::ceil(box.right()) + 1 - pixels.x,
-                                             std::ceil(box.bottom()) + 1 - pixels.y});
-    if (inBox.clip.width > 0 && inBox.clip.height > 0) drawLive(inBox);
+    inBox.clip = box;
+    drawLive(inBox);
   }
 }
 

@@ -43,6 +43,7 @@ class Renderer : public Current<Renderer> {
     const DisplayObject* sprite;
     Lease life;
     int changes;
+    std::vector<const DisplayObject*> moving;  // What is left out of the picture.
   };
   // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
   // the same. `moving` are the window's boxes of what is left out of the picture: in each, `drawLive` draws
@@ -76,6 +77,7 @@ class Renderer : public Current<Renderer> {
   struct Look {
     RenderState state;
     int changes;
+    std::vector<const DisplayObject*> moving;
     int width, height;
     double pixelsPerUnit;
     platform::Rgba background;

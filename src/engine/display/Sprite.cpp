@@ -91,17 +91,19 @@ DisplayObject* Sprite::objectAt(Vec2 localPoint) {
 
 namespace {
 
-// The window's boxes of what moves inside a sprite held still, as far as they can be seen.
-void findMoving(const Sprite& sprite, const RenderState& state, std::vector<Rect>& boxes) {
+// What moves inside a sprite held still, and its boxes on the window, as far as they can be seen.
+void findMoving(const Sprite& sprite, const RenderState& state, std::vector<const DisplayObject*>& moving,
+                std::vector<Rect>& boxes) {
   const RenderState inside = state.clippedBy(sprite);
   for (const DisplayObject* child : sprite.children()) {
     if (!RenderState::shows(*child)) continue;
     const RenderState childState = inside.enter(*child);
     if (child->movesWhileStill) {
+      moving.push_back(child);
       const Rect box = intersectionOf(childState.toWindow.apply(child->localBounds()), inside.clip);
       if (box.width > 0 && box.height > 0) boxes.push_back(box);
     } else if (const auto* container = dynamic_cast<const Sprite*>(child)) {
-      findMoving(*container, childState, boxes);
+      findMoving(*container, childState, moving, boxes);
     }
   }
 }
@@ -110,11 +112,11 @@ void findMoving(const Sprite& sprite, const RenderState& state, std::vector<Rect
 
 void Sprite::draw(Renderer& renderer, const RenderState& state) {
   if (!still_) return drawChildren(renderer, state);
-  std::vector<Rect> moving;
-  findMoving(*this, state, moving);
+  Renderer::Still still{.sprite = this, .life = life().lease(), .changes = changes_};
+  std::vector<Rect> boxes;
+  findMoving(*this, state, still.moving, boxes);
   renderer.drawStill(
-      {.sprite = this, .life = life().lease(), .changes = changes_}, state,
-      [&](const RenderState& live) { drawChildren(renderer, live); }, moving);
+      still, state, [&](const RenderState& live) { drawChildren(renderer, live); }, boxes);
 }
 
 void Sprite::drawChildren(Renderer& renderer, const RenderState& state) {

@@ -234,6 +234,12 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
   }
   EXPECT_EQ(renderer.picturesMade(), 1);
 
+  // What stops moving is taken into the picture, where it lies under what covers it.
+  still.flame->movesWhileStill = false;
+  render();
+  EXPECT_TRUE(picture.pixels == live.back().pixels);
+  EXPECT_EQ(renderer.picturesMade(), 2);
+
   // A change that the sprite is not told of stays out of its picture.
   dynamic_cast<Quad&>(still.level.getChildAt(0)).color = 0x703050;
   render();
@@ -241,7 +247,7 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
   still.level.changed();
   render();
   EXPECT_EQ(pixel(1, 1), 0x703050);
-  EXPECT_EQ(renderer.picturesMade(), 2);
+  EXPECT_EQ(renderer.picturesMade(), 3);
 
   // Moving again, it lets its picture go.
   still.level.holdStill(false);

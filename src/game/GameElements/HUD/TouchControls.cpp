@@ -27,8 +27,6 @@ void TouchControls::Hint::build(Sprite& parent, std::string_view control, std::s
     picture->alignPivot(HAlign::left, picture == &icon ? VAlign::center : VAlign::bottom);
     parent.addChild(*picture);
   }
-  // The highlight fades on the global clock, which runs on under a pop-up.
-  on.movesWhileStill = icon.movesWhileStill = true;
 }
 
 // Smaller controls are narrower, but no lower.
@@ -44,8 +42,14 @@ void TouchControls::Hint::place(double left, double floorY) {
   icon.setPosition(left, floorY - off.height() / 2);
 }
 
+// On the global clock, which runs on under a pop-up.
 void TouchControls::Hint::fade() {
-  globalJuggler().tween(on, TIME_IMG_FADE, Ease::easeOut).to(on.alpha, 0).to(icon.alpha, 0);
+  on.movesWhileStill = icon.movesWhileStill = true;
+  globalJuggler()
+      .tween(on, TIME_IMG_FADE, Ease::easeOut)
+      .to(on.alpha, 0)
+      .to(icon.alpha, 0)
+      .onComplete([this] { on.movesWhileStill = icon.movesWhileStill = false; });
 }
 
 TouchControls::TouchControls() : buttonController_(actions()) {}
@@ -66,10 +70,12 @@ void TouchControls::buildControls(double floorY) {
 
   spImgButtons.touchable = false;
   spImgButtons.alpha = 0;
+  spImgButtons.movesWhileStill = true;  // While it fades in on the global clock, which runs under a pop-up.
   globalJuggler()
       .tween(spImgButtons, TIME_IMG_FADE, Ease::easeOut)
       .to(spImgButtons.alpha, 1)
-      .delay(HINTS_DELAY);
+      .delay(HINTS_DELAY)
+      .onComplete([this] { spImgButtons.movesWhileStill = false; });
 }
 
 void TouchControls::resizeControls() {

@@ -1,6 +1,7 @@
 #include "game/GameElements/Platforms/Platform_Normal.h"
 
 #include <cmath>
+#include <utility>
 
 #include "game/GameElements/Categories.h"
 #include "game/Shortcuts.h"
@@ -40,13 +41,18 @@ Platform_Normal::Platform_Normal(GameState& level, const PlatformParams& params,
   if (!params.horizontal) image.rotation = PI / 2;
   if (level.world == World::SnowBros) offsetY = -1;
   view.addChild(image);
+  standsStill = !breakable;  // A brick may break under the end of a level.
 }
 
 void Platform_Normal::pop(Seconds delay) {
   const auto appearing = [&](Seconds duration, Ease curve) -> Tween& {
+    const bool stands = std::exchange(standsStill, false);
     return gameState.gameJuggler.tween(*this, duration, curve)
         .delay(Constants::SECS_TO_PLATS + delay)
-        .onComplete([this] { popped = true; });
+        .onComplete([this, stands] {
+          popped = true;
+          standsStill = stands;
+        });
   };
 
   if (gameState.world == World::Arkanoid) {

@@ -77,6 +77,7 @@ void PopUpCHAT::changeText(Seconds tapDelay) {
 void PopUpCHAT::showLine(const Line& line) {
   alpha = 1;
   playPop(line);
+  moveFor(OPEN_TIME + DEDE_TIME);
 
   textField_->text = line.text;
   chatSinDede_.scaleY = 0;
@@ -93,6 +94,13 @@ void PopUpCHAT::showLine(const Line& line) {
       .delay(OPEN_TIME);
 }
 
+// The bubble runs on the global clock, which also runs under the end of a level: while it opens or fades it
+// is drawn live over the picture of the level.
+void PopUpCHAT::moveFor(Seconds time) {
+  movesWhileStill = true;
+  globalJuggler().delayCall(motion_, time, [this] { movesWhileStill = false; });
+}
+
 void PopUpCHAT::playPop(const Line& line) {
   if (line.expression == "trevor") {
     playSound(fmt::format("chat_pop_trevor_{}", trevorPops_++ % TREVOR_POPS + 1));
@@ -103,6 +111,7 @@ void PopUpCHAT::playPop(const Line& line) {
 
 void PopUpCHAT::finish() {
   level_.chatBtnTouchable(false, true);
+  moveFor(FADE_TIME);
   globalJuggler().tween(motion_, FADE_TIME, Ease::easeOut).to(alpha, 0);
   onFinish.dispatch();
 }

@@ -37,6 +37,7 @@ class PopUpCHAT : public Sprite {
   void changeText(Seconds tapDelay);
   void showLine(const Line& line);
   void playPop(const Line& line);
+  void moveFor(Seconds time);
   void finish();
 
   GameState& level_;

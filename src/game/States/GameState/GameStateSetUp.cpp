@@ -141,8 +141,6 @@ void GameState::createOverlays() {
   Sprite& chatHolder = layer(CHAT_Z).add<Sprite>();
   chatHolder.setPosition(Main::SCREEN_CENTER.x, CHAT_Y);
   chatText = &chatHolder.add<PopUpCHAT>(*this);
-  // A dialogue may still come and go when the level has ended under its card.
-  chatText->movesWhileStill = true;
 
   popUpSecondChance = &layer(POPUP_Z).add<PopUpSECONDCHANCE>(*this);
   popUpPause = &layer(POPUP_Z).add<PopUpPAUSE>(*this);

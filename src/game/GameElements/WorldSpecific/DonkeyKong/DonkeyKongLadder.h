@@ -13,6 +13,7 @@ class DonkeyKongLadder final : public DonkeyKongProp {
   DonkeyKongLadder(DonkeyKongGameState& level, Vec2 top, bool sane)
       : DonkeyKongProp(level, top, Constants::OVERBG_Z) {
     view.add<Image>(texture(sane ? "ladder_00" : "ladder_01")).alignPivot(HAlign::center, VAlign::top);
+    standsStill = true;
   }
 };
 
