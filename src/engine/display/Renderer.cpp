@@ -5,6 +5,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "platform/graphics/Apart.h"
+
 namespace engine {
 namespace {
 
@@ -50,18 +52,7 @@ std::vector<Rect> boxesOf(std::span<const Rect> moving, const Rect& clip) {
     const Rect both = intersectionOf(a, b);
     return both.width > 0 && both.height > 0;
   };
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t first = 0; first < boxes.size() && !merged; ++first) {
-      for (std::size_t second = first + 1; second < boxes.size() && !merged; ++second) {
-        if (!overlap(boxes[first], boxes[second])) continue;
-        boxes[first] = unionOf(boxes[first], boxes[second]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
-        merged = true;
-      }
-    }
-  }
-  return boxes;
+  return platform::apart(std::move(boxes), overlap, unionOf);
 }
 
 }  // namespace

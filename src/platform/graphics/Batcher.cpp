@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/graphics/Apart.h"
 #include "platform/graphics/QuadShader.h"
 #include "platform/graphics/RenderTarget.h"
 
@@ -99,25 +100,6 @@ std::optional<QuadVertices> partWithin(const QuadVertices& quad, const PixelBox&
 
 bool overlaps(const PixelBox& a, const PixelBox& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Boxes that overlap become the box round them both, until none overlap.
-std::vector<PixelBox> apart(std::vector<PixelBox> boxes) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t first = 0; first < boxes.size() && !merged; ++first) {
-      for (std::size_t second = first + 1; second < boxes.size() && !merged; ++second) {
-        if (!overlaps(boxes[first], boxes[second])) continue;
-        const PixelBox& other = boxes[second];
-        boxes[first] = {std::min(boxes[first].left, other.left), std::min(boxes[first].top, other.top),
-                        std::max(boxes[first].right, other.right),
-                        std::max(boxes[first].bottom, other.bottom)};
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
-        merged = true;
-      }
-    }
-  }
-  return boxes;
 }
 
 float unit(std::uint8_t channel) { return static_cast<float>(channel) / 255; }
@@ -223,7 +205,11 @@ void Batcher::darken(float shade, const DrawState& veil, const QuadVertices& qua
     if (batch.state.blend != Blend::add) continue;
     for (const QuadVertices& light : batch.quads) boxes.push_back(intersectionOf(around(light), window));
   }
-  const std::vector<PixelBox> lights = apart(std::move(boxes));
+  const std::vector<PixelBox> lights =
+      apart(std::move(boxes), overlaps, [](const PixelBox& a, const PixelBox& b) {
+        return PixelBox{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                        std::max(a.bottom, b.bottom)};
+      });
   const auto underLight = [&](const QuadVertices& under) {
     const PixelBox own = around(under);
     return std::any_of(lights.begin(), lights.end(),
