@@ -49,6 +49,7 @@ void addMachineOptions(CLI::App& command, Settings& settings) {
   command.add_option_function<std::string>("--size", setSize, "Size of the screen")->type_name("WxH");
   command.add_option("--lang", settings.machine.language, "Language of the device")->capture_default_str();
   command.add_flag("!--no-services", settings.machine.hasServices, "A device without the platform services");
+  command.add_flag("--window", settings.machine.shown, "Draw in a window on the display, without vsync");
   command.add_option("--data-dir", settings.machine.dataFolder, "Folder of the saved data")
       ->type_name("FOLDER");
   command
@@ -88,7 +89,6 @@ void addSubcommands(CLI::App& commandLine, Settings& settings) {
   addWord<game::World>(bench, "--world", settings.bench.world,
                        "World of play and popup; DonkeyKong unless given");
   bench.add_option("--level", settings.bench.level, "Level of play and popup")->capture_default_str();
-  bench.add_flag("--window", settings.machine.shown, "Draw in a window on the display, without vsync");
 
   CLI::App& monkey = *commandLine.add_subcommand("monkey", "Gives random input on every screen");
   monkey.add_option("--frames", settings.frames, "Length of the run")->capture_default_str();

@@ -1,11 +1,38 @@
 #include "platform/graphics/GpuTexture.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 namespace platform {
+namespace {
+
+// Where the GPU takes its textures with blue first, as the window's pixels lie, a software rasteriser can
+// copy and blend them without shading each pixel.
+bool takesBlueFirst() {
+  static const bool blueFirst = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions &&
+           std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+  }();
+  return blueFirst;
+}
+
+GLenum layout() { return takesBlueFirst() ? GL_BGRA_EXT : GL_RGBA; }
+
+// The pixels in the order that the texture takes.
+std::vector<Rgba> ordered(const Rgba* pixels, std::size_t count) {
+  std::vector<Rgba> result(pixels, pixels + count);
+  if (takesBlueFirst()) {
+    for (Rgba& pixel : result) std::swap(pixel.red, pixel.blue);
+  }
+  return result;
+}
+
+}  // namespace
 
 GpuTexture::GpuTexture(const Bitmap& bitmap)
     : GpuTexture(bitmap.width, bitmap.height, bitmap.pixels.data()) {}
@@ -19,7 +46,11 @@ GpuTexture::GpuTexture(int width, int height, const void* pixels) : width_(width
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   bind(Sampling::linear);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  const std::vector<Rgba> texels =
+      pixels ? ordered(static_cast<const Rgba*>(pixels), std::size_t(width) * std::size_t(height))
+             : std::vector<Rgba>{};
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout()), width_, height_, 0, layout(), GL_UNSIGNED_BYTE,
+               pixels ? texels.data() : nullptr);
   if (glGetError() != GL_NO_ERROR) {
     glDeleteTextures(1, &id_);
     throw std::runtime_error(fmt::format("the GPU cannot hold a texture of {} x {}", width_, height_));
@@ -36,8 +67,9 @@ int GpuTexture::largestSize() {
 
 void GpuTexture::write(int x, int y, const Bitmap& bitmap) {
   glBindTexture(GL_TEXTURE_2D, id_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  bitmap.pixels.data());
+  const std::vector<Rgba> texels = ordered(bitmap.pixels.data(), bitmap.pixels.size());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, layout(), GL_UNSIGNED_BYTE,
+                  texels.data());
 }
 
 void GpuTexture::bind(Sampling sampling) const {

@@ -31,11 +31,17 @@ class QuadShader {
     unsigned id;
     int pixelSize;
     int filter;
+    int tint;
     std::pair<int, int> window{};  // The size that `pixelSize` was set for.
   };
 
-  Program plain_;     // For pictures drawn as they are.
-  Program filtered_;  // For the others.
+  void select(const Program& program);
+  void drawQuads(std::span<const QuadVertices> quads);
+
+  Program untinted_;  // For pictures drawn as they are.
+  Program tinted_;    // For pictures of one tint.
+  Program shaded_;    // For those whose corners differ in colour.
+  Program filtered_;  // For pictures with a colour filter.
   const Program* current_ = nullptr;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;

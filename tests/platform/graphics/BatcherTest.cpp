@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "platform/graphics/Batcher.h"
@@ -10,6 +13,16 @@ namespace {
 
 constexpr int SIDE = 8;
 constexpr Rgba WHITE{255, 255, 255, 255};
+
+// Each channel within a level: a software rasteriser may round a window and a target of other layouts apart.
+bool alike(std::span<const Rgba> some, std::span<const Rgba> others) {
+  const auto near = [](Rgba a, Rgba b) {
+    const auto within = [](int one, int other) { return std::abs(one - other) <= 1; };
+    return within(a.red, b.red) && within(a.green, b.green) && within(a.blue, b.blue) &&
+           within(a.alpha, b.alpha);
+  };
+  return std::equal(some.begin(), some.end(), others.begin(), others.end(), near);
+}
 
 // Draws a few batches on a small window, each over a box of it, and reads the picture.
 struct Batches : testing::Test {
@@ -86,12 +99,12 @@ TEST_F(Batches, QuadsDrawnIntoATargetShowAsTheyWouldInTheWindow) {
   const RenderTarget target(SIDE, SIDE);
   frame({40, 30, 20, 255});
   batcher.end(target);
-  EXPECT_TRUE(showTarget(target, Blend::none).pixels == direct.pixels);
+  EXPECT_TRUE(alike(showTarget(target, Blend::none).pixels, direct.pixels));
 
   frame({0, 0, 0, 0});
   batcher.end(target);
   const Bitmap laid = showTarget(target, Blend::normal);
-  EXPECT_TRUE(std::equal(laid.pixels.begin(), laid.pixels.begin() + 5 * SIDE, direct.pixels.begin()))
+  EXPECT_TRUE(alike(std::span(laid.pixels).first(5 * SIDE), std::span(direct.pixels).first(5 * SIDE)))
       << "over the opaque halves";
   EXPECT_EQ(laid.at(0, 7), (Rgba{0, 0, 255, 255})) << "the clear corner";
   EXPECT_GT(laid.at(2, 6).blue, 100) << "the window's blue under the blended part";
