@@ -1,5 +1,8 @@
 #include "platform/graphics/GpuTexture.h"
 
+#include <bit>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,14 +26,31 @@ bool takesBlueFirst() {
 
 GLenum layout() { return takesBlueFirst() ? GL_BGRA_EXT : GL_RGBA; }
 
-// The pixels in the order that the texture takes.
-std::vector<Rgba> ordered(const Rgba* pixels, std::size_t count) {
-  std::vector<Rgba> result(pixels, pixels + count);
-  if (takesBlueFirst()) {
-    for (Rgba& pixel : result) std::swap(pixel.red, pixel.blue);
+// The pixels in the order that the texture takes, where it differs, in one pass that the compiler vectorises.
+static_assert(std::endian::native == std::endian::little);
+class Texels {
+ public:
+  Texels(const Rgba* pixels, std::size_t count) : pixels_(pixels) {
+    if (!takesBlueFirst() || !pixels) return;
+    // Left unset: every word is written below.
+    swapped_.reset(new std::uint32_t[count]);  // NOLINT(cppcoreguidelines-owning-memory)
+    const auto* words = reinterpret_cast<const std::uint32_t*>(pixels);
+    for (std::size_t index = 0; index < count; ++index) {
+      // Red and blue trade places: the first and third bytes, at the low end of a little-endian word.
+      const std::uint32_t word = words[index];
+      const std::uint32_t ends = ((word & 0x00FF0000U) >> 16) | ((word & 0x000000FFU) << 16);
+      swapped_[index] = (word & 0xFF00FF00U) | ends;
+    }
   }
-  return result;
-}
+
+  [[nodiscard]] const void* data() const {
+    return swapped_ ? swapped_.get() : static_cast<const void*>(pixels_);
+  }
+
+ private:
+  const Rgba* pixels_;
+  std::unique_ptr<std::uint32_t[]> swapped_;
+};
 
 }  // namespace
 
@@ -46,11 +66,9 @@ GpuTexture::GpuTexture(int width, int height, const void* pixels) : width_(width
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   bind(Sampling::linear);
-  const std::vector<Rgba> texels =
-      pixels ? ordered(static_cast<const Rgba*>(pixels), std::size_t(width) * std::size_t(height))
-             : std::vector<Rgba>{};
+  const Texels texels(static_cast<const Rgba*>(pixels), std::size_t(width) * std::size_t(height));
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout()), width_, height_, 0, layout(), GL_UNSIGNED_BYTE,
-               pixels ? texels.data() : nullptr);
+               texels.data());
   if (glGetError() != GL_NO_ERROR) {
     glDeleteTextures(1, &id_);
     throw std::runtime_error(fmt::format("the GPU cannot hold a texture of {} x {}", width_, height_));
@@ -67,7 +85,7 @@ int GpuTexture::largestSize() {
 
 void GpuTexture::write(int x, int y, const Bitmap& bitmap) {
   glBindTexture(GL_TEXTURE_2D, id_);
-  const std::vector<Rgba> texels = ordered(bitmap.pixels.data(), bitmap.pixels.size());
+  const Texels texels(bitmap.pixels.data(), bitmap.pixels.size());
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, layout(), GL_UNSIGNED_BYTE,
                   texels.data());
 }
