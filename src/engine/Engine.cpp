@@ -49,6 +49,7 @@ Renderer& Engine::render() {
   if (!renderer_) {
     // In the first frame, which shows no screen yet.
     renderer_ = std::make_unique<Renderer>();
+    renderer_->prepareStates();
     renderer_->frames().makePage();
   }
   stage.render(*renderer_);

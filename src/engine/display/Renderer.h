@@ -25,6 +25,8 @@ class Renderer : public Current<Renderer> {
   // Of the last frame. Read the pixels before the window's buffers are swapped.
   [[nodiscard]] int drawCalls() const { return batcher_.drawCalls(); }
   [[nodiscard]] platform::Bitmap readPixels() const { return batcher_.readPixels(); }
+  // Before the first frame that shows anything: see platform::Batcher::prepareStates.
+  void prepareStates() { batcher_.prepareStates(); }
 
   // The rest is for the stage and its objects.
   // `pixelsPerUnit` is the stage's scale on the window: it tells how finely atlas frames are kept.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <stdexcept>
 
 #include <GLES2/gl2.h>
 
@@ -278,6 +280,47 @@ void Batcher::darken(float shade, const DrawState& veil, const QuadVertices& qua
   }
   for (const PixelBox& light : lights) {
     if (const auto within = partWithin(quad, light)) add(veil, *within);
+  }
+}
+
+void Batcher::prepareStates() {
+  constexpr Rgba WHITE{255, 255, 255, 255};
+  // Of a side that is a power of two, as the pages of frames are, and of one that is not.
+  const GpuTexture square(Bitmap(1, 1, WHITE));
+  const GpuTexture oblong(Bitmap(3, 1, WHITE));
+  std::optional<RenderTarget> target;
+  try {
+    target.emplace(2, 2);
+  } catch (const std::runtime_error&) {
+    // Pictures are then drawn live.
+  }
+  // White, of one tint, and shaded from corner to corner: each tint has its program.
+  const auto quad = [](Rgba tint, Rgba lastCorner) {
+    const auto corner = [](float x, float y, Rgba color) { return Vertex{x, y, x, y, color}; };
+    return QuadVertices{corner(0, 0, tint), corner(1, 0, tint), corner(0, 1, tint), corner(1, 1, lastCorner)};
+  };
+  const Rgba grey{128, 128, 128, 255};
+  const std::array tints{quad(WHITE, WHITE), quad(grey, grey), quad(WHITE, grey)};
+  for (const bool intoTarget : {false, true}) {
+    if (intoTarget && !target) continue;
+    // Larger than the quads, so that none of them hides the others.
+    begin(2, 2, {0, 0, 0, 0});
+    for (const GpuTexture* texture : {&square, &oblong}) {
+      for (const Sampling sampling : {Sampling::nearest, Sampling::linear}) {
+        for (const Blend blend : {Blend::none, Blend::normal, Blend::add}) {
+          const DrawState state{.texture = texture, .sampling = sampling, .blend = blend};
+          for (const QuadVertices& tinted : tints) add(state, tinted);
+          DrawState filtered = state;
+          filtered.saturation = 0.5F;
+          add(filtered, tints.front());
+        }
+      }
+    }
+    if (intoTarget) {
+      end(*target);
+    } else {
+      end();
+    }
   }
 }
 

@@ -72,6 +72,10 @@ class Batcher {
   void end();
   // Draws the quads into the target, of the size given to `begin`, rather than into the window.
   void end(const RenderTarget& target);
+  // Draws a pixel in each state that frames may draw in, into the window and into a target: a driver that
+  // builds its code for a state when the state is first drawn does so now, not in a frame that moves. What
+  // the window shows is left undefined.
+  void prepareStates();
   // Nothing has been added since `begin`.
   [[nodiscard]] bool blank() const { return batchCount_ == 0; }
 

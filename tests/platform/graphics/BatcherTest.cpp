@@ -77,6 +77,22 @@ TEST_F(Batches, EachBatchIsDrawnWithItsOwnClipBlendAndFilterWhateverCameBefore) 
   EXPECT_EQ(second.at(7, 0), WHITE);
 }
 
+// Drawing each state ahead, into the window and into a target, leaves nothing behind that a frame would show.
+TEST_F(Batches, PreparingTheStatesLeavesTheNextFrameAsItWouldBe) {
+  const auto frame = [&] {
+    batcher.begin(SIDE, SIDE, {0, 0, 255, 255});
+    add({.texture = &halves, .blend = Blend::normal}, 1, 1, SIDE, 6, {200, 100, 0, 200});
+    add({.texture = &green, .blend = Blend::add}, 0, 4, 5, SIDE, {0, 90, 0, 90});
+    return draw();
+  };
+  // A software rasteriser may draw a state's first frame a level apart from the later ones.
+  frame();
+  const Bitmap before = frame();
+  batcher.prepareStates();
+  const Bitmap after = frame();
+  EXPECT_TRUE(after.pixels == before.pixels);
+}
+
 // A picture made in a target and drawn unblended over the window, pixel for pixel, is what the quads would
 // have drawn there; made clear and laid over the window, it shows what lies under its clear parts.
 TEST_F(Batches, QuadsDrawnIntoATargetShowAsTheyWouldInTheWindow) {
