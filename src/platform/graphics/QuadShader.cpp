@@ -1,21 +1,70 @@
 #include "platform/graphics/QuadShader.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include <GLES2/gl2.h>
 
 namespace platform {
 namespace {
 
-enum Attribute : GLuint { POSITION, TEX_COORD, TINT };
+enum Attribute : GLuint { POSITION, TEX_COORD, TINT, BOUNDS };
 
 // The quads of one draw call: 84 vertices of 48 bytes after the vertex program, within the 4 kB that such a
-// rasteriser takes at once.
+// rasteriser takes at once; 64 of 64 bytes for turned quads, which carry their bounds too.
 constexpr std::size_t DRAWN_QUADS = 21;
+constexpr std::size_t DRAWN_TURNED_QUADS = 16;
+
+using TurnedQuad = std::array<TurnedVertex, 4>;
+
+// The upright box round a turned quad of one tint, or nothing for one that is not a turned rectangle. A
+// software rasteriser draws the box on its fast path with the rest of the window, where the triangles of the
+// turned quad would have it shade every box of 64 pixels that they touch, and all that lies in it, on its
+// slow one. It takes the box for a rectangle only where the picture's coordinates change by exactly as much
+// along its opposite edges: they are kept to a 65536th, which floats add exactly.
+std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
+  const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+  const bool oneTint = std::all_of(quad.begin(), quad.end(),
+                                   [&](const Vertex& corner) { return corner.tint == topLeft.tint; });
+  const double acrossX = topRight.x - topLeft.x, acrossY = topRight.y - topLeft.y;
+  const double downX = bottomLeft.x - topLeft.x, downY = bottomLeft.y - topLeft.y;
+  const double area = acrossX * downY - acrossY * downX;
+  constexpr double NEAR = 1.0 / 64;
+  const bool parallelogram = std::abs(bottomRight.x - (topRight.x + downX)) < NEAR &&
+                             std::abs(bottomRight.y - (topRight.y + downY)) < NEAR;
+  if (!oneTint || !parallelogram || std::abs(area) < NEAR) return std::nullopt;
+  // How u and v change with x and y across the window.
+  const auto slopes = [&](float Vertex::*coordinate) {
+    const double across = topRight.*coordinate - topLeft.*coordinate;
+    const double down = bottomLeft.*coordinate - topLeft.*coordinate;
+    return std::pair((across * downY - down * acrossY) / area, (down * acrossX - across * downX) / area);
+  };
+  const auto [uByX, uByY] = slopes(&Vertex::u);
+  const auto [vByX, vByY] = slopes(&Vertex::v);
+  const auto [left, right] = std::minmax({topLeft.x, topRight.x, bottomLeft.x, bottomRight.x});
+  const auto [top, bottom] = std::minmax({topLeft.y, topRight.y, bottomLeft.y, bottomRight.y});
+  constexpr double STEP = 65536;
+  const auto kept = [](double value) { return static_cast<float>(std::round(value * STEP) / STEP); };
+  const float u = kept(topLeft.u + (left - topLeft.x) * uByX + (top - topLeft.y) * uByY);
+  const float v = kept(topLeft.v + (left - topLeft.x) * vByX + (top - topLeft.y) * vByY);
+  const float uAcross = kept((right - left) * uByX), vAcross = kept((right - left) * vByX);
+  const float uDown = kept((bottom - top) * uByY), vDown = kept((bottom - top) * vByY);
+  const auto [leastU, mostU] = std::minmax({topLeft.u, topRight.u, bottomLeft.u, bottomRight.u});
+  const auto [leastV, mostV] = std::minmax({topLeft.v, topRight.v, bottomLeft.v, bottomRight.v});
+  const std::array bounds{leastU, leastV, mostU, mostV};
+  const auto corner = [&](float x, float y, float cornerU, float cornerV) {
+    return TurnedVertex{x, y, cornerU, cornerV, topLeft.tint, bounds};
+  };
+  return TurnedQuad{corner(left, top, u, v), corner(right, top, u + uAcross, v + vAcross),
+                    corner(left, bottom, u + uDown, v + vDown),
+                    corner(right, bottom, u + uAcross + uDown, v + vAcross + vDown)};
+}
 
 constexpr const char* VERTEX_SOURCE = R"(
 uniform vec2 pixelSize;
@@ -28,6 +77,22 @@ void main() {
   gl_Position = vec4(position * pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
   vTexCoord = texCoord;
   vTint = tint;
+})";
+
+constexpr const char* TURNED_VERTEX_SOURCE = R"(
+uniform vec2 pixelSize;
+attribute vec2 position;
+attribute vec2 texCoord;
+attribute vec4 tint;
+attribute vec4 bounds;
+varying vec2 vTexCoord;
+varying vec4 vTint;
+varying vec4 vBounds;
+void main() {
+  gl_Position = vec4(position * pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
+  vTexCoord = texCoord;
+  vTint = tint;
+  vBounds = bounds;
 })";
 
 // A sampler of low precision would have the texels rounded to half floats and back in every pixel, which also
@@ -67,6 +132,15 @@ void main() {
   gl_FragColor = vec4(min(color.rgb, color.a), color.a);
 })";
 
+// The box round a turned quad: what lies outside the quad's own coordinates is clear.
+constexpr const char* TURNED_FRAGMENT_SOURCE = R"(
+varying vec4 vBounds;
+void main() {
+  bool inside = all(greaterThanEqual(vTexCoord, vBounds.xy)) && all(lessThanEqual(vTexCoord, vBounds.zw));
+  vec4 color = inside ? texture2D(picture, vTexCoord) * vTint : vec4(0.0);
+  gl_FragColor = vec4(min(color.rgb, color.a), color.a);
+})";
+
 // The colour filter: saturation as a factor, brightness added, and the shade of a darkening that came
 // after. The tints are darkened already; the filter's brightness and ceiling are darkened here.
 constexpr const char* FILTERED_FRAGMENT_SOURCE = R"(
@@ -86,13 +160,14 @@ void attachShader(GLuint program, GLenum type, std::initializer_list<const char*
   glDeleteShader(shader);
 }
 
-GLuint linkProgram(const char* fragmentSource) {
+GLuint linkProgram(const char* vertexSource, const char* fragmentSource) {
   const GLuint program = glCreateProgram();
-  attachShader(program, GL_VERTEX_SHADER, {VERTEX_SOURCE});
+  attachShader(program, GL_VERTEX_SHADER, {vertexSource});
   attachShader(program, GL_FRAGMENT_SHADER, {FRAGMENT_HEAD, fragmentSource});
   glBindAttribLocation(program, POSITION, "position");
   glBindAttribLocation(program, TEX_COORD, "texCoord");
   glBindAttribLocation(program, TINT, "tint");
+  glBindAttribLocation(program, BOUNDS, "bounds");
   glLinkProgram(program);
 
   GLint linked = GL_FALSE;
@@ -112,9 +187,9 @@ std::vector<GLushort> quadIndices() {
   return indices;
 }
 
-void feed(Attribute attribute, int components, GLenum type, std::size_t offset) {
+void feed(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
+  glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
                         // GL takes the offset into the bound buffer in the place of a pointer.
                         // NOLINTNEXTLINE(performance-no-int-to-ptr)
                         reinterpret_cast<const void*>(offset));
@@ -122,8 +197,31 @@ void feed(Attribute attribute, int components, GLenum type, std::size_t offset) 
 
 }  // namespace
 
-QuadShader::Program::Program(const char* fragmentSource)
-    : id(linkProgram(fragmentSource)),
+// The vertices of quads drawn as they are, or of turned quads drawn as the boxes round them.
+template <class Corner>
+void feedAll() {
+  feed(POSITION, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, x));
+  feed(TEX_COORD, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, u));
+  feed(TINT, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, tint));
+  if constexpr (std::is_same_v<Corner, TurnedVertex>) {
+    feed(BOUNDS, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, bounds));
+  } else {
+    glDisableVertexAttribArray(BOUNDS);
+  }
+}
+
+// Draws the quads in parts of `perCall`.
+template <class Quad>
+void drawParts(std::span<const Quad> quads, std::size_t perCall) {
+  for (std::size_t first = 0; first < quads.size(); first += perCall) {
+    const std::span part = quads.subspan(first, std::min(perCall, quads.size() - first));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size_bytes()), part.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * part.size()), GL_UNSIGNED_SHORT, nullptr);
+  }
+}
+
+QuadShader::Program::Program(const char* fragmentSource, const char* vertexSource)
+    : id(linkProgram(vertexSource ? vertexSource : VERTEX_SOURCE, fragmentSource)),
       pixelSize(glGetUniformLocation(id, "pixelSize")),
       filter(glGetUniformLocation(id, "colorFilter")),
       tint(glGetUniformLocation(id, "tint")) {}
@@ -132,6 +230,7 @@ QuadShader::QuadShader()
     : untinted_(UNTINTED_FRAGMENT_SOURCE),
       tinted_(TINTED_FRAGMENT_SOURCE),
       shaded_(SHADED_FRAGMENT_SOURCE),
+      turned_(TURNED_FRAGMENT_SOURCE, TURNED_VERTEX_SOURCE),
       filtered_(FILTERED_FRAGMENT_SOURCE) {
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -144,13 +243,14 @@ QuadShader::QuadShader()
 QuadShader::~QuadShader() {
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
-  for (const Program* program : {&untinted_, &tinted_, &shaded_, &filtered_}) glDeleteProgram(program->id);
+  for (const Program* program : {&untinted_, &tinted_, &shaded_, &turned_, &filtered_})
+    glDeleteProgram(program->id);
 }
 
 void QuadShader::use(int windowWidth, int windowHeight) {
   // Another program may have been used since the last frame; a uniform stays in its program.
   current_ = nullptr;
-  for (Program* program : {&untinted_, &tinted_, &shaded_, &filtered_}) {
+  for (Program* program : {&untinted_, &tinted_, &shaded_, &turned_, &filtered_}) {
     if (program->window == std::pair(windowWidth, windowHeight)) continue;
     program->window = {windowWidth, windowHeight};
     glUseProgram(program->id);
@@ -160,9 +260,8 @@ void QuadShader::use(int windowWidth, int windowHeight) {
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  feed(POSITION, 2, GL_FLOAT, offsetof(Vertex, x));
-  feed(TEX_COORD, 2, GL_FLOAT, offsetof(Vertex, u));
-  feed(TINT, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+  feedAll<Vertex>();
+  turnedFed_ = false;
 }
 
 void QuadShader::select(const Program& program) {
@@ -177,45 +276,68 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
     glUniform3f(filtered_.filter, filter.saturation, filter.brightness * filter.shade, filter.shade);
     return drawQuads(quads);
   }
-  // The tint of the whole quad, if it has one within its alpha and the picture runs across and down the quad
-  // as the window does: turned a quarter, it loses a row of pixels on that rasteriser's fast path.
-  const auto tintOf = [](const QuadVertices& quad) -> std::optional<Rgba> {
-    const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
+  // Runs of quads of one kind, in their order, each with its program: of one tint, drawn on that rasteriser's
+  // fast path where the picture runs across and down the quad as the window does, though turned a quarter it
+  // loses a row of pixels there; of corners of other colours; and turned, drawn as the boxes round them
+  // where they blend, since an opaque box would hide what lies beside the quad.
+  const bool boxed = filter.blend != Blend::none;
+  const auto kindOf = [&](const QuadVertices& quad) -> Kind {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
     const Rgba& tint = topLeft.tint;
+    const bool upright = topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
+                         topLeft.y == topRight.y && bottomLeft.y == bottomRight.y;
+    if (!upright) return boxed && boxRound(quad) ? Kind{Kind::turned} : Kind{Kind::shaded};
     const bool within = tint.red <= tint.alpha && tint.green <= tint.alpha && tint.blue <= tint.alpha;
     const bool whole =
         std::all_of(quad.begin(), quad.end(), [&](const Vertex& corner) { return corner.tint == tint; });
     const bool along = topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && topLeft.v == topRight.v &&
                        bottomLeft.v == bottomRight.v;
-    return within && whole && along ? std::optional(tint) : std::nullopt;
+    return within && whole && along ? Kind{Kind::tinted, tint} : Kind{Kind::shaded};
   };
-  // Runs of quads of one tint, in their order, each with its program.
   for (auto run = quads.begin(); run != quads.end();) {
-    const std::optional<Rgba> tint = tintOf(*run);
-    const auto end = std::find_if(run + 1, quads.end(),
-                                  [&](const QuadVertices& quad) { return !tint || tintOf(quad) != tint; });
-    if (!tint) {
-      select(shaded_);
-    } else if (*tint == Rgba{255, 255, 255, 255}) {
-      select(untinted_);
-    } else {
-      select(tinted_);
-      const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
-      glUniform4f(tinted_.tint, unit(tint->red), unit(tint->green), unit(tint->blue), unit(tint->alpha));
+    const Kind kind = kindOf(*run);
+    const auto end = std::find_if(run + 1, quads.end(), [&](const QuadVertices& quad) {
+      return kind.kind == Kind::shaded || kindOf(quad) != kind;
+    });
+    switch (kind.kind) {
+      case Kind::tinted:
+        if (kind.tint == Rgba{255, 255, 255, 255}) {
+          select(untinted_);
+        } else {
+          select(tinted_);
+          const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+          glUniform4f(tinted_.tint, unit(kind.tint.red), unit(kind.tint.green), unit(kind.tint.blue),
+                      unit(kind.tint.alpha));
+        }
+        drawQuads(std::span(run, end));
+        break;
+      case Kind::shaded:
+        select(shaded_);
+        drawQuads(std::span(run, end));
+        break;
+      case Kind::turned:
+        select(turned_);
+        drawTurned(std::span(run, end));
+        break;
     }
-    drawQuads(std::span(run, end));
     run = end;
   }
 }
 
 void QuadShader::drawQuads(std::span<const QuadVertices> quads) {
+  if (turnedFed_) feedAll<Vertex>();
+  turnedFed_ = false;
   // A software rasteriser takes the two triangles of a quad for the rectangle they make, and shades it on its
   // fast path, only when they come in the same part of a draw call, of fewer vertices than a batch often has.
-  for (std::size_t first = 0; first < quads.size(); first += DRAWN_QUADS) {
-    const std::span part = quads.subspan(first, std::min(DRAWN_QUADS, quads.size() - first));
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size_bytes()), part.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * part.size()), GL_UNSIGNED_SHORT, nullptr);
-  }
+  drawParts(quads, DRAWN_QUADS);
+}
+
+void QuadShader::drawTurned(std::span<const QuadVertices> quads) {
+  boxes_.clear();
+  for (const QuadVertices& quad : quads) boxes_.push_back(*boxRound(quad));
+  if (!turnedFed_) feedAll<TurnedVertex>();
+  turnedFed_ = true;
+  drawParts(std::span<const TurnedQuad>(boxes_), DRAWN_TURNED_QUADS);
 }
 
 }  // namespace platform

@@ -1,12 +1,23 @@
 // The GL programs that draw quads, with the buffers that feed them.
 #pragma once
 
+#include <array>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/graphics/Batcher.h"
 
 namespace platform {
+
+// A corner of a turned quad drawn as the upright box round it. The picture's coordinates run across the box
+// as across the quad, and outside the bounds of the quad's own they draw nothing.
+struct TurnedVertex {
+  float x, y;
+  float u, v;
+  Rgba tint;
+  std::array<float, 4> bounds;  // Least u and v, most u and v.
+};
 
 class QuadShader {
  public:
@@ -26,7 +37,7 @@ class QuadShader {
 
  private:
   struct Program {
-    explicit Program(const char* fragmentSource);
+    explicit Program(const char* fragmentSource, const char* vertexSource = nullptr);
 
     unsigned id;
     int pixelSize;
@@ -35,16 +46,28 @@ class QuadShader {
     std::pair<int, int> window{};  // The size that `pixelSize` was set for.
   };
 
+  // How a run of quads is drawn.
+  struct Kind {
+    enum { tinted, shaded, turned } kind;
+    Rgba tint{};
+
+    bool operator==(const Kind&) const = default;
+  };
+
   void select(const Program& program);
   void drawQuads(std::span<const QuadVertices> quads);
+  void drawTurned(std::span<const QuadVertices> quads);
 
   Program untinted_;  // For pictures drawn as they are.
   Program tinted_;    // For pictures of one tint.
   Program shaded_;    // For those whose corners differ in colour.
+  Program turned_;    // For turned pictures that blend.
   Program filtered_;  // For pictures with a colour filter.
   const Program* current_ = nullptr;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
+  bool turnedFed_ = false;  // The attributes are set for the boxes round turned quads.
+  std::vector<std::array<TurnedVertex, 4>> boxes_;  // Kept for its memory.
 };
 
 }  // namespace platform

@@ -230,14 +230,14 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
   for (int index = 0; index < 3; ++index) {
     still.flame->x = std::array{40.5, 60.25, 80.0}.at(index);
     render();
-    EXPECT_TRUE(picture.pixels == live[index].pixels) << "the flame at " << still.flame->x;
+    EXPECT_LE(worstDifference(picture, live[index], picture.width), 1) << "the flame at " << still.flame->x;
   }
   EXPECT_EQ(renderer.picturesMade(), 1);
 
   // What stops moving is taken into the picture, where it lies under what covers it.
   still.flame->movesWhileStill = false;
   render();
-  EXPECT_TRUE(picture.pixels == live.back().pixels);
+  EXPECT_LE(worstDifference(picture, live.back(), picture.width), 1);
   EXPECT_EQ(renderer.picturesMade(), 2);
 
   // A change that the sprite is not told of stays out of its picture.
@@ -275,7 +275,7 @@ TEST_F(Drawing, AKeptPictureIsMadeAgainForANewWindowSizeDensityOrPlace) {
     render();
     still.level.holdStill();
     EXPECT_EQ(kept.width, width);
-    EXPECT_TRUE(kept.pixels == picture.pixels) << width << " by " << height << ", " << unitsAcross;
+    EXPECT_LE(worstDifference(kept, picture, width), 1) << width << " by " << height << ", " << unitsAcross;
   }
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <span>
 
@@ -75,6 +76,28 @@ TEST_F(Batches, EachBatchIsDrawnWithItsOwnClipBlendAndFilterWhateverCameBefore) 
   EXPECT_EQ(second.at(3, 7), second.at(3, 5));
   EXPECT_GT(second.at(3, 7).red, 0);
   EXPECT_EQ(second.at(7, 0), WHITE);
+}
+
+// A turned quad that blends is drawn as the box round it, clear outside the quad: it covers what the
+// triangles of an opaque one cover, with the same picture.
+TEST_F(Batches, ATurnedQuadThatBlendsCoversWhatItsTrianglesWould) {
+  const auto turned = [&](Blend blend) {
+    batcher.begin(SIDE, SIDE, {0, 0, 255, 255});
+    // A quarter of a turn and a little more about the middle, five pixels by four.
+    const float c = std::cos(0.3F), s = std::sin(0.3F);
+    const auto corner = [&](float across, float down) {
+      const float x = (across - 0.5F) * 5, y = (down - 0.5F) * 4;
+      return Vertex{4 + c * x - s * y, 4 + s * x + c * y, across, down, WHITE};
+    };
+    batcher.add({.texture = &halves, .sampling = Sampling::linear, .blend = blend},
+                {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+    return draw();
+  };
+  const Bitmap triangles = turned(Blend::none);
+  const Bitmap box = turned(Blend::normal);
+  EXPECT_TRUE(alike(box.pixels, triangles.pixels));
+  EXPECT_EQ(box.at(1, 1), (Rgba{0, 0, 255, 255})) << "outside the quad, in its box";
+  EXPECT_NE(box.at(4, 4), (Rgba{0, 0, 255, 255}));
 }
 
 // Drawing each state ahead, into the window and into a target, leaves nothing behind that a frame would show.
