@@ -66,6 +66,8 @@ std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
                     corner(right, bottom, u + uAcross + uDown, v + vAcross + vDown)};
 }
 
+// The boxes round turned quads carry the bounds of the quad's picture too.
+constexpr const char* TURNED = "#define TURNED\n";
 constexpr const char* VERTEX_SOURCE = R"(
 uniform vec2 pixelSize;
 attribute vec2 position;
@@ -73,26 +75,17 @@ attribute vec2 texCoord;
 attribute vec4 tint;
 varying vec2 vTexCoord;
 varying vec4 vTint;
-void main() {
-  gl_Position = vec4(position * pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
-  vTexCoord = texCoord;
-  vTint = tint;
-})";
-
-constexpr const char* TURNED_VERTEX_SOURCE = R"(
-uniform vec2 pixelSize;
-attribute vec2 position;
-attribute vec2 texCoord;
-attribute vec4 tint;
+#ifdef TURNED
 attribute vec4 bounds;
-varying vec2 vTexCoord;
-varying vec4 vTint;
 varying vec4 vBounds;
+#endif
 void main() {
   gl_Position = vec4(position * pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
   vTexCoord = texCoord;
   vTint = tint;
+#ifdef TURNED
   vBounds = bounds;
+#endif
 })";
 
 // A sampler of low precision would have the texels rounded to half floats and back in every pixel, which also
@@ -160,9 +153,9 @@ void attachShader(GLuint program, GLenum type, std::initializer_list<const char*
   glDeleteShader(shader);
 }
 
-GLuint linkProgram(const char* vertexSource, const char* fragmentSource) {
+GLuint linkProgram(const char* vertexDefines, const char* fragmentSource) {
   const GLuint program = glCreateProgram();
-  attachShader(program, GL_VERTEX_SHADER, {vertexSource});
+  attachShader(program, GL_VERTEX_SHADER, {vertexDefines, VERTEX_SOURCE});
   attachShader(program, GL_FRAGMENT_SHADER, {FRAGMENT_HEAD, fragmentSource});
   glBindAttribLocation(program, POSITION, "position");
   glBindAttribLocation(program, TEX_COORD, "texCoord");
@@ -220,8 +213,8 @@ void drawParts(std::span<const Quad> quads, std::size_t perCall) {
   }
 }
 
-QuadShader::Program::Program(const char* fragmentSource, const char* vertexSource)
-    : id(linkProgram(vertexSource ? vertexSource : VERTEX_SOURCE, fragmentSource)),
+QuadShader::Program::Program(const char* fragmentSource, const char* vertexDefines)
+    : id(linkProgram(vertexDefines, fragmentSource)),
       pixelSize(glGetUniformLocation(id, "pixelSize")),
       filter(glGetUniformLocation(id, "colorFilter")),
       tint(glGetUniformLocation(id, "tint")) {}
@@ -230,7 +223,7 @@ QuadShader::QuadShader()
     : untinted_(UNTINTED_FRAGMENT_SOURCE),
       tinted_(TINTED_FRAGMENT_SOURCE),
       shaded_(SHADED_FRAGMENT_SOURCE),
-      turned_(TURNED_FRAGMENT_SOURCE, TURNED_VERTEX_SOURCE),
+      turned_(TURNED_FRAGMENT_SOURCE, TURNED),
       filtered_(FILTERED_FRAGMENT_SOURCE) {
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);

@@ -37,7 +37,7 @@ class QuadShader {
 
  private:
   struct Program {
-    explicit Program(const char* fragmentSource, const char* vertexSource = nullptr);
+    explicit Program(const char* fragmentSource, const char* vertexDefines = "");
 
     unsigned id;
     int pixelSize;
