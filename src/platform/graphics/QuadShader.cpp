@@ -27,7 +27,8 @@ using TurnedQuad = std::array<TurnedVertex, 4>;
 // software rasteriser draws the box on its fast path with the rest of the window, where the triangles of the
 // turned quad would have it shade every box of 64 pixels that they touch, and all that lies in it, on its
 // slow one. It takes the box for a rectangle only where the picture's coordinates change by exactly as much
-// along its opposite edges: they are kept to a 65536th, which floats add exactly.
+// along its opposite edges: they are kept to a 4194304th, which floats below 4 add exactly. A coarser step
+// would move the edges of a stretched texel, such as a rectangle of colour, by pixels.
 std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
   const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
   const bool oneTint = std::all_of(quad.begin(), quad.end(),
@@ -49,7 +50,7 @@ std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
   const auto [vByX, vByY] = slopes(&Vertex::v);
   const auto [left, right] = std::minmax({topLeft.x, topRight.x, bottomLeft.x, bottomRight.x});
   const auto [top, bottom] = std::minmax({topLeft.y, topRight.y, bottomLeft.y, bottomRight.y});
-  constexpr double STEP = 65536;
+  constexpr double STEP = 1 << 22;
   const auto kept = [](double value) { return static_cast<float>(std::round(value * STEP) / STEP); };
   const float u = kept(topLeft.u + (left - topLeft.x) * uByX + (top - topLeft.y) * uByY);
   const float v = kept(topLeft.v + (left - topLeft.x) * vByX + (top - topLeft.y) * vByY);

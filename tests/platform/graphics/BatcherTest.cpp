@@ -100,6 +100,34 @@ TEST_F(Batches, ATurnedQuadThatBlendsCoversWhatItsTrianglesWould) {
   EXPECT_NE(box.at(4, 4), (Rgba{0, 0, 255, 255}));
 }
 
+// A rectangle of colour is one texel of a large page stretched over the quad: its box must put the quad's
+// edges where its triangles would, however far the texel is stretched.
+TEST(TurnedBoxes, KeepTheEdgesOfAStretchedTexel) {
+  constexpr int SIZE = 256;
+  const Window window{{.size = ScreenSize{SIZE, SIZE}, .offscreen = true}};
+  Batcher batcher;
+  const GpuTexture page{Bitmap(1024, 4, WHITE)};
+  for (const float length : {40.0F, 120.0F, 240.0F}) {
+    for (const float angle : {0.3F, 0.7854F, 1.2F}) {
+      const auto draw = [&](Blend blend) {
+        batcher.begin(SIZE, SIZE, {0, 0, 0, 255});
+        const float c = std::cos(angle), s = std::sin(angle);
+        const auto corner = [&](float across, float down) {
+          const float x = (across - 0.5F) * length, y = (down - 0.5F) * 6;
+          return Vertex{SIZE / 2 + c * x - s * y, SIZE / 2 + s * x + c * y, (500 + across) / 1024,
+                        (1 + down) / 4, WHITE};
+        };
+        batcher.add({.texture = &page, .blend = blend},
+                    {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+        batcher.end();
+        return batcher.readPixels();
+      };
+      const Bitmap triangles = draw(Blend::none);
+      EXPECT_TRUE(alike(draw(Blend::normal).pixels, triangles.pixels)) << length << " long, turned " << angle;
+    }
+  }
+}
+
 // Drawing each state ahead, into the window and into a target, leaves nothing behind that a frame would show.
 TEST_F(Batches, PreparingTheStatesLeavesTheNextFrameAsItWouldBe) {
   const auto frame = [&] {
