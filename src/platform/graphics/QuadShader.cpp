@@ -29,7 +29,8 @@ using TurnedQuad = std::array<TurnedVertex, 4>;
 // slow one. It takes the box for a rectangle only where the picture's coordinates change by exactly as much
 // along its opposite edges: they are kept to a 65536th, which floats add exactly.
 std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
-  const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+  // Named apart, since a lambda cannot take a structured binding everywhere the game is built.
+  const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
   const bool oneTint = std::all_of(quad.begin(), quad.end(),
                                    [&](const Vertex& corner) { return corner.tint == topLeft.tint; });
   const double acrossX = topRight.x - topLeft.x, acrossY = topRight.y - topLeft.y;
@@ -275,7 +276,7 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   // where they blend, since an opaque box would hide what lies beside the quad.
   const bool boxed = filter.blend != Blend::none;
   const auto kindOf = [&](const QuadVertices& quad) -> Kind {
-    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
     const Rgba& tint = topLeft.tint;
     const bool upright = topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
                          topLeft.y == topRight.y && bottomLeft.y == bottomRight.y;
