@@ -290,9 +290,8 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   };
   for (auto run = quads.begin(); run != quads.end();) {
     const Kind kind = kindOf(*run);
-    const auto end = std::find_if(run + 1, quads.end(), [&](const QuadVertices& quad) {
-      return kind.kind == Kind::shaded || kindOf(quad) != kind;
-    });
+    const auto end =
+        std::find_if(run + 1, quads.end(), [&](const QuadVertices& quad) { return kindOf(quad) != kind; });
     switch (kind.kind) {
       case Kind::tinted:
         if (kind.tint == Rgba{255, 255, 255, 255}) {
