@@ -30,7 +30,8 @@ using TurnedQuad = std::array<TurnedVertex, 4>;
 // along its opposite edges: they are kept to a 4194304th, which floats below 4 add exactly. A coarser step
 // would move the edges of a stretched texel, such as a rectangle of colour, by pixels.
 std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
-  const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+  // Named apart, since a lambda cannot take a structured binding everywhere the game is built.
+  const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
   const bool oneTint = std::all_of(quad.begin(), quad.end(),
                                    [&](const Vertex& corner) { return corner.tint == topLeft.tint; });
   const double acrossX = topRight.x - topLeft.x, acrossY = topRight.y - topLeft.y;
@@ -276,7 +277,7 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   // where they blend, since an opaque box would hide what lies beside the quad.
   const bool boxed = filter.blend != Blend::none;
   const auto kindOf = [&](const QuadVertices& quad) -> Kind {
-    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
     const Rgba& tint = topLeft.tint;
     const bool upright = topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
                          topLeft.y == topRight.y && bottomLeft.y == bottomRight.y;
@@ -290,9 +291,8 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   };
   for (auto run = quads.begin(); run != quads.end();) {
     const Kind kind = kindOf(*run);
-    const auto end = std::find_if(run + 1, quads.end(), [&](const QuadVertices& quad) {
-      return kind.kind == Kind::shaded || kindOf(quad) != kind;
-    });
+    const auto end =
+        std::find_if(run + 1, quads.end(), [&](const QuadVertices& quad) { return kindOf(quad) != kind; });
     switch (kind.kind) {
       case Kind::tinted:
         if (kind.tint == Rgba{255, 255, 255, 255}) {
