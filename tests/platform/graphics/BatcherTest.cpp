@@ -134,6 +134,13 @@ TEST_F(Batches, PreparingTheStatesLeavesTheNextFrameAsItWouldBe) {
     batcher.begin(SIDE, SIDE, {0, 0, 255, 255});
     add({.texture = &halves, .blend = Blend::normal}, 1, 1, SIDE, 6, {200, 100, 0, 200});
     add({.texture = &green, .blend = Blend::add}, 0, 4, 5, SIDE, {0, 90, 0, 90});
+    // A turned quad, whose corners are fed apart from the others.
+    const auto corner = [](float x, float y, float u, float v) {
+      return Vertex{x, y, u, v, {90, 90, 0, 120}};
+    };
+    batcher.add({.texture = &halves, .blend = Blend::normal},
+                {corner(4, 1, 0, 0), corner(7, 4, 1, 0), corner(1, 4, 0, 1), corner(4, 7, 1, 1)});
+    add({.texture = &white, .blend = Blend::normal}, 2, 0, 4, 3, {0, 0, 100, 100});
     return draw();
   };
   // A software rasteriser may draw a state's first frame a level apart from the later ones.
