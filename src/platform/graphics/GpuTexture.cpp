@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -34,10 +35,11 @@ class Texels {
     if (!takesBlueFirst() || !pixels) return;
     // Left unset: every word is written below.
     swapped_.reset(new std::uint32_t[count]);  // NOLINT(cppcoreguidelines-owning-memory)
-    const auto* words = reinterpret_cast<const std::uint32_t*>(pixels);
     for (std::size_t index = 0; index < count; ++index) {
-      // Red and blue trade places: the first and third bytes, at the low end of a little-endian word.
-      const std::uint32_t word = words[index];
+      // Red and blue trade places: the first and third bytes, at the low end of a little-endian word. The
+      // pixel is copied into the word, which a pointer of another type may not read.
+      std::uint32_t word = 0;
+      std::memcpy(&word, &pixels[index], sizeof word);
       const std::uint32_t ends = ((word & 0x00FF0000U) >> 16) | ((word & 0x000000FFU) << 16);
       swapped_[index] = (word & 0xFF00FF00U) | ends;
     }
