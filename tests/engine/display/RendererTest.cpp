@@ -34,12 +34,12 @@ struct Drawing : testing::Test {
     return rgb(found.red, found.green, found.blue);
   }
 
-  // The box around the pixels of about that colour: a texel sampled on its edge may come a level darker.
+  // The box around the pixels of exactly that colour.
   [[nodiscard]] Rect areaOf(Color color) const {
     std::optional<Rect> area;
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
-        if (!testing::Value(pixel(x, y), Looks(color))) continue;
+        if (pixel(x, y) != color) continue;
         const Rect dot{static_cast<double>(x), static_cast<double>(y), 1, 1};
         area = unionOf(area.value_or(dot), dot);
       }
