@@ -123,7 +123,10 @@ TEST(TurnedBoxes, KeepTheEdgesOfAStretchedTexel) {
         return batcher.readPixels();
       };
       const Bitmap triangles = draw(Blend::none);
-      EXPECT_TRUE(alike(draw(Blend::normal).pixels, triangles.pixels)) << length << " long, turned " << angle;
+      // White over black, added or laid over, is what it would be drawn opaque.
+      for (const Blend blend : {Blend::normal, Blend::add}) {
+        EXPECT_TRUE(alike(draw(blend).pixels, triangles.pixels)) << length << " long, turned " << angle;
+      }
     }
   }
 }
