@@ -301,7 +301,7 @@ void Batcher::prepareStates() {
   };
   const Rgba grey{128, 128, 128, 255};
   // And turned, which has a program of its own where it blends.
-  const auto corner = [](float x, float y, float u, float v) { return Vertex{x, y, u, v, WHITE}; };
+  const auto corner = [&](float x, float y, float u, float v) { return Vertex{x, y, u, v, WHITE}; };
   const QuadVertices turned{corner(1, 0, 0, 0), corner(2, 1, 1, 0), corner(0, 1, 0, 1), corner(1, 2, 1, 1)};
   const std::array tints{quad(WHITE, WHITE), quad(grey, grey), quad(WHITE, grey), turned};
   for (const bool intoTarget : {false, true}) {
