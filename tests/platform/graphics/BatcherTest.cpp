@@ -131,7 +131,9 @@ TEST(TurnedBoxes, KeepTheEdgesOfAStretchedTexel) {
   }
 }
 
-// Drawing each state ahead, into the window and into a target, leaves nothing behind that a frame would show.
+// Drawing each state ahead, into the window and into a target, leaves nothing behind that a frame would show,
+// and a software rasteriser, which may draw a state's first frame a level apart from the later ones, then
+// draws the first frame as it draws the next.
 TEST_F(Batches, PreparingTheStatesLeavesTheNextFrameAsItWouldBe) {
   const auto frame = [&] {
     batcher.begin(SIDE, SIDE, {0, 0, 255, 255});
@@ -146,12 +148,12 @@ TEST_F(Batches, PreparingTheStatesLeavesTheNextFrameAsItWouldBe) {
     add({.texture = &white, .blend = Blend::normal}, 2, 0, 4, 3, {0, 0, 100, 100});
     return draw();
   };
-  // A software rasteriser may draw a state's first frame a level apart from the later ones.
-  frame();
-  const Bitmap before = frame();
   batcher.prepareStates();
-  const Bitmap after = frame();
-  EXPECT_TRUE(after.pixels == before.pixels);
+  const Bitmap first = frame();
+  const Bitmap second = frame();
+  EXPECT_TRUE(first.pixels == second.pixels);
+  batcher.prepareStates();
+  EXPECT_TRUE(frame().pixels == second.pixels);
 }
 
 // A picture made in a target and drawn unblended over the window, pixel for pixel, is what the quads would
