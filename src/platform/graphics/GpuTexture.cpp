@@ -79,6 +79,8 @@ GpuTexture::GpuTexture(int width, int height, const void* pixels) : width_(width
 
 GpuTexture::~GpuTexture() { glDeleteTextures(1, &id_); }
 
+bool GpuTexture::bluesFirst() { return takesBlueFirst(); }
+
 int GpuTexture::largestSize() {
   GLint size = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);

@@ -21,6 +21,8 @@ class GpuTexture {
 
   // The side of the largest texture that the current context can make.
   [[nodiscard]] static int largestSize();
+  // Textures are laid out blue first, as the GPU takes them where it can, which is not in a browser.
+  [[nodiscard]] static bool bluesFirst();
 
   // Overwrites the pixels from (x, y) on.
   void write(int x, int y, const Bitmap& bitmap);

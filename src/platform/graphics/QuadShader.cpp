@@ -226,7 +226,8 @@ QuadShader::QuadShader()
       tinted_(TINTED_FRAGMENT_SOURCE),
       shaded_(SHADED_FRAGMENT_SOURCE),
       turned_(TURNED_FRAGMENT_SOURCE, TURNED),
-      filtered_(FILTERED_FRAGMENT_SOURCE) {
+      filtered_(FILTERED_FRAGMENT_SOURCE),
+      inRuns_(GpuTexture::bluesFirst()) {
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   const std::vector<GLushort> indices = quadIndices();
@@ -269,6 +270,12 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   if (filter.saturation != 1 || filter.brightness != 0) {
     select(filtered_);
     glUniform3f(filtered_.filter, filter.saturation, filter.brightness * filter.shade, filter.shade);
+    return drawQuads(quads);
+  }
+  // A browser draws through a GPU or a rasteriser without that fast path, and each call costs it more: the
+  // batch is drawn whole, as it comes, with the tints of its corners.
+  if (!inRuns_) {
+    select(shaded_);
     return drawQuads(quads);
   }
   // Runs of quads of one kind, in their order, each with its program: of one tint, drawn on that rasteriser's
@@ -323,7 +330,7 @@ void QuadShader::drawQuads(std::span<const QuadVertices> quads) {
   turnedFed_ = false;
   // A software rasteriser takes the two triangles of a quad for the rectangle they make, and shades it on its
   // fast path, only when they come in the same part of a draw call, of fewer vertices than a batch often has.
-  drawParts(quads, DRAWN_QUADS);
+  drawParts(quads, inRuns_ ? DRAWN_QUADS : MAX_QUADS);
 }
 
 void QuadShader::drawTurned(std::span<const QuadVertices> quads) {

@@ -66,6 +66,8 @@ class QuadShader {
   const Program* current_ = nullptr;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
+  // Quads are drawn in runs of their kind, and in small draws, for a software rasteriser's fast path.
+  bool inRuns_;
   bool turnedFed_ = false;  // The attributes are set for the boxes round turned quads.
   std::vector<std::array<TurnedVertex, 4>> boxes_;  // Kept for its memory.
 };
