@@ -296,10 +296,13 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
                        bottomLeft.v == bottomRight.v;
     return within && whole && along ? Kind{Kind::tinted, tint} : Kind{Kind::shaded};
   };
+  // Each quad's kind is found once: the quad that ends a run begins the next.
+  if (quads.empty()) return;
+  Kind kind = kindOf(quads.front());
   for (auto run = quads.begin(); run != quads.end();) {
-    const Kind kind = kindOf(*run);
-    const auto end =
-        std::find_if(run + 1, quads.end(), [&](const QuadVertices& quad) { return kindOf(quad) != kind; });
+    auto end = run + 1;
+    Kind next = kind;
+    while (end != quads.end() && (next = kindOf(*end)) == kind) ++end;
     switch (kind.kind) {
       case Kind::tinted:
         if (kind.tint == Rgba{255, 255, 255, 255}) {
@@ -322,6 +325,7 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
         break;
     }
     run = end;
+    kind = next;
   }
 }
 
