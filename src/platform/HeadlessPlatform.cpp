@@ -41,8 +41,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
               .fullScreen = options.size,
               .dpi = options.dpi,
               .hasServices = options.hasServices},
-      saveFolder_(options.dataFolder.empty() ? temporary_.path() : options.dataFolder, options.writing,
-                  options.written),
+      temporary_(options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
+      saveFolder_(temporary_ ? temporary_->path() : options.dataFolder, options.writing, options.written),
       shown_(options.shown) {
   if (options.soundLog.empty()) {
     audio_ = std::make_unique<SilentAudio>();

@@ -19,7 +19,7 @@ struct HeadlessOptions {
   std::string language = "en";
   double dpi = 320;  // With the size above, a phone.
   bool hasServices = true;
-  std::filesystem::path dataFolder;   // A temporary one when empty.
+  std::filesystem::path dataFolder;   // A temporary one, removed with the machine, when empty.
   Writing writing = Writing::onWait;  // Writing::inBackground writes on a thread, as the desktop does.
   SaveFolder::Written written;
   // When given, every order to the loudspeaker is written there with the clock's time, to be mixed and
@@ -71,7 +71,8 @@ class HeadlessPlatform final : public Platform {
 
   DeviceFacts device_;
   std::unique_ptr<AudioDevice> audio_;
-  TemporaryFolder temporary_;
+  // Only where no data folder was given: a process killed with one leaves nothing behind.
+  std::unique_ptr<TemporaryFolder> temporary_;
   SaveFolder saveFolder_;
   bool shown_;
   std::unique_ptr<Window> window_;

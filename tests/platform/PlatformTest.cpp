@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -33,6 +38,33 @@ TEST(PlatformTest, TheSoundLogTellsWhenEachVoiceWasToldWhat) {
   std::stringstream log;
   log << std::ifstream(folder.path() / "log").rdbuf();
   EXPECT_EQ(log.str(), "0 play 3 64 0.5 loops\n1.25 volume 3 0.25\n1.25 pause 3\n1.25 stop 3\n");
+}
+
+// A game killed by a test never removes its temporary folder: one given a data folder makes none.
+TEST(PlatformTest, AMachineMakesATemporaryFolderOnlyWithoutADataFolderAndRemovesIt) {
+  const TemporaryFolder temporary;
+  const char* const outer = std::getenv("TMPDIR");
+  const std::optional<std::string> before = outer ? std::optional<std::string>(outer) : std::nullopt;
+  ::setenv("TMPDIR", temporary.path().c_str(), 1);
+  // Of the folders in it beside the data folder.
+  const auto count = [&] {
+    return std::count_if(std::filesystem::directory_iterator(temporary.path()), {},
+                         [](const auto& entry) { return entry.path().filename() != "saves"; });
+  };
+  {
+    HeadlessPlatform machine({.dataFolder = temporary.path() / "saves"});
+    EXPECT_EQ(count(), 0);
+  }
+  {
+    HeadlessPlatform machine;
+    EXPECT_EQ(count(), 1);
+  }
+  EXPECT_EQ(count(), 0);
+  if (before) {
+    ::setenv("TMPDIR", before->c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
 }
 
 TEST(PlatformTest, ASizeIsTwoPlausibleNumbersAndNothingElse) {
