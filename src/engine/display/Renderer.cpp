@@ -90,7 +90,7 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   Kept& kept = keptOf(still);
   kept.drawn = true;
-  const Look look{state, still.changes, still.moving, width, height, pixelsPerUnit_, background_};
+  const Look look{state, still.changes, still.pictured, width, height, pixelsPerUnit_, background_};
   if (kept.look != look) {
     if (!kept.target || kept.target->width() != width || kept.target->height() != height) {
       kept.target.reset();

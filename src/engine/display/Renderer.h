@@ -45,7 +45,9 @@ class Renderer : public Current<Renderer> {
     const DisplayObject* sprite;
     Lease life;
     int changes;
-    std::vector<const DisplayObject*> moving;  // What is left out of the picture.
+    // What the picture shows, in the order drawn: all that the sprite shows but what moves, and what that
+    // holds. Something that moves and comes or goes leaves the picture as it was.
+    std::vector<const DisplayObject*> pictured;
   };
   // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
   // the same. `moving` are the window's boxes of what is left out of the picture: in each, `drawLive` draws
@@ -79,7 +81,7 @@ class Renderer : public Current<Renderer> {
   struct Look {
     RenderState state;
     int changes;
-    std::vector<const DisplayObject*> moving;
+    std::vector<const DisplayObject*> pictured;
     int width, height;
     double pixelsPerUnit;
     platform::Rgba background;

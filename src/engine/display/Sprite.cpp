@@ -91,19 +91,22 @@ DisplayObject* Sprite::objectAt(Vec2 localPoint) {
 
 namespace {
 
-// What moves inside a sprite held still, and its boxes on the window, as far as they can be seen.
-void findMoving(const Sprite& sprite, const RenderState& state, std::vector<const DisplayObject*>& moving,
-                std::vector<Rect>& boxes) {
+// Inside a sprite held still, what its picture shows, and the boxes on the window of what moves, as far as
+// they can be seen.
+void survey(const Sprite& sprite, const RenderState& state, std::vector<const DisplayObject*>& pictured,
+            std::vector<Rect>& boxes) {
   const RenderState inside = state.clippedBy(sprite);
   for (const DisplayObject* child : sprite.children()) {
     if (!RenderState::shows(*child)) continue;
     const RenderState childState = inside.enter(*child);
     if (child->movesWhileStill) {
-      moving.push_back(child);
       const Rect box = intersectionOf(childState.toWindow.apply(child->localBounds()), inside.clip);
       if (box.width > 0 && box.height > 0) boxes.push_back(box);
-    } else if (const auto* container = dynamic_cast<const Sprite*>(child)) {
-      findMoving(*container, childState, moving, boxes);
+      continue;
+    }
+    pictured.push_back(child);
+    if (const auto* container = dynamic_cast<const Sprite*>(child)) {
+      survey(*container, childState, pictured, boxes);
     }
   }
 }
@@ -114,7 +117,7 @@ void Sprite::draw(Renderer& renderer, const RenderState& state) {
   if (!still_) return drawChildren(renderer, state);
   Renderer::Still still{.sprite = this, .life = life().lease(), .changes = changes_};
   std::vector<Rect> boxes;
-  findMoving(*this, state, still.moving, boxes);
+  survey(*this, state, still.pictured, boxes);
   renderer.drawStill(
       still, state, [&](const RenderState& live) { drawChildren(renderer, live); }, boxes);
 }

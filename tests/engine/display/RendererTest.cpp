@@ -207,11 +207,13 @@ struct StillLevel {
     flame = &level.add<Quad>(20, 30, 0xFFA020);
     flame->setPosition(40.5, 120);
     flame->movesWhileStill = true;
-    level.add<Quad>(40, 10, 0x20FF20).setPosition(30, 130);  // Over the flame.
+    cover = &level.add<Quad>(40, 10, 0x20FF20);
+    cover->setPosition(30, 130);  // Over the flame.
   }
 
   Sprite level;
   Quad* flame = nullptr;
+  Quad* cover = nullptr;
 };
 
 TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
@@ -253,6 +255,45 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
   still.level.holdStill(false);
   render();
   EXPECT_EQ(renderer.keptPictures(), 0);
+}
+
+// Under a pop-up over play that goes on, cells and sparks come and go: each would have cost a new picture.
+TEST_F(Drawing, AKeptPictureIsMadeAgainWhenSomethingStillComesOrGoesButNotForWhatMoves) {
+  addBakedFonts(stage.fonts);
+  StillLevel still(stage, atlas);
+  auto& spark = still.level.add<Quad>(6, 6, WHITE);
+  spark.setPosition(200.5, 20);
+  spark.movesWhileStill = true;
+  const auto live = [&] {
+    render();
+    return picture;
+  };
+  const platform::Bitmap withSpark = live();
+  spark.visible = false;
+  const platform::Bitmap withoutSpark = live();
+  still.level.removeChild(*still.cover);
+  const platform::Bitmap uncovered = live();
+  still.level.addChildAt(*still.cover, still.level.numChildren() - 1);
+
+  still.level.holdStill();
+  const struct {
+    bool sparkShown, covered;
+    const platform::Bitmap& looks;
+    int pictures;  // Made until then.
+  } FRAMES[] = {{true, true, withSpark, 1},
+                {false, true, withoutSpark, 1},
+                {true, true, withSpark, 1},
+                {false, false, uncovered, 2},
+                {false, true, withoutSpark, 3}};
+  for (const auto& [sparkShown, covered, looks, pictures] : FRAMES) {
+    spark.visible = sparkShown;
+    if (!covered) still.level.removeChild(*still.cover);
+    if (covered && !still.cover->parent())
+      still.level.addChildAt(*still.cover, still.level.numChildren() - 1);
+    render();
+    EXPECT_LE(worstDifference(picture, looks, picture.width), 1) << pictures;
+    EXPECT_EQ(renderer.picturesMade(), pictures);
+  }
 }
 
 TEST_F(Drawing, AKeptPictureIsMadeAgainForANewWindowSizeDensityOrPlace) {
