@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/graphics/Apart.h"
 
@@ -19,7 +20,8 @@ constexpr double LARGE_SHARE = 1.0 / 16;
 constexpr double PIECES_SHARE = 1.0 / 64;
 constexpr double MIN_ALPHA = 0.5 / 255;
 // Over a sprite held still, what moves is drawn live in boxes; the sprite is drawn live whole rather than
-// so when they cover more than this part of the window.
+// so when they cover more than this part of the window. So is its picture made again whole rather than in
+// the boxes of what changed in it.
 constexpr double LIVE_SHARE = 0.5;
 
 platform::Rgba premultiplied(Color color, double alpha) {
@@ -55,7 +57,42 @@ std::vector<Rect> boxesOf(std::span<const Rect> moving, const Rect& clip) {
   return platform::apart(std::move(boxes), overlap, unionOf);
 }
 
+double areaOf(std::span<const Rect> boxes) {
+  return std::accumulate(boxes.begin(), boxes.end(), 0.0,
+                         [](double sum, const Rect& box) { return sum + box.width * box.height; });
+}
+
 }  // namespace
+
+// Where two looks of a picture differ only in what it shows, and what stayed in it kept its order, the boxes
+// on the window of what came, went or moved: there alone the picture is not as it would be drawn now.
+std::optional<std::vector<Rect>> Renderer::changedBoxes(const Look& before, const Look& now) {
+  Look same = now;
+  same.pictured = before.pictured;
+  if (same != before) return std::nullopt;
+  std::unordered_map<const DisplayObject*, Rect> then, later;
+  for (const Still::Shown& shown : before.pictured) then.emplace(shown.object, shown.box);
+  for (const Still::Shown& shown : now.pictured) later.emplace(shown.object, shown.box);
+  // What lies over what may have changed anywhere they overlap.
+  const auto stayed = [](const std::vector<Still::Shown>& pictured, const auto& other) {
+    std::vector<const DisplayObject*> objects;
+    for (const Still::Shown& shown : pictured) {
+      if (other.contains(shown.object)) objects.push_back(shown.object);
+    }
+    return objects;
+  };
+  if (stayed(before.pictured, later) != stayed(now.pictured, then)) return std::nullopt;
+  std::vector<Rect> boxes;
+  const auto changed = [&](const std::vector<Still::Shown>& pictured, const auto& other) {
+    for (const Still::Shown& shown : pictured) {
+      const auto found = other.find(shown.object);
+      if (found == other.end() || found->second != shown.box) boxes.push_back(shown.box);
+    }
+  };
+  changed(before.pictured, later);
+  changed(now.pictured, then);
+  return boxesOf(boxes, now.state.clip);
+}
 
 void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color background) {
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -91,7 +128,12 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   Kept& kept = keptOf(still);
   kept.drawn = true;
   const Look look{state, still.changes, still.pictured, width, height, pixelsPerUnit_, background_};
-  if (kept.look != look) {
+  const std::optional<std::vector<Rect>> changed =
+      kept.look && kept.look != look ? changedBoxes(*kept.look, look) : std::nullopt;
+  if (changed && areaOf(*changed) <= LIVE_SHARE * window_.width * window_.height) {
+    redrawWithin(kept, *changed, state, drawLive);
+    kept.look = look;
+  } else if (kept.look != look) {
     if (!kept.target || kept.target->width() != width || kept.target->height() != height) {
       kept.target.reset();
       try {
@@ -113,10 +155,7 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
 
   // Where what moves covers most of the window, the picture would save nothing.
   const std::vector<Rect> boxes = boxesOf(moving, state.clip);
-  const double live = std::accumulate(boxes.begin(), boxes.end(), 0.0, [](double sum, const Rect& box) {
-    return sum + box.width * box.height;
-  });
-  if (live > LIVE_SHARE * window_.width * window_.height) return drawLive(state);
+  if (areaOf(boxes) > LIVE_SHARE * window_.width * window_.height) return drawLive(state);
   const auto corner = [&](float across, float down) {
     return platform::Vertex{across * static_cast<float>(width),
                             down * static_cast<float>(height),
@@ -131,6 +170,31 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
     inBox.clip = box;
     drawLive(inBox);
   }
+}
+
+void Renderer::redrawWithin(Kept& kept, std::span<const Rect> boxes, const RenderState& state,
+                            const std::function<void(const RenderState&)>& drawLive) {
+  const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
+  pictures_.begin(width, height, background_);
+  pictures_.drawOver();
+  const GlyphCache::Glyph& white = glyphs_.white();
+  const float u = static_cast<float>(white.source.center().x / white.page->width());
+  const float v = static_cast<float>(white.source.center().y / white.page->height());
+  makingPicture_ = true;
+  for (const Rect& box : boxes) {
+    // Each box starts as the whole picture does, with the clear colour.
+    const auto corner = [&](double x, double y) {
+      return platform::Vertex{static_cast<float>(x), static_cast<float>(y), u, v, background_};
+    };
+    pictures_.add({.texture = white.page, .sampling = Sampling::nearest, .blend = Blend::none},
+                  {corner(box.x, box.y), corner(box.right(), box.y), corner(box.x, box.bottom()),
+                   corner(box.right(), box.bottom())});
+    RenderState inBox = state;
+    inBox.clip = box;
+    drawLive(inBox);
+  }
+  makingPicture_ = false;
+  pictures_.end(*kept.target);
 }
 
 void Renderer::drawRect(const RenderState& state, const Rect& area, Color color) {

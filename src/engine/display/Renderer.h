@@ -46,18 +46,26 @@ class Renderer : public Current<Renderer> {
     Lease life;
     int changes;
     // What the picture shows, in the order drawn: all that the sprite shows but what moves, and what that
-    // holds. Something that moves and comes or goes leaves the picture as it was.
-    std::vector<const DisplayObject*> pictured;
+    // holds, each with its box on the window (none for a sprite, which draws only what it holds). Something
+    // that moves and comes or goes leaves the picture as it was.
+    struct Shown {
+      const DisplayObject* object;
+      Rect box;
+
+      bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> pictured;
   };
   // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
-  // the same. `moving` are the window's boxes of what is left out of the picture: in each, `drawLive` draws
-  // the sprite afresh, clipped to it. Only the first thing drawn in a frame is kept; the rest is drawn live.
+  // the same: only in the boxes of what came, went or moved in it, where that is all. `moving` are the
+  // window's boxes of what is left out of the picture: in each, `drawLive` draws the sprite afresh, clipped
+  // to it. Only the first thing drawn in a frame is kept; the rest is drawn live.
   void drawStill(const Still& still, const RenderState& state,
                  const std::function<void(const RenderState&)>& drawLive, std::span<const Rect> moving);
   [[nodiscard]] bool makingStillPicture() const { return makingPicture_; }
   // Of the sprites held still.
   [[nodiscard]] int keptPictures() const { return static_cast<int>(kept_.size()); }
-  [[nodiscard]] int picturesMade() const { return picturesMade_; }
+  [[nodiscard]] int picturesMade() const { return picturesMade_; }  // Whole, not in boxes.
 
   [[nodiscard]] GlyphCache& glyphs() { return glyphs_; }
   [[nodiscard]] FrameCache& frames() { return frames_; }
@@ -81,7 +89,7 @@ class Renderer : public Current<Renderer> {
   struct Look {
     RenderState state;
     int changes;
-    std::vector<const DisplayObject*> pictured;
+    std::vector<Still::Shown> pictured;
     int width, height;
     double pixelsPerUnit;
     platform::Rgba background;
@@ -98,6 +106,10 @@ class Renderer : public Current<Renderer> {
 
   [[nodiscard]] platform::Batcher& batcher() { return makingPicture_ ? pictures_ : batcher_; }
   [[nodiscard]] Kept& keptOf(const Still& still);
+  [[nodiscard]] static std::optional<std::vector<Rect>> changedBoxes(const Look& before, const Look& now);
+  // Makes the picture again within `boxes` of the window, which start clear.
+  void redrawWithin(Kept& kept, std::span<const Rect> boxes, const RenderState& state,
+                    const std::function<void(const RenderState&)>& drawLive);
   // A veil darkens what lies under it by its shade rather than being drawn: see Batcher::darken.
   void submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind = false,
               std::optional<float> veilShade = {});

@@ -93,21 +93,22 @@ namespace {
 
 // Inside a sprite held still, what its picture shows, and the boxes on the window of what moves, as far as
 // they can be seen.
-void survey(const Sprite& sprite, const RenderState& state, std::vector<const DisplayObject*>& pictured,
+void survey(const Sprite& sprite, const RenderState& state, std::vector<Renderer::Still::Shown>& pictured,
             std::vector<Rect>& boxes) {
   const RenderState inside = state.clippedBy(sprite);
   for (const DisplayObject* child : sprite.children()) {
     if (!RenderState::shows(*child)) continue;
     const RenderState childState = inside.enter(*child);
+    const auto* container = dynamic_cast<const Sprite*>(child);
+    const auto box = [&] {
+      return intersectionOf(childState.toWindow.apply(child->localBounds()), inside.clip);
+    };
     if (child->movesWhileStill) {
-      const Rect box = intersectionOf(childState.toWindow.apply(child->localBounds()), inside.clip);
-      if (box.width > 0 && box.height > 0) boxes.push_back(box);
+      if (const Rect moving = box(); moving.width > 0 && moving.height > 0) boxes.push_back(moving);
       continue;
     }
-    pictured.push_back(child);
-    if (const auto* container = dynamic_cast<const Sprite*>(child)) {
-      survey(*container, childState, pictured, boxes);
-    }
+    pictured.push_back({child, container ? Rect{} : box()});
+    if (container) survey(*container, childState, pictured, boxes);
   }
 }
 

@@ -62,6 +62,8 @@ class Batcher {
 
   // The background is premultiplied: a picture made to be laid over others starts clear.
   void begin(int width, int height, Rgba background);
+  // Draws over what the window or target holds, rather than clearing it first.
+  void drawOver() { background_.reset(); }
   // The state's texture must live until `end`.
   void add(const DrawState& state, const QuadVertices& quad);
   // Adds a black quad over the whole window, drawn in `veil` with `1 - shade` as its alpha, for a fraction of

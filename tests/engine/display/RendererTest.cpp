@@ -236,11 +236,12 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
   }
   EXPECT_EQ(renderer.picturesMade(), 1);
 
-  // What stops moving is taken into the picture, where it lies under what covers it.
+  // What stops moving is taken into the picture, where it lies under what covers it: the picture is drawn
+  // again in its box alone.
   still.flame->movesWhileStill = false;
   render();
   EXPECT_LE(worstDifference(picture, live.back(), picture.width), 1);
-  EXPECT_EQ(renderer.picturesMade(), 2);
+  EXPECT_EQ(renderer.picturesMade(), 1);
 
   // A change that the sprite is not told of stays out of its picture.
   dynamic_cast<Quad&>(still.level.getChildAt(0)).color = 0x703050;
@@ -249,7 +250,7 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
   still.level.changed();
   render();
   EXPECT_EQ(pixel(1, 1), 0x703050);
-  EXPECT_EQ(renderer.picturesMade(), 3);
+  EXPECT_EQ(renderer.picturesMade(), 2);
 
   // Moving again, it lets its picture go.
   still.level.holdStill(false);
@@ -258,7 +259,9 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
 }
 
 // Under a pop-up over play that goes on, cells and sparks come and go: each would have cost a new picture.
-TEST_F(Drawing, AKeptPictureIsMadeAgainWhenSomethingStillComesOrGoesButNotForWhatMoves) {
+// What is still and comes, goes or moves is drawn again in its boxes, or, where they are most of the window,
+// the picture is made again whole.
+TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereSomethingStillComesOrGoesButNotForWhatMoves) {
   addBakedFonts(stage.fonts);
   StillLevel still(stage, atlas);
   auto& spark = still.level.add<Quad>(6, 6, WHITE);
@@ -274,19 +277,22 @@ TEST_F(Drawing, AKeptPictureIsMadeAgainWhenSomethingStillComesOrGoesButNotForWha
   still.level.removeChild(*still.cover);
   const platform::Bitmap uncovered = live();
   still.level.addChildAt(*still.cover, still.level.numChildren() - 1);
+  DisplayObject& ground = still.level.getChildAt(0);
+  ground.x = 0.5;
+  const platform::Bitmap shifted = live();
+  ground.x = 0;
 
   still.level.holdStill();
   const struct {
-    bool sparkShown, covered;
+    bool sparkShown, covered, groundShifted;
     const platform::Bitmap& looks;
-    int pictures;  // Made until then.
-  } FRAMES[] = {{true, true, withSpark, 1},
-                {false, true, withoutSpark, 1},
-                {true, true, withSpark, 1},
-                {false, false, uncovered, 2},
-                {false, true, withoutSpark, 3}};
-  for (const auto& [sparkShown, covered, looks, pictures] : FRAMES) {
+    int pictures;  // Made whole until then.
+  } FRAMES[] = {{true, true, false, withSpark, 1},     {false, true, false, withoutSpark, 1},
+                {true, true, false, withSpark, 1},     {false, false, false, uncovered, 1},
+                {false, true, false, withoutSpark, 1}, {false, true, true, shifted, 2}};
+  for (const auto& [sparkShown, covered, groundShifted, looks, pictures] : FRAMES) {
     spark.visible = sparkShown;
+    ground.x = groundShifted ? 0.5 : 0;
     if (!covered) still.level.removeChild(*still.cover);
     if (covered && !still.cover->parent())
       still.level.addChildAt(*still.cover, still.level.numChildren() - 1);
