@@ -41,11 +41,30 @@ TEST(PlatformTest, TheSoundLogTellsWhenEachVoiceWasToldWhat) {
 }
 
 // A game killed by a test never removes its temporary folder: one given a data folder makes none.
+// Points the temporary folder elsewhere while it lives, even when a test throws.
+class TemporaryFolderAt {
+ public:
+  explicit TemporaryFolderAt(const std::filesystem::path& folder) {
+    if (const char* outer = std::getenv("TMPDIR")) before_ = outer;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+  TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+  ~TemporaryFolderAt() {
+    if (before_) {
+      ::setenv("TMPDIR", before_->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::optional<std::string> before_;
+};
+
 TEST(PlatformTest, AMachineMakesATemporaryFolderOnlyWithoutADataFolderAndRemovesIt) {
   const TemporaryFolder temporary;
-  const char* const outer = std::getenv("TMPDIR");
-  const std::optional<std::string> before = outer ? std::optional<std::string>(outer) : std::nullopt;
-  ::setenv("TMPDIR", temporary.path().c_str(), 1);
+  const TemporaryFolderAt elsewhere(temporary.path());
   // Of the folders in it beside the data folder.
   const auto count = [&] {
     return std::count_if(std::filesystem::directory_iterator(temporary.path()), {},
@@ -60,11 +79,6 @@ TEST(PlatformTest, AMachineMakesATemporaryFolderOnlyWithoutADataFolderAndRemoves
     EXPECT_EQ(count(), 1);
   }
   EXPECT_EQ(count(), 0);
-  if (before) {
-    ::setenv("TMPDIR", before->c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
 }
 
 TEST(PlatformTest, ASizeIsTwoPlausibleNumbersAndNothingElse) {
