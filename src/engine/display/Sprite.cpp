@@ -6,6 +6,7 @@
 #include "engine/display/RenderState.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 
 namespace engine {
 
@@ -91,6 +92,16 @@ DisplayObject* Sprite::objectAt(Vec2 localPoint) {
 
 namespace {
 
+// Where an object may draw, in its own units: a text's letters and their outline may reach past its box, as
+// far as its drawing looks for them.
+Rect drawnArea(const DisplayObject& object) {
+  const Rect bounds = object.localBounds();
+  const auto* text = dynamic_cast<const TextField*>(&object);
+  if (!text || text->layout().glyphs.empty()) return bounds;
+  const TextLayout& set = text->layout();
+  return unionOf(bounds, set.bounds.inflated(set.size, set.size));
+}
+
 // Inside a sprite held still, what its picture shows, and the boxes on the window of what moves, as far as
 // they can be seen.
 void survey(const Sprite& sprite, const RenderState& state, std::vector<Renderer::Still::Shown>& pictured,
@@ -101,7 +112,7 @@ void survey(const Sprite& sprite, const RenderState& state, std::vector<Renderer
     const RenderState childState = inside.enter(*child);
     const auto* container = dynamic_cast<const Sprite*>(child);
     const auto box = [&] {
-      return intersectionOf(childState.toWindow.apply(child->localBounds()), inside.clip);
+      return intersectionOf(childState.toWindow.apply(drawnArea(*child)), inside.clip);
     };
     if (child->movesWhileStill) {
       if (const Rect moving = box(); moving.width > 0 && moving.height > 0) boxes.push_back(moving);

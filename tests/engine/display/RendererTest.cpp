@@ -302,6 +302,31 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereSomethingStillComesOrGoesButNotForW
   }
 }
 
+// A text's outline reaches past its box, even where the letters fit: where the text comes or goes, the
+// picture is drawn again as far as its letters reach.
+TEST_F(Drawing, AKeptPictureIsDrawnAgainAsFarAsTheLettersOfAShownTextReach) {
+  addBakedFonts(stage.fonts);
+  StillLevel still(stage, atlas);
+  auto& text = still.level.add<TextField>(131, 40, "Level 9", TextFormat{.font = "title", .size = 40});
+  text.setPosition(150, 140);
+  const auto live = [&] {
+    render();
+    return picture;
+  };
+  const platform::Bitmap with = live();
+  ASSERT_FALSE(text.overflows());
+  text.visible = false;
+  const platform::Bitmap without = live();
+
+  still.level.holdStill();
+  for (const bool shown : {true, false, true}) {
+    text.visible = shown;
+    render();
+    EXPECT_LE(worstDifference(picture, shown ? with : without, picture.width), 1) << shown;
+  }
+  EXPECT_EQ(renderer.picturesMade(), 1);
+}
+
 TEST_F(Drawing, AKeptPictureIsMadeAgainForANewWindowSizeDensityOrPlace) {
   addBakedFonts(stage.fonts);
   StillLevel still(stage, atlas);
