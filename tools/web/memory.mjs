@@ -75,17 +75,26 @@ export async function openQuietly(url) {
     "--headless", "--no-sandbox", "--no-first-run", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "about:blank",
-  ], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
+  ], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"], detached: true });
   const pipe = new Pipe(child);
   // A browser that did not start never exits.
   const exited = new Promise((resolve) => {
     child.once("exit", resolve);
     child.once("error", resolve);
   });
+  // The browser and the processes it started, which have a group of their own.
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch {
+      // They are gone already.
+    }
+  };
   const close = async () => {
-    child.kill();
+    signal("SIGTERM");
     await exited;
-    // The browser's other processes may still be writing there for a moment.
+    // Its other processes could go on writing in the profile after it: none is left to.
+    signal("SIGKILL");
     fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   };
   try {
