@@ -327,6 +327,33 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainAsFarAsTheLettersOfAShownTextReach) {
   EXPECT_EQ(renderer.picturesMade(), 1);
 }
 
+// A box drawn again starts clear, as the whole picture does: where nothing opaque lies under what changed,
+// what lies there is not blended twice.
+TEST_F(Drawing, AKeptPictureDrawnAgainInABoxStartsItClear) {
+  auto& level = stage.add<Sprite>();
+  auto& under = level.add<Quad>(100, 80, 0x3060A0);
+  under.alpha = 0.5;
+  under.setPosition(20.25, 30.5);
+  auto& over = level.add<Quad>(40, 30, 0xE0A040);
+  over.alpha = 0.5;
+  over.setPosition(50, 50);
+  const auto live = [&] {
+    render();
+    return picture;
+  };
+  const platform::Bitmap both = live();
+  over.visible = false;
+  const platform::Bitmap alone = live();
+
+  level.holdStill();
+  for (const bool shown : {true, false, true}) {
+    over.visible = shown;
+    render();
+    EXPECT_LE(worstDifference(picture, shown ? both : alone, picture.width), 1) << shown;
+  }
+  EXPECT_EQ(renderer.picturesMade(), 1);
+}
+
 TEST_F(Drawing, AKeptPictureIsMadeAgainForANewWindowSizeDensityOrPlace) {
   addBakedFonts(stage.fonts);
   StillLevel still(stage, atlas);
