@@ -28,6 +28,11 @@ struct Drawing : testing::Test {
     stage.render(renderer);
     picture = renderer.readPixels();
   }
+  // A frame, kept apart from the next.
+  platform::Bitmap rendered() {
+    render();
+    return picture;
+  }
 
   [[nodiscard]] Color pixel(int x, int y) const {
     const platform::Rgba found = picture.at(x, y);
@@ -267,19 +272,15 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereSomethingStillComesOrGoesButNotForW
   auto& spark = still.level.add<Quad>(6, 6, WHITE);
   spark.setPosition(200.5, 20);
   spark.movesWhileStill = true;
-  const auto live = [&] {
-    render();
-    return picture;
-  };
-  const platform::Bitmap withSpark = live();
+  const platform::Bitmap withSpark = rendered();
   spark.visible = false;
-  const platform::Bitmap withoutSpark = live();
+  const platform::Bitmap withoutSpark = rendered();
   still.level.removeChild(*still.cover);
-  const platform::Bitmap uncovered = live();
+  const platform::Bitmap uncovered = rendered();
   still.level.addChildAt(*still.cover, still.level.numChildren() - 1);
   DisplayObject& ground = still.level.getChildAt(0);
   ground.x = 0.5;
-  const platform::Bitmap shifted = live();
+  const platform::Bitmap shifted = rendered();
   ground.x = 0;
 
   still.level.holdStill();
@@ -309,14 +310,10 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainAsFarAsTheLettersOfAShownTextReach) {
   StillLevel still(stage, atlas);
   auto& text = still.level.add<TextField>(131, 40, "Level 9", TextFormat{.font = "title", .size = 40});
   text.setPosition(150, 140);
-  const auto live = [&] {
-    render();
-    return picture;
-  };
-  const platform::Bitmap with = live();
+  const platform::Bitmap with = rendered();
   ASSERT_FALSE(text.overflows());
   text.visible = false;
-  const platform::Bitmap without = live();
+  const platform::Bitmap without = rendered();
 
   still.level.holdStill();
   for (const bool shown : {true, false, true}) {
@@ -337,13 +334,9 @@ TEST_F(Drawing, AKeptPictureDrawnAgainInABoxStartsItClear) {
   auto& over = level.add<Quad>(40, 30, 0xE0A040);
   over.alpha = 0.5;
   over.setPosition(50, 50);
-  const auto live = [&] {
-    render();
-    return picture;
-  };
-  const platform::Bitmap both = live();
+  const platform::Bitmap both = rendered();
   over.visible = false;
-  const platform::Bitmap alone = live();
+  const platform::Bitmap alone = rendered();
 
   level.holdStill();
   for (const bool shown : {true, false, true}) {
