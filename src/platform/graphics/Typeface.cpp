@@ -104,58 +104,92 @@ bool isDeepInside(const Bitmap& bitmap, int x, int y) {
                    bitmap.at(x, y + 1).alpha}) == 255;
 }
 
-// The distance from the middle of a square of 2 * reach + 1 pixels a side to each of its pixels, row by row:
-// a large outlined glyph stamps its disc thousands of times, and measures them once.
-class Distances {
- public:
-  explicit Distances(int reach) : reach_(reach), side_(2 * reach + 1), distances_(side_ * side_) {
-    for (int dy = -reach; dy <= reach; ++dy) {
-      for (int dx = -reach; dx <= reach; ++dx) distances_[index(dx, dy)] = std::sqrt(dx * dx + dy * dy);
-    }
-  }
-
-  [[nodiscard]] double at(int dx, int dy) const { return distances_[index(dx, dy)]; }
-
- private:
-  [[nodiscard]] std::size_t index(int dx, int dy) const {
-    return static_cast<std::size_t>((dy + reach_) * side_ + dx + reach_);
-  }
-
-  int reach_;
-  int side_;
-  std::vector<double> distances_;
-};
-
-// Beyond `radius` the disc leaves the pixels as they are, so that is where each row stops.
-void stampDisc(Bitmap& bitmap, int centerX, int centerY, int reach, double radius,
-               const Distances& distances) {
-  for (int dy = -reach; dy <= reach; ++dy) {
-    const double across = std::sqrt(std::max(radius * radius - dy * dy, 0.0));
-    const int rowReach = std::min(reach, static_cast<int>(across) + 1);
-    for (int dx = -rowReach; dx <= rowReach; ++dx) {
-      Rgba& pixel = bitmap.at(centerX + dx, centerY + dy);
-      const double distance = distances.at(dx, dy);
-      if (pixel.alpha == 255 || distance >= radius) continue;
-      const double coverage = std::clamp(radius - distance, 0.0, 1.0);
-      const auto ink = std::max(pixel.alpha, static_cast<std::uint8_t>(255 * coverage));
-      pixel = {ink, ink, ink, ink};
-    }
-  }
-}
-
-// Rolls a disc along the glyph's edge. SDL_ttf's own outlines leave holes in small counters.
+// Rolls a disc along the glyph's edge: each pixel takes the most that the disc round any inked pixel gives
+// it, `radius + coverage - distance`, the disc reaching a pixel further where that one is inked the more,
+// and an inked pixel with ink all round it gives only itself. SDL_ttf's own outlines leave holes in small
+// counters.
+//
+// A large outlined glyph rolls its disc thousands of times. Most of each disc gives full ink, and a row of
+// it does so over one span, which is only marked: the rest of the row, the disc's soft rim, is measured
+// pixel by pixel. A pixel under no span takes the most that the rims give it.
 GlyphBitmap grown(const GlyphBitmap& glyph, double radius) {
   const Bitmap& source = glyph.bitmap;
   const int reach = static_cast<int>(std::ceil(radius));
-  const Distances distances(reach);
-  GlyphBitmap result{Bitmap(source.width + 2 * reach, source.height + 2 * reach), glyph.left - reach,
-                     glyph.top - reach};
+  // The distance from the disc's middle to a pixel `dx` across and `dy` down, by the sides' lengths.
+  std::vector<double> distances(static_cast<std::size_t>(reach + 1) * (reach + 1));
+  for (int dy = 0; dy <= reach; ++dy) {
+    for (int dx = 0; dx <= reach; ++dx) {
+      distances[static_cast<std::size_t>(dy * (reach + 1) + dx)] = std::sqrt(dx * dx + dy * dy);
+    }
+  }
+  const int width = source.width + 2 * reach;
+  const int height = source.height + 2 * reach;
+  // Where spans of full ink start and end, one more column than the picture, and the rims' best.
+  const int ends = width + 1;
+  std::vector<int> spans(static_cast<std::size_t>(ends) * height, 0);
+  std::vector<double> rims(static_cast<std::size_t>(width) * height, 0.0);
+  const auto fill = [&](int row, int left, int right) {
+    spans[static_cast<std::size_t>(row) * ends + left] += 1;
+    spans[static_cast<std::size_t>(row) * ends + right + 1] -= 1;
+  };
+  // How far each row of a pixel's disc reaches, and over how much of it the ink is full, by how far the row
+  // lies from the disc's middle. Each coverage has its own disc.
+  struct Row {
+    int reach;
+    int full;  // -1 where none of the row is full.
+  };
+  std::array<std::vector<Row>, 256> discs;
+  const auto discOf = [&](std::uint8_t alpha) -> const std::vector<Row>& {
+    std::vector<Row>& rows = discs[alpha];
+    if (!rows.empty()) return rows;
+    const double disc = radius + alpha / 255.0;
+    for (int dy = 0; dy <= reach; ++dy) {
+      const double* const away = &distances[static_cast<std::size_t>(dy * (reach + 1))];
+      const double across = std::sqrt(std::max(disc * disc - dy * dy, 0.0));
+      const int rowReach = std::min(reach, static_cast<int>(across) + 1);
+      // The guess from the disc's size is set right by the very sums that measure each pixel, which grow no
+      // smaller outward.
+      const double inner = (disc - 1) * (disc - 1) - dy * dy;
+      int full = inner < 0 ? -1 : std::min(static_cast<int>(std::sqrt(inner)), rowReach);
+      while (full < rowReach && disc - away[full + 1] >= 1) ++full;
+      while (full >= 0 && disc - away[full] < 1) --full;
+      rows.push_back({rowReach, full});
+    }
+    return rows;
+  };
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < source.width; ++x) {
-      const double coverage = source.at(x, y).alpha / 255.0;
-      if (coverage > 0)
-        stampDisc(result.bitmap, x + reach, y + reach, isDeepInside(source, x, y) ? 0 : reach,
-                  radius + coverage, distances);
+      const std::uint8_t alpha = source.at(x, y).alpha;
+      if (alpha == 0) continue;
+      const int middleX = x + reach;
+      if (isDeepInside(source, x, y)) {
+        fill(y + reach, middleX, middleX);
+        continue;
+      }
+      const double disc = radius + alpha / 255.0;
+      const std::vector<Row>& rows = discOf(alpha);
+      for (int dy = -reach; dy <= reach; ++dy) {
+        const double* const away = &distances[static_cast<std::size_t>(std::abs(dy) * (reach + 1))];
+        const auto [rowReach, full] = rows[std::abs(dy)];
+        const int row = y + reach + dy;
+        if (full >= 0) fill(row, middleX - full, middleX + full);
+        double* const rim = &rims[static_cast<std::size_t>(row) * width + middleX];
+        for (int dx = full + 1; dx <= rowReach; ++dx) {
+          const double given = disc - away[dx];
+          rim[dx] = std::max(rim[dx], given);
+          rim[-dx] = std::max(rim[-dx], given);
+        }
+      }
+    }
+  }
+  GlyphBitmap result{Bitmap(width, height), glyph.left - reach, glyph.top - reach};
+  for (int y = 0; y < height; ++y) {
+    int covering = 0;
+    for (int x = 0; x < width; ++x) {
+      covering += spans[static_cast<std::size_t>(y) * ends + x];
+      const double given = covering > 0 ? 1 : rims[static_cast<std::size_t>(y) * width + x];
+      const auto ink = static_cast<std::uint8_t>(255 * std::clamp(given, 0.0, 1.0));
+      result.bitmap.at(x, y) = {ink, ink, ink, ink};
     }
   }
   return result;
