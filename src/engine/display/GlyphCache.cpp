@@ -12,6 +12,9 @@ namespace {
 constexpr int PAGE_SIDE = 1024;
 constexpr std::size_t MAX_PAGES = 3;
 constexpr int FRAMES_OVERFULL = 120;
+// What a frame may spend on glyphs prepared ahead, in squares of their sizes with their outlines: about a
+// millisecond, or two large outlined letters.
+constexpr double PREPARED_EACH_FRAME = 3 * 128 * 128;
 // A transparent rim that is drawn with each glyph, so that its edge stays smooth when it is turned.
 constexpr int GUTTER = 1;
 
@@ -29,7 +32,18 @@ const GlyphCache::Glyph& GlyphCache::get(const std::shared_ptr<const platform::T
   return entry->second.glyph;
 }
 
-void GlyphCache::trim() {
+bool GlyphCache::prepare(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
+                         int pixelSize, double outline) {
+  if (glyphs_.contains({character, pixelSize, outline, face.get()})) return true;
+  if (allowance_ <= 0) return false;
+  // The outline grows the glyph's square, and most of the work lies in it.
+  allowance_ -= (pixelSize + 2 * outline) * (pixelSize + 2 * outline);
+  get(face, character, pixelSize, outline);
+  return true;
+}
+
+void GlyphCache::beginFrame() {
+  allowance_ = PREPARED_EACH_FRAME;
   // A single screen may need several pages. Starting afresh in every frame would not help it.
   if (pages_.size() <= MAX_PAGES) return;
   if (++framesOverfull_ > FRAMES_OVERFULL) startAfresh();

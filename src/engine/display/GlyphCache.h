@@ -30,11 +30,17 @@ class GlyphCache {
   // The answer holds until the next `trim`.
   const Glyph& get(const std::shared_ptr<const platform::Typeface>& face, char32_t character, int pixelSize,
                    double outline);
+  // A glyph wanted soon rather than now: rasterised only while the frame's allowance for such glyphs lasts,
+  // so that a text which comes to rest spreads the rasterising of its own size over a few frames. Answers
+  // whether it is stored.
+  bool prepare(const std::shared_ptr<const platform::Typeface>& face, char32_t character, int pixelSize,
+               double outline);
   // Plain white. Quads are drawn with it, so that they share a draw call with text.
   [[nodiscard]] const Glyph& white() const { return white_; }
 
-  // Forgets everything once the glyphs take too much room. Not in the middle of a frame.
-  void trim();
+  // Before each frame: forgets everything once the glyphs take too much room, and renews the allowance of
+  // `prepare`.
+  void beginFrame();
   [[nodiscard]] int size() const { return static_cast<int>(glyphs_.size()); }
 
  private:
@@ -53,6 +59,7 @@ class GlyphCache {
   std::map<Key, Entry> glyphs_;
   Glyph white_;
   int framesOverfull_ = 0;
+  double allowance_ = 0;  // Of `prepare` in this frame, in squares of the glyphs' sizes.
   // Glyphs are put side by side on a shelf, which is as high as the tallest of them.
   int shelfX_ = 0;
   int shelfY_ = 0;

@@ -99,7 +99,7 @@ void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color bac
   pixelsPerUnit_ = pixelsPerUnit;
   background_ = premultiplied(background, 1);
   frames_.beginFrame(pixelsPerUnit);
-  glyphs_.trim();
+  glyphs_.beginFrame();
   batcher_.begin(width, height, background_);
 }
 

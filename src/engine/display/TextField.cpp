@@ -68,6 +68,20 @@ bool TextField::holdsStill(double scale) {
   return framesToSettle_ == 0;
 }
 
+bool TextField::glyphsReady(Renderer& renderer, int pixelSize) const {
+  const Font& font = typeset_.value().font;
+  const bool outlined = font.outline > 0 && takesOutline(format.color);
+  bool ready = true;
+  for (const PlacedGlyph& placed : layout().glyphs) {
+    const auto& face = placed.fromFallback ? font.fallback : font.face;
+    if (outlined) {
+      ready = renderer.glyphs().prepare(face, placed.character, pixelSize, font.outline * pixelSize) && ready;
+    }
+    ready = renderer.glyphs().prepare(face, placed.character, pixelSize, 0) && ready;
+  }
+  return ready;
+}
+
 void TextField::draw(Renderer& renderer, const RenderState& state) {
   const TextLayout& set = layout();
   if (set.glyphs.empty() || !state.reaches(set.bounds.inflated(set.size, set.size))) return;
@@ -75,9 +89,15 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
   const Transform& toWindow = state.toWindow;
   const double scale = std::max(toWindow.xAxis.length(), toWindow.yAxis.length());
   const double wanted = set.size * scale;
-  const bool still = holdsStill(scale);
-  const double pixelSize =
-      std::clamp<double>(std::round(still ? wanted : coarseSize(wanted)), 1, GlyphCache::MAX_PIXEL_SIZE);
+  const auto sized = [](double size) {
+    return std::clamp<double>(std::round(size), 1, GlyphCache::MAX_PIXEL_SIZE);
+  };
+  // A text that comes to rest after its scale changed keeps the size that served meanwhile until the
+  // glyphs of its own are ready, rather than rasterising them all in the frame in which it stops.
+  const bool still =
+      holdsStill(scale) && (!coarse_ || glyphsReady(renderer, static_cast<int>(sized(wanted))));
+  coarse_ = !still;
+  const double pixelSize = sized(still ? wanted : coarseSize(wanted));
 
   // Text that stands upright and undistorted is copied to the window pixel for pixel.
   const bool snapped = still && toWindow.upright() && std::abs(pixelSize - wanted) <= 0.5 &&

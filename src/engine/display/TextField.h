@@ -44,10 +44,13 @@ class TextField : public DisplayObject {
   };
 
   bool holdsStill(double scale);
+  // Whether the glyphs of its own size are stored, or could be within the frame's allowance.
+  [[nodiscard]] bool glyphsReady(Renderer& renderer, int pixelSize) const;
 
   mutable std::optional<Typeset> typeset_;
   double lastScale_ = 0;
   int framesToSettle_ = 0;
+  bool coarse_ = false;  // Drawn in the last frame at one of the sizes that serve while a scale changes.
 };
 
 }  // namespace engine

@@ -721,6 +721,37 @@ TEST_F(Drawing, ATweenedTextIsRasterisedAtAFewSizesOnly) {
   EXPECT_LE(renderer.glyphs().size(), 10);
 }
 
+// A text that comes to rest after a tween keeps the size that served meanwhile until the glyphs of its own
+// are rasterised, a few in each frame rather than all in one, and then looks as a text set there would.
+TEST_F(Drawing, ATextComingToRestRasterisesItsOwnSizeAFewGlyphsAFrame) {
+  addBakedFonts(stage.fonts);
+  const TextFormat format{.font = "title", .size = 40};
+  const auto setUp = [&](TextField& field) {
+    field.setPosition(-40, 20);
+    field.setScale(3);
+  };
+  auto& tweened = stage.add<TextField>(200, 60, "SETTLED", format);
+  for (double scale = 1; scale < 3; scale += 0.25) {
+    tweened.setScale(scale);
+    render();
+  }
+  setUp(tweened);
+  int most = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    const int before = renderer.glyphs().size();
+    render();
+    most = std::max(most, renderer.glyphs().size() - before);
+  }
+  // Seven letters with their outlines are fourteen glyphs.
+  EXPECT_LE(most, 4);
+  const platform::Bitmap settled = picture;
+
+  stage.removeChild(tweened);
+  setUp(stage.add<TextField>(200, 60, "SETTLED", format));
+  render();
+  EXPECT_TRUE(picture.pixels == settled.pixels);
+}
+
 TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
   addBakedFonts(stage.fonts);
   stage.add<TextField>(100, 50, "Hello", TextFormat{.font = "text", .size = 30});
