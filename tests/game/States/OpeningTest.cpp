@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -34,6 +35,14 @@ int decodedInFirstFrameOf(drive::Session& session, std::string_view screen) {
   }
 }
 
+// Comes through a level's loading screen to the level's first frame.
+engine::FrameCache& openLevel(drive::Session& session, World world, int number) {
+  QuickStart::startUp();
+  Main::open<LoaderGameState>(world, number);
+  decodedInFirstFrameOf(session, fmt::format("Level_{:03}", number));
+  return session.app().render().frames();
+}
+
 // The start-up and the loading screens have the pictures with which the next screen opens decoded while they
 // wait, where they used to cost its first frame a tenth of a second.
 TEST(Openings, TheMenuAndALevelOpenWithTheirPicturesDecodedAhead) {
@@ -48,16 +57,36 @@ TEST(Openings, TheMenuAndALevelOpenWithTheirPicturesDecodedAhead) {
 // cells come on in the first waves.
 TEST(Openings, ALevelHasTheLargePicturesOfItsWorldAndItsCellsDecodedAhead) {
   drive::Session session;
-  QuickStart::startUp();
-  Main::open<LoaderGameState>(World::Boss, 1);
-  decodedInFirstFrameOf(session, "Level_001");
-  engine::FrameCache& frames = session.app().render().frames();
+  engine::FrameCache& frames = openLevel(session, World::Boss, 1);
   const int before = frames.decodedWhenDrawn();
   for (const char* name : {"clono_giant_body", "clono_compuerta_open", "win_slide", "bar_enemy",
                            "cel_mayor_idle_0", "clono_x_idle"}) {
     frames.get(GameData::getInstance().assets.getTexture(name));
   }
   EXPECT_EQ(frames.decodedWhenDrawn(), before);
+  session.machine.endFrame();
+}
+
+// What comes on only as a level is played is decoded ahead too: the shot, which starts hidden in the gun and
+// shows some frames into its clip, the notice of a new achievement with its icon, and the combo's blur.
+TEST(Openings, ALevelHasWhatComesOnInPlayDecodedAhead) {
+  drive::Session session;
+  engine::FrameCache& frames = openLevel(session, World::DonkeyKong, 10);
+  session.takeSounds();
+  int before = 0;
+  for (int frame = 0; std::ranges::count(session.takeSounds(), "weapon_normal") == 0; ++frame) {
+    ASSERT_LT(frame, 600) << "the hero never shot";
+    session.press(platform::PadControl::BUTTON_BOTTOM);
+    before = drawFrame(session);
+    session.release(platform::PadControl::BUTTON_BOTTOM);
+  }
+  GameData::getInstance().unlockAchievement("combo_1");
+  int after = before;
+  for (int frame = 0; frame < 30; ++frame) after = drawFrame(session);
+  EXPECT_EQ(after, before);
+  for (const char* name : {"combo_blur", "number_blur"})
+    frames.get(GameData::getInstance().assets.getTexture(name));
+  EXPECT_EQ(frames.decodedWhenDrawn(), after);
   session.machine.endFrame();
 }
 

@@ -15,13 +15,30 @@ constexpr int KILLS_FOR_ACHIEVEMENT = 10;
 // A shot starts inside the gun, so it shows only from this frame on.
 constexpr int NORMAL_SHOWS_AT = 4;
 constexpr int MINI_SHOWS_AT = 3;
+// The right one of a pair of small bullets plays its clip from this frame.
+constexpr int RIGHT_MINI_FROM = 2;
 constexpr double MULTI_JITTER = 3.5;
 
 constexpr double LOB_GRAVITY = 1.4;
 constexpr double LOB_PUSH = 0.7;
 constexpr double LOB_SPIN = 0.07 * PI;
 
+// The frame that a shot's clip, played from `start`, has reached when the shot shows at `age`.
+constexpr int frameShownAt(int age, int start = 0) {
+  return start + static_cast<int>(age * engine::AnimationSequence::DEFAULT_FPS) / engine::STEPS_PER_SECOND;
+}
+
 }  // namespace
+
+std::vector<Projectile::FirstShown> Projectile::firstShownFrames() {
+  std::vector<FirstShown> shown;
+  for (const int player : {0, 1}) {
+    shown.push_back({colored("projectile_normal", player), frameShownAt(NORMAL_SHOWS_AT)});
+    shown.push_back({colored("projectile_mini", player), frameShownAt(MINI_SHOWS_AT)});
+    shown.push_back({colored("projectile_mini", player), frameShownAt(MINI_SHOWS_AT, RIGHT_MINI_FROM)});
+  }
+  return shown;
+}
 
 Projectile_Normal::Projectile_Normal(GameState& level)
     : Projectile(level, Weapon::normal, NORMAL_SIZE, "projectile_normal_0") {}
@@ -51,7 +68,7 @@ Projectile_Mini::Projectile_Mini(GameState& level)
 
 void Projectile_Mini::launch(const Params& params) {
   anim.show(colored("projectile_mini", params.playerN), true);
-  if (params.right) anim.setCurrentFrame(2);
+  if (params.right) anim.setCurrentFrame(RIGHT_MINI_FROM);
   velocity = {params.velX, -SMALL_BULLET_SPEED};
   visible = false;
 }

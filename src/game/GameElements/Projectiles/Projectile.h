@@ -2,6 +2,9 @@
 // target to decide.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/PhysicsObject.h"
 #include "game/Constants.h"
 #include "game/GameElements/ActorAnimation.h"
@@ -24,6 +27,15 @@ class Projectile : public PhysicsObject {
 
   void initialize(const Params& params);
   void update(Seconds timeDelta) final;
+
+  // A clip of a shot that starts hidden inside the gun, and the frame that it has reached when the shot
+  // first shows: it plays on meanwhile.
+  struct FirstShown {
+    std::string clip;
+    int frame = 0;
+  };
+  // For either player's colour.
+  [[nodiscard]] static std::vector<FirstShown> firstShownFrames();
 
   // A cell has died of this shot.
   virtual void increaseKilled() { ++contKilled_; }

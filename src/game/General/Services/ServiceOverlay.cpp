@@ -53,7 +53,8 @@ std::string achievementTitle(std::string_view id) {
 
 }  // namespace
 
-ServiceOverlay::ServiceOverlay(const ServiceSettings& settings) : settings_(settings) {
+ServiceOverlay::ServiceOverlay(const ServiceSettings& settings)
+    : settings_(settings), notices_(embeddedAtlas("tobrino_spritesheet_startup")) {
   notice_.touchable = false;
   Main::getInstance().stage.addChild(page_);
   Main::getInstance().stage.addChild(notice_);
@@ -140,14 +141,12 @@ void ServiceOverlay::announceAchievement(const std::string& id) {
   const AssetManager& assets = GameData::getInstance().assets;
   const std::string icon = fmt::format("ach_{}", ownId);
   const bool hasMedal = assets.hasTexture(icon);
-  announce(hasMedal ? assets.getTexture(icon)
-                    : embeddedAtlas("tobrino_spritesheet_startup").getTexture("notice_medal"),
+  announce(hasMedal ? assets.getTexture(icon) : notices_.getTexture("notice_medal"),
            hasMedal ? MEDAL_SIZE : 0, getTrad("service_achievement"), achievementTitle(ownId));
 }
 
 void ServiceOverlay::welcome(const std::string& player) {
-  announce(embeddedAtlas("tobrino_spritesheet_startup").getTexture("notice_medal"), 0,
-           getTrad("service_signed_in"), player);
+  announce(notices_.getTexture("notice_medal"), 0, getTrad("service_signed_in"), player);
 }
 
 // `iconSize` 0 keeps the icon's own size.
@@ -159,8 +158,7 @@ void ServiceOverlay::announce(const Texture& icon, double iconSize, const std::s
   notice_.alpha = 1;
   notice_.setPosition(Main::SCREEN_LEFT + NOTICE_LEFT - NOTICE_SLIDE,
                       Main::SCREEN_CENTER.y - ARENA_HALF_HEIGHT + NOTICE_TOP);
-  const TextureAtlas atlas = embeddedAtlas("tobrino_spritesheet_startup");
-  notice_.add<Image>(atlas.getTexture("notice_achievement")).setPosition(-2, -2);
+  notice_.add<Image>(noticePanel()).setPosition(-2, -2);
   auto& medal = notice_.add<Image>(icon);
   if (iconSize > 0) medal.setScale(iconSize / medal.width());
   medal.alignPivot();

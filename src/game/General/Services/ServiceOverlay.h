@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/Texture.h"
+#include "engine/assets/TextureAtlas.h"
 #include "engine/core/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "game/Prelude.h"
@@ -26,6 +27,8 @@ class ServiceOverlay final : public platform::ServiceScreens {
   // The notice of a sign-in that the player asked for.
   void welcome(const std::string& player);
   void playVideo(const std::string& clip, std::function<void(bool)> finished) override;
+  // The panel of an achievement's notice, under its icon: a level's loading screen has it decoded ahead.
+  [[nodiscard]] Texture noticePanel() const { return notices_.getTexture("notice_achievement"); }
 
   // While a page or a video is open, the screen below gets no input.
   [[nodiscard]] bool isOpen() const { return page_.numChildren() > 0; }
@@ -40,6 +43,8 @@ class ServiceOverlay final : public platform::ServiceScreens {
   void announce(const Texture& icon, double iconSize, const std::string& label, const std::string& title);
 
   const ServiceSettings& settings_;
+  // Held, so that the frame cache keeps what it decoded of them from one notice to the next.
+  TextureAtlas notices_;
   Juggler clock_;  // Its own, since screens empty the global one.
   Sprite page_;
   Sprite notice_;

@@ -1,9 +1,13 @@
 #include "game/States/LoaderStates/Openings.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "game/GameElements/Projectiles/Projectile.h"
+#include "game/General/GGamesManager.h"
 #include "game/General/GameData.h"
+#include "game/General/Services/Services.h"
 #include "game/Main.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/AssetSets.h"
@@ -30,6 +34,35 @@ void prepareFirstFrames(std::initializer_list<std::string_view> prefixes) {
 // Where frames are decoded ahead only in the time that frames leave, as in a page, a loading screen's wait
 // holds no more than the opening: what was still on its way would be stored in the first frames of play.
 bool preparesBeyondTheOpening() { return platform::hasWorkerThreads(); }
+
+// A shot that starts hidden inside the gun is first drawn at a later frame of its clip than the first.
+void prepareShotsAsShown() {
+  const AssetManager& assets = GameData::getInstance().assets;
+  std::vector<Texture> pictures;
+  for (const Projectile::FirstShown& shown : Projectile::firstShownFrames()) {
+    if (!assets.hasTexture(shown.clip)) continue;
+    const Texture clip = assets.getTexture(shown.clip);
+    if (shown.frame < clip.frameCount()) pictures.push_back(clip.withFrame(shown.frame));
+  }
+  Main::getInstance().prepare(pictures);
+}
+
+// The notice of a new achievement: the game services' own where the player is signed in to them, as the
+// level's toast then stays hidden, and otherwise the toast; and the icons of those not yet earned, the only
+// ones that it can show.
+void prepareAchievementNotice() {
+  const GameData& data = GameData::getInstance();
+  std::vector<Texture> pictures{GGamesManager::getInstance().checkSignedIn()
+                                    ? Services::getInstance().overlay.noticePanel()
+                                    : data.assets.getTexture("bg_achievement")};
+  for (const std::string_view id : Achievements::achievementIds()) {
+    const std::string icon = fmt::format("ach_{}", id);
+    if (!data.isAchievementUnlocked(id) && data.assets.hasTexture(icon)) {
+      pictures.push_back(data.assets.getTexture(icon));
+    }
+  }
+  Main::getInstance().prepare(pictures);
+}
 
 }  // namespace
 
@@ -77,8 +110,11 @@ void prepareSurvivalBackgrounds() {
 
 void preparePlayPictures() {
   if (!preparesBeyondTheOpening()) return;
-  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "fx_", "damage_fx", "shield_",
-                      "fruit_", "coin_anim", "text_", "compliment"});
+  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_"});
+  prepareShotsAsShown();
+  prepareFirstFrames({"fx_", "damage_fx", "cria_birth", "shield_", "fruit_", "coin_anim", "text_",
+                      "compliment", "combo_blur", "number_blur", "item_", "pu_"});
+  prepareAchievementNotice();
 }
 
 }  // namespace game
