@@ -162,11 +162,17 @@ GlyphBitmap grown(const GlyphBitmap& glyph, double radius) {
       const std::uint8_t alpha = source.at(x, y).alpha;
       if (alpha == 0) continue;
       const int middleX = x + reach;
+      const double disc = radius + alpha / 255.0;
       if (isDeepInside(source, x, y)) {
-        fill(y + reach, middleX, middleX);
+        // Its own ink may be faint, and its disc then smaller than a pixel.
+        if (disc >= 1) {
+          fill(y + reach, middleX, middleX);
+        } else {
+          double& own = rims[static_cast<std::size_t>(y + reach) * width + middleX];
+          own = std::max(own, disc);
+        }
         continue;
       }
-      const double disc = radius + alpha / 255.0;
       const std::vector<Row>& rows = discOf(alpha);
       for (int dy = -reach; dy <= reach; ++dy) {
         const double* const away = &distances[static_cast<std::size_t>(std::abs(dy) * (reach + 1))];

@@ -121,45 +121,57 @@ TEST(Utf8, BrokenSequencesBecomeReplacementCharacters) {
 // round any inked pixel gives it, the disc reaching a pixel further where that one is inked the more.
 // Measured here pixel against pixel, for letters large and small.
 TEST_F(Texts, AnOutlineIsTheGlyphGrownByADiscRolledAlongItsEdge) {
-  const platform::Typeface& face = *fonts.get("title")->face;
+  struct Case {
+    const platform::Typeface& face;
+    int pixelSize;
+    char32_t character;
+    double radius;
+  };
+  std::vector<Case> cases;
   for (const int pixelSize : {14, 60, 128}) {
     for (const char32_t character : {U'G', U'!', U'8'}) {
-      const double radius = 0.1 * pixelSize;
-      const platform::GlyphBitmap plain = face.rasterise(character, pixelSize, 0);
-      const platform::GlyphBitmap outlined = face.rasterise(character, pixelSize, radius);
-      const int reach = static_cast<int>(std::ceil(radius));
-      const platform::Bitmap& ink = plain.bitmap;
-      ASSERT_EQ(outlined.bitmap.width, ink.width + 2 * reach);
-      ASSERT_EQ(outlined.bitmap.height, ink.height + 2 * reach);
-      EXPECT_EQ(outlined.left, plain.left - reach);
-      const auto alphaAt = [&ink](int x, int y) {
-        return x < 0 || y < 0 || x >= ink.width || y >= ink.height ? 0 : ink.at(x, y).alpha;
-      };
-      int wrong = 0;
-      for (int y = 0; y < outlined.bitmap.height; ++y) {
-        for (int x = 0; x < outlined.bitmap.width; ++x) {
-          std::uint8_t most = 0;
-          for (int sourceY = y - 2 * reach; sourceY <= y; ++sourceY) {
-            for (int sourceX = x - 2 * reach; sourceX <= x; ++sourceX) {
-              const double coverage = alphaAt(sourceX, sourceY) / 255.0;
-              if (coverage == 0) continue;
-              const int dx = x - reach - sourceX;
-              const int dy = y - reach - sourceY;
-              // An inked pixel with ink all round it gives only itself: its neighbours give the rest.
-              const bool deep =
-                  sourceX > 0 && sourceY > 0 && sourceX + 1 < ink.width && sourceY + 1 < ink.height &&
-                  std::min({alphaAt(sourceX - 1, sourceY), alphaAt(sourceX + 1, sourceY),
-                            alphaAt(sourceX, sourceY - 1), alphaAt(sourceX, sourceY + 1)}) == 255;
-              if (deep && (dx != 0 || dy != 0)) continue;
-              const double given = std::clamp(radius + coverage - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
-              most = std::max(most, static_cast<std::uint8_t>(255 * given));
-            }
-          }
-          wrong += outlined.bitmap.at(x, y).alpha != most;
-        }
-      }
-      EXPECT_EQ(wrong, 0) << "size " << pixelSize << ", character " << static_cast<int>(character);
+      cases.push_back({*fonts.get("title")->face, pixelSize, character, 0.1 * pixelSize});
     }
+  }
+  // An outline thinner than a pixel, and a pixel of faint ink between four of full ink, which its own disc
+  // leaves short of full.
+  cases.push_back({*fonts.get("text")->fallback, 9, U'\u4E24', 0.07 * 9});
+  for (const auto& [face, pixelSize, character, radius] : cases) {
+    ASSERT_TRUE(face.has(character)) << static_cast<int>(character);
+    const platform::GlyphBitmap plain = face.rasterise(character, pixelSize, 0);
+    const platform::GlyphBitmap outlined = face.rasterise(character, pixelSize, radius);
+    const int reach = static_cast<int>(std::ceil(radius));
+    const platform::Bitmap& ink = plain.bitmap;
+    ASSERT_EQ(outlined.bitmap.width, ink.width + 2 * reach);
+    ASSERT_EQ(outlined.bitmap.height, ink.height + 2 * reach);
+    EXPECT_EQ(outlined.left, plain.left - reach);
+    const auto alphaAt = [&ink](int x, int y) {
+      return x < 0 || y < 0 || x >= ink.width || y >= ink.height ? 0 : ink.at(x, y).alpha;
+    };
+    int wrong = 0;
+    for (int y = 0; y < outlined.bitmap.height; ++y) {
+      for (int x = 0; x < outlined.bitmap.width; ++x) {
+        std::uint8_t most = 0;
+        for (int sourceY = y - 2 * reach; sourceY <= y; ++sourceY) {
+          for (int sourceX = x - 2 * reach; sourceX <= x; ++sourceX) {
+            const double coverage = alphaAt(sourceX, sourceY) / 255.0;
+            if (coverage == 0) continue;
+            const int dx = x - reach - sourceX;
+            const int dy = y - reach - sourceY;
+            // An inked pixel with ink all round it gives only itself: its neighbours give the rest.
+            const bool deep = sourceX > 0 && sourceY > 0 && sourceX + 1 < ink.width &&
+                              sourceY + 1 < ink.height &&
+                              std::min({alphaAt(sourceX - 1, sourceY), alphaAt(sourceX + 1, sourceY),
+                                        alphaAt(sourceX, sourceY - 1), alphaAt(sourceX, sourceY + 1)}) == 255;
+            if (deep && (dx != 0 || dy != 0)) continue;
+            const double given = std::clamp(radius + coverage - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+            most = std::max(most, static_cast<std::uint8_t>(255 * given));
+          }
+        }
+        wrong += outlined.bitmap.at(x, y).alpha != most;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "size " << pixelSize << ", character " << static_cast<int>(character);
   }
 }
 
