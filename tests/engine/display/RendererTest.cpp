@@ -742,7 +742,7 @@ TEST_F(Drawing, ATextComingToRestRasterisesItsOwnSizeAFewGlyphsAFrame) {
     render();
     most = std::max(most, renderer.glyphs().size() - before);
   }
-  // Seven letters with their outlines are fourteen glyphs.
+  // Its five letters with their outlines are ten glyphs.
   EXPECT_LE(most, 4);
   const platform::Bitmap settled = picture;
 
