@@ -6,6 +6,10 @@ namespace engine {
 
 DisplayObject::~DisplayObject() { removeFromParent(); }
 
+std::size_t DisplayObject::look() const {
+  return mixed(0, alpha, blendMode, filter.saturation, filter.brightness);
+}
+
 void DisplayObject::setPosition(double newX, double newY) {
   x = newX;
   y = newY;

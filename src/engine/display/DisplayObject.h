@@ -1,6 +1,8 @@
 // The base of everything that is drawn or touched: a place in the tree, a transform and a look.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -96,8 +98,21 @@ class DisplayObject : public Owner {
   // The topmost visible and touchable object at a point in this object's units, or null.
   [[nodiscard]] DisplayObject* hitTest(Vec2 localPoint);
 
+  // What it shows beyond where: the same look in the same place draws the same, as far as the object itself
+  // draws. A picture kept of a sprite held still is drawn again where a look in it changes.
+  [[nodiscard]] virtual std::size_t look() const;
+
  protected:
   DisplayObject() = default;
+
+  // `seed` with `values` mixed in, for a look.
+  template <class... Values>
+  [[nodiscard]] static std::size_t mixed(std::size_t seed, const Values&... values) {
+    ((seed ^= std::hash<Values>{}(values) + static_cast<std::size_t>(0x9E3779B97F4A7C15ULL) + (seed << 6U) +
+              (seed >> 2U)),
+     ...);
+    return seed;
+  }
 
   // The upright box around the content, mapped by `toSpace`.
   [[nodiscard]] virtual Rect boundsUnder(const Transform& toSpace) const = 0;

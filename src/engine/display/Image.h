@@ -15,6 +15,8 @@ class Image : public DisplayObject {
   Color color = WHITE;  // Multiplies the picture.
   bool smoothing = true;
 
+  [[nodiscard]] std::size_t look() const override;
+
  protected:
   [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override;
   void draw(Renderer& renderer, const RenderState& state) override;

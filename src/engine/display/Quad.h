@@ -12,6 +12,8 @@ class Quad : public DisplayObject {
 
   Color color;
 
+  [[nodiscard]] std::size_t look() const override { return mixed(DisplayObject::look(), color); }
+
  protected:
   [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override { return toSpace.apply(area_); }
   void draw(Renderer& renderer, const RenderState& state) override;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/display/Sprite.h"
 #include "platform/graphics/Apart.h"
 
 namespace engine {
@@ -70,9 +71,9 @@ std::optional<std::vector<Rect>> Renderer::changedBoxes(const Look& before, cons
   Look same = now;
   same.pictured = before.pictured;
   if (same != before) return std::nullopt;
-  std::unordered_map<const DisplayObject*, Rect> then, later;
-  for (const Still::Shown& shown : before.pictured) then.emplace(shown.object, shown.box);
-  for (const Still::Shown& shown : now.pictured) later.emplace(shown.object, shown.box);
+  std::unordered_map<const DisplayObject*, const Still::Shown*> then, later;
+  for (const Still::Shown& shown : before.pictured) then.emplace(shown.object, &shown);
+  for (const Still::Shown& shown : now.pictured) later.emplace(shown.object, &shown);
   // What lies over what may have changed anywhere they overlap.
   const auto stayed = [](const std::vector<Still::Shown>& pictured, const auto& other) {
     std::vector<const DisplayObject*> objects;
@@ -83,14 +84,26 @@ std::optional<std::vector<Rect>> Renderer::changedBoxes(const Look& before, cons
   };
   if (stayed(before.pictured, later) != stayed(now.pictured, then)) return std::nullopt;
   std::vector<Rect> boxes;
+  // A sprite has no box of its own: one whose look changes, as in a fade, changes what it holds.
+  std::vector<const Sprite*> faded;
   const auto changed = [&](const std::vector<Still::Shown>& pictured, const auto& other) {
     for (const Still::Shown& shown : pictured) {
       const auto found = other.find(shown.object);
-      if (found == other.end() || found->second != shown.box) boxes.push_back(shown.box);
+      if (found != other.end() && *found->second == shown) continue;
+      boxes.push_back(shown.box);
+      // What was shown before and is gone may be gone for good: only what is shown still is looked into.
+      if (found == other.end() || &pictured != &now.pictured) continue;
+      if (const auto* sprite = dynamic_cast<const Sprite*>(shown.object)) faded.push_back(sprite);
     }
   };
   changed(before.pictured, later);
   changed(now.pictured, then);
+  // Where what it holds came, went or moved meanwhile, those boxes are there already.
+  for (const Sprite* sprite : faded) {
+    for (const Still::Shown& shown : now.pictured) {
+      if (shown.object != sprite && sprite->contains(*shown.object)) boxes.push_back(shown.box);
+    }
+  }
   return boxesOf(boxes, now.state.clip);
 }
 

@@ -46,11 +46,12 @@ class Renderer : public Current<Renderer> {
     Lease life;
     int changes;
     // What the picture shows, in the order drawn: all that the sprite shows but what moves, and what that
-    // holds, each with its box on the window (none for a sprite, which draws only what it holds). Something
-    // that moves and comes or goes leaves the picture as it was.
+    // holds, each with its box on the window (none for a sprite, which draws only what it holds) and its
+    // look. Something that moves and comes or goes leaves the picture as it was.
     struct Shown {
       const DisplayObject* object;
       Rect box;
+      std::size_t look = 0;
 
       bool operator==(const Shown&) const = default;
     };

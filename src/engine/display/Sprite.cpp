@@ -118,7 +118,7 @@ void survey(const Sprite& sprite, const RenderState& state, std::vector<Renderer
       if (const Rect moving = box(); moving.width > 0 && moving.height > 0) boxes.push_back(moving);
       continue;
     }
-    pictured.push_back({child, container ? Rect{} : box()});
+    pictured.push_back({child, container ? Rect{} : box(), child->look()});
     if (container) survey(*container, childState, pictured, boxes);
   }
 }

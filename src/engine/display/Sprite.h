@@ -26,12 +26,13 @@ class Sprite : public DisplayObject {
   // Held still, the sprite is drawn from a picture of itself kept from an earlier frame, for the cost of one
   // quad over the window, while what it holds stays as it is. The picture is made again when the window's
   // size or density changes, when the sprite's place, look or clip on the window do, when something that it
-  // shows comes, goes, or starts or stops moving, and after `changed`. Only what is drawn first in a frame,
-  // such as a screen's level under its pop-up, is kept so.
+  // shows comes, goes, moves, changes its look (DisplayObject::look), or starts or stops moving, and after
+  // `changed`: where that is in a few boxes, only in them. Only what is drawn first in a frame, such as a
+  // screen's level under its pop-up, is kept so.
   void holdStill(bool still = true) { still_ = still; }
   [[nodiscard]] bool heldStill() const { return still_; }
-  // What the sprite holds has changed while it is held still, in a way that the sprite cannot see: a colour,
-  // a picture, a place.
+  // What the sprite holds has changed while it is held still, in a way that the sprite cannot see in the
+  // places and looks of what it shows: the pictures of a particle system, or what an object draws of its own.
   void changed() { ++changes_; }
 
   // Makes a child on top of the others. Braces need their type here: add<TextField>(9, 9, "", TextFormat{}).

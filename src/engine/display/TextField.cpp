@@ -57,6 +57,11 @@ const TextLayout& TextField::layout() const {
   return typeset_->layout;
 }
 
+std::size_t TextField::look() const {
+  return mixed(DisplayObject::look(), text, format.font, format.size, format.color, format.hAlign,
+               format.vAlign, format.leading, format.shrinkToFit, box.x, box.y);
+}
+
 Rect TextField::boundsUnder(const Transform& toSpace) const {
   return toSpace.apply(Rect{0, 0, box.x, box.y});
 }

@@ -29,6 +29,8 @@ class TextField : public DisplayObject {
   [[nodiscard]] double fittedSize() const { return layout().size; }
   [[nodiscard]] const TextLayout& layout() const;
 
+  [[nodiscard]] std::size_t look() const override;
+
  protected:
   [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override;
   void draw(Renderer& renderer, const RenderState& state) override;

@@ -248,14 +248,14 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
   EXPECT_LE(worstDifference(picture, live.back(), picture.width), 1);
   EXPECT_EQ(renderer.picturesMade(), 1);
 
-  // A change that the sprite is not told of stays out of its picture.
+  // A change of look in it is seen, here over the whole window, and so is one that the sprite is told of.
   dynamic_cast<Quad&>(still.level.getChildAt(0)).color = 0x703050;
-  render();
-  EXPECT_EQ(pixel(1, 1), 0x305070);
-  still.level.changed();
   render();
   EXPECT_EQ(pixel(1, 1), 0x703050);
   EXPECT_EQ(renderer.picturesMade(), 2);
+  still.level.changed();
+  render();
+  EXPECT_EQ(renderer.picturesMade(), 3);
 
   // Moving again, it lets its picture go.
   still.level.holdStill(false);
@@ -301,6 +301,44 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereSomethingStillComesOrGoesButNotForW
     EXPECT_LE(worstDifference(picture, looks, picture.width), 1) << pictures;
     EXPECT_EQ(renderer.picturesMade(), pictures);
   }
+}
+
+// What changes its look in place in a level held still, as in a fade, a frame of a clip, a colour or a text,
+// is drawn again in its box, without the picture being made whole; a sprite that fades, in the boxes of what
+// it holds.
+TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereALookInItChanges) {
+  addBakedFonts(stage.fonts);
+  std::vector<int> pictures;
+  // The same level through the same changes, drawn live or held still: the frame after each.
+  const auto play = [&](bool held) {
+    StillLevel still(stage, atlas);
+    auto& image = still.level.add<Image>(atlas.getTexture("white"));
+    image.setPosition(250, 30);
+    image.setScale(8);
+    auto& label = still.level.add<TextField>(100, 30, "Level 9", TextFormat{.font = "title", .size = 20});
+    label.setPosition(180, 150);
+    auto& group = still.level.add<Sprite>();
+    auto& dot = group.add<Quad>(20, 20, 0x4080FF);
+    dot.setPosition(10, 160);
+    still.level.holdStill(held);
+    std::vector<platform::Bitmap> frames{rendered()};
+    const std::initializer_list<std::function<void()>> changes{
+        [&] { image.alpha = 0.5; },      [&] { image.texture = atlas.getTexture("glass"); },
+        [&] { image.color = 0xFF8040; }, [&] { label.text = "Level 10"; },
+        [&] { dot.color = WHITE; },      [&] { group.alpha = 0.3; }};
+    for (const std::function<void()>& change : changes) {
+      change();
+      frames.push_back(rendered());
+      if (held) pictures.push_back(renderer.picturesMade());
+    }
+    return frames;
+  };
+  const std::vector<platform::Bitmap> live = play(false);
+  const std::vector<platform::Bitmap> kept = play(true);
+  for (std::size_t frame = 0; frame < live.size(); ++frame) {
+    EXPECT_LE(worstDifference(kept[frame], live[frame], live[frame].width), 1) << frame;
+  }
+  EXPECT_THAT(pictures, testing::Each(1));
 }
 
 // A text's outline reaches past its box, even where the letters fit: where the text comes or goes, the
