@@ -37,12 +37,21 @@ Rect Button::boundsUnder(const Transform& toSpace) const {
 
 DisplayObject* Button::objectAt(Vec2 localPoint) { return touchArea().contains(localPoint) ? this : nullptr; }
 
-void Button::draw(Renderer& renderer, const RenderState& state) {
+// Inside a sprite held still, a button is not drawn until its look tells that it changed.
+std::size_t Button::look() const {
+  return mixed(Sprite::look(), isDown(), enabled, scaleWhenDown, alphaWhenDisabled);
+}
+
+void Button::pose() {
   const double scale = isDown() ? scaleWhenDown : 1;
   contents_.setScale(scale);
   contents_.setPosition(localBounds().center() * (1 - scale));
   contents_.alpha = enabled ? 1 : alphaWhenDisabled;
   background_.texture = isDown() && downState_ ? downState_ : upState_;
+}
+
+void Button::draw(Renderer& renderer, const RenderState& state) {
+  pose();
   Sprite::draw(renderer, state);
 }
 
@@ -62,10 +71,13 @@ void Button::handleTouch(const Touch& touch) {
   if (finger_ != touch.id) return;
 
   down_ = isNear(touch.position);
+  // At once, so that a picture kept of it sees where its parts go when it grows back.
+  pose();
   if (touch.phase != TouchPhase::ended) return;
   const bool triggered = isDown() && !touch.cancelled && isReachable(touch);
   finger_.reset();
   down_ = false;
+  pose();
   if (triggered) onTriggered.dispatch();
 }
 

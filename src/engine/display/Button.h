@@ -35,6 +35,8 @@ class Button : public Sprite {
   // Where it takes touches, in its own units: the picture, unless a subclass has margins.
   [[nodiscard]] virtual Rect touchArea() const { return localBounds(); }
 
+  [[nodiscard]] std::size_t look() const override;
+
  protected:
   [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override;
   [[nodiscard]] DisplayObject* objectAt(Vec2 localPoint) override;
@@ -44,6 +46,8 @@ class Button : public Sprite {
  private:
   [[nodiscard]] bool isNear(Vec2 globalPoint) const;
   [[nodiscard]] bool isReachable(const Touch& touch) const;
+  // Shrinks, fades and swaps the picture as the button is pressed or disabled.
+  void pose();
 
   Sprite contents_;
   Image background_;

@@ -303,9 +303,9 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereSomethingStillComesOrGoesButNotForW
   }
 }
 
-// What changes its look in place in a level held still, as in a fade, a frame of a clip, a colour or a text,
-// is drawn again in its box, without the picture being made whole; a sprite that fades, in the boxes of what
-// it holds.
+// What changes its look in place in a level held still, as in a fade, a frame of a clip, a colour, a text or
+// a button pressed, let go or disabled, is drawn again in its box, without the picture being made whole; a
+// sprite that fades, in the boxes of what it holds.
 TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereALookInItChanges) {
   addBakedFonts(stage.fonts);
   std::vector<int> pictures;
@@ -320,12 +320,21 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereALookInItChanges) {
     auto& group = still.level.add<Sprite>();
     auto& dot = group.add<Quad>(20, 20, 0x4080FF);
     dot.setPosition(10, 160);
+    auto& button = still.level.add<Button>(atlas.getTexture("red"));
+    button.setPosition(260, 120);
+    button.setScale(5);
     still.level.holdStill(held);
     std::vector<platform::Bitmap> frames{rendered()};
     const std::initializer_list<std::function<void()>> changes{
-        [&] { image.alpha = 0.5; },      [&] { image.texture = atlas.getTexture("glass"); },
-        [&] { image.color = 0xFF8040; }, [&] { label.text = "Level 10"; },
-        [&] { dot.color = WHITE; },      [&] { group.alpha = 0.3; }};
+        [&] { image.alpha = 0.5; }, [&] { image.texture = atlas.getTexture("glass"); },
+        [&] { image.color = 0xFF8040; }, [&] { label.text = "Level 10"; }, [&] { dot.color = WHITE; },
+        [&] { group.alpha = 0.3; },
+        // A button is let go, and disabled, a frame after its last change, which its picture has caught up
+        // with through the drawing of what moves.
+        [&] {
+          stage.touches.press(0, {270, 130});
+        },
+        [] {}, [&] { stage.touches.lift(0); }, [] {}, [&] { button.enabled = false; }};
     for (const std::function<void()>& change : changes) {
       change();
       frames.push_back(rendered());
