@@ -53,6 +53,7 @@ class TextField : public DisplayObject {
   double lastScale_ = 0;
   int framesToSettle_ = 0;
   bool coarse_ = false;  // Drawn in the last frame at one of the sizes that serve while a scale changes.
+  mutable int settlingFrames_ = 0;  // Counted by `look` while it comes to rest.
 };
 
 }  // namespace engine

@@ -350,6 +350,26 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainWhereALookInItChanges) {
   EXPECT_THAT(pictures, testing::Each(1));
 }
 
+// A text that comes to rest in a level held still is drawn again until it has settled at its own size, as
+// live: its size settles only as it is drawn.
+TEST_F(Drawing, AKeptPictureShowsATextThatComesToRestAtItsOwnSize) {
+  addBakedFonts(stage.fonts);
+  const auto play = [&](bool held) {
+    StillLevel still(stage, atlas);
+    auto& label = still.level.add<TextField>(100, 30, "Level 9", TextFormat{.font = "title", .size = 20});
+    label.setPosition(180, 150);
+    still.level.holdStill(held);
+    for (double scale = 1; scale < 1.5; scale += 0.1) {
+      label.setScale(scale);
+      render();
+    }
+    for (int frame = 0; frame < 20; ++frame) render();
+    return picture;
+  };
+  const platform::Bitmap live = play(false);
+  EXPECT_LE(worstDifference(play(true), live, live.width), 1);
+}
+
 // A text's outline reaches past its box, even where the letters fit: where the text comes or goes, the
 // picture is drawn again as far as its letters reach.
 TEST_F(Drawing, AKeptPictureIsDrawnAgainAsFarAsTheLettersOfAShownTextReach) {
