@@ -84,9 +84,13 @@ TEST(Openings, ALevelHasWhatComesOnInPlayDecodedAhead) {
   int after = before;
   for (int frame = 0; frame < 30; ++frame) after = drawFrame(session);
   EXPECT_EQ(after, before);
-  for (const char* name : {"combo_blur", "number_blur"})
+  // Of the icons, only those that a level of the world can give are asked ahead: the room is the hero's too.
+  for (const char* name :
+       {"combo_blur", "number_blur", "ach_DonkeyKong_1", "ach_anti_die_DonkeyKong", "ach_cels_2"})
     frames.get(GameData::getInstance().assets.getTexture(name));
   EXPECT_EQ(frames.decodedWhenDrawn(), after);
+  frames.get(GameData::getInstance().assets.getTexture("ach_Tetris_1"));
+  EXPECT_EQ(frames.decodedWhenDrawn(), after + 1);
   session.machine.endFrame();
 }
 

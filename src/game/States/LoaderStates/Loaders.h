@@ -55,7 +55,7 @@ class LoaderGameState final : public LoaderState {
   void prepareOpening() override {
     prepareLevelOpening(true);
     prepareWorldPictures(worldToGo);
-    preparePlayPictures();
+    preparePlayPictures(worldToGo);
   }
 };
 
@@ -75,7 +75,7 @@ class LoaderSurvivalGameState final : public LoaderState {
   void prepareOpening() override {
     prepareLevelOpening(false);
     prepareSurvivalBackgrounds();
-    preparePlayPictures();
+    preparePlayPictures(World::Survival);
   }
 
   bool coop_;

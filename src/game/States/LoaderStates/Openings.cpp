@@ -1,5 +1,6 @@
 #include "game/States/LoaderStates/Openings.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -47,17 +48,28 @@ void prepareShotsAsShown() {
   Main::getInstance().prepare(pictures);
 }
 
+// Whether an achievement belongs to a world other than `world`, by its name, and so is never earned there.
+bool isOfAnotherWorld(std::string_view id, World world) {
+  constexpr auto WORLDS = allOf<World>();
+  return std::any_of(WORLDS.begin(), WORLDS.end(), [&](World other) {
+    const std::string_view name = toText(other);
+    const std::size_t found = id.find(name);
+    return other != world && found != std::string_view::npos && (found == 0 || id[found - 1] == '_') &&
+           (found + name.size() == id.size() || id[found + name.size()] == '_');
+  });
+}
+
 // The notice of a new achievement: the game services' own where the player is signed in to them, as the
-// level's toast then stays hidden, and otherwise the toast; and the icons of those not yet earned, the only
-// ones that it can show.
-void prepareAchievementNotice() {
+// level's toast then stays hidden, and otherwise the toast; and the icons of those not yet earned that a
+// level of `world` can give, the only ones that it can show.
+void prepareAchievementNotice(World world) {
   const GameData& data = GameData::getInstance();
   std::vector<Texture> pictures{GGamesManager::getInstance().checkSignedIn()
                                     ? Services::getInstance().overlay.noticePanel()
                                     : data.assets.getTexture("bg_achievement")};
   for (const std::string_view id : Achievements::achievementIds()) {
     const std::string icon = fmt::format("ach_{}", id);
-    if (!data.isAchievementUnlocked(id) && data.assets.hasTexture(icon)) {
+    if (!data.isAchievementUnlocked(id) && !isOfAnotherWorld(id, world) && data.assets.hasTexture(icon)) {
       pictures.push_back(data.assets.getTexture(icon));
     }
   }
@@ -108,13 +120,13 @@ void prepareSurvivalBackgrounds() {
   Main::getInstance().prepare(pictures);
 }
 
-void preparePlayPictures() {
+void preparePlayPictures(World world) {
   if (!preparesBeyondTheOpening()) return;
   prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_"});
   prepareShotsAsShown();
   prepareFirstFrames({"fx_", "damage_fx", "cria_birth", "shield_", "fruit_", "coin_anim", "text_",
                       "compliment", "combo_blur", "number_blur", "item_", "pu_"});
-  prepareAchievementNotice();
+  prepareAchievementNotice(world);
 }
 
 }  // namespace game

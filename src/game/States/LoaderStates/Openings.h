@@ -21,8 +21,9 @@ void prepareLevelOpening(bool backgrounds);
 void prepareWorldPictures(World world);
 // Those among which Survival's background jumps, a dozen milliseconds each to decode.
 void prepareSurvivalBackgrounds();
-// The first frames of what comes on as a level plays: the cells, the shots, at the frame they first show at,
-// and their effects, what falls, what is said, the combo's count and the notice of a new achievement.
-void preparePlayPictures();
+// The first frames of what comes on as a level of `world` plays: the cells, the shots, at the frame they
+// first show at, and their effects, what falls, what is said, the combo's count and the notice of a new
+// achievement.
+void preparePlayPictures(World world);
 
 }  // namespace game
