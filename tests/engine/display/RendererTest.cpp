@@ -23,6 +23,19 @@ MATCHER_P(Looks, color, fmt::format("is about {:06X}", color)) {
          std::abs(blueOf(arg) - blueOf(color)) <= 2;
 }
 
+// The largest difference of a channel between two pictures of the same size, left of column `right`.
+int worstDifference(const platform::Bitmap& a, const platform::Bitmap& b, int right) {
+  int worst = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < right; ++x) {
+      const platform::Rgba one = a.at(x, y), other = b.at(x, y);
+      worst = std::max({worst, std::abs(one.red - other.red), std::abs(one.green - other.green),
+                        std::abs(one.blue - other.blue)});
+    }
+  }
+  return worst;
+}
+
 struct Drawing : testing::Test {
   void render() {
     stage.render(renderer);
@@ -32,6 +45,19 @@ struct Drawing : testing::Test {
   platform::Bitmap rendered() {
     render();
     return picture;
+  }
+
+  // Holds `level` still, then shows `object`, hides it and shows it again: each frame is as `shown` or
+  // `hidden` were drawn live, and the picture is made whole only once.
+  void expectHeldAsLive(Sprite& level, DisplayObject& object, const platform::Bitmap& shown,
+                        const platform::Bitmap& hidden) {
+    level.holdStill();
+    for (const bool visible : {true, false, true}) {
+      object.visible = visible;
+      render();
+      EXPECT_LE(worstDifference(picture, visible ? shown : hidden, picture.width), 1) << visible;
+    }
+    EXPECT_EQ(renderer.picturesMade(), 1);
   }
 
   [[nodiscard]] Color pixel(int x, int y) const {
@@ -176,19 +202,6 @@ TEST_F(Drawing, AVeilOverAddedLightsLooksAsItWouldDrawn) {
     }
     EXPECT_LE(worst, 2) << (turned ? "turned" : "upright");
   }
-}
-
-// The largest difference of a channel between two pictures of the same size, left of column `right`.
-int worstDifference(const platform::Bitmap& a, const platform::Bitmap& b, int right) {
-  int worst = 0;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < right; ++x) {
-      const platform::Rgba one = a.at(x, y), other = b.at(x, y);
-      worst = std::max({worst, std::abs(one.red - other.red), std::abs(one.green - other.green),
-                        std::abs(one.blue - other.blue)});
-    }
-  }
-  return worst;
 }
 
 // A level in small: an opaque ground, then blended, added, faded, greyed and turned pictures at fractional
@@ -381,14 +394,7 @@ TEST_F(Drawing, AKeptPictureIsDrawnAgainAsFarAsTheLettersOfAShownTextReach) {
   ASSERT_FALSE(text.overflows());
   text.visible = false;
   const platform::Bitmap without = rendered();
-
-  still.level.holdStill();
-  for (const bool shown : {true, false, true}) {
-    text.visible = shown;
-    render();
-    EXPECT_LE(worstDifference(picture, shown ? with : without, picture.width), 1) << shown;
-  }
-  EXPECT_EQ(renderer.picturesMade(), 1);
+  expectHeldAsLive(still.level, text, with, without);
 }
 
 // A box drawn again starts clear, as the whole picture does: where nothing opaque lies under what changed,
@@ -404,14 +410,7 @@ TEST_F(Drawing, AKeptPictureDrawnAgainInABoxStartsItClear) {
   const platform::Bitmap both = rendered();
   over.visible = false;
   const platform::Bitmap alone = rendered();
-
-  level.holdStill();
-  for (const bool shown : {true, false, true}) {
-    over.visible = shown;
-    render();
-    EXPECT_LE(worstDifference(picture, shown ? both : alone, picture.width), 1) << shown;
-  }
-  EXPECT_EQ(renderer.picturesMade(), 1);
+  expectHeldAsLive(level, over, both, alone);
 }
 
 TEST_F(Drawing, AKeptPictureIsMadeAgainForANewWindowSizeDensityOrPlace) {
