@@ -55,8 +55,8 @@ class DisplayObject : public Owner {
   bool visible = true;
   bool touchable = true;
   // Inside a sprite held still, it is left out of the kept picture and drawn afresh in every frame, in its
-  // box, with what lies over it there: for what still moves when all around it stands. The picture is made
-  // again when what is left out of it changes.
+  // box, with what lies over it there, or on its own over the picture where nothing drawn after it does: for
+  // what still moves when all around it stands. The picture is made again where what is left out changes.
   bool movesWhileStill = false;
   BlendMode blendMode = BlendMode::inherit;
   ColorFilter filter;
@@ -101,6 +101,9 @@ class DisplayObject : public Owner {
   // What it shows beyond where: the same look in the same place draws the same, as far as the object itself
   // draws. A picture kept of a sprite held still is drawn again where a look in it changes.
   [[nodiscard]] virtual std::size_t look() const;
+  // Inside a sprite held still, whether it is left out of the kept picture now and drawn afresh: what
+  // `movesWhileStill`, and what changes of its own from frame to frame.
+  [[nodiscard]] virtual bool moving() const { return movesWhileStill; }
 
  protected:
   DisplayObject() = default;

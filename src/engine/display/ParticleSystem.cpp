@@ -1,6 +1,8 @@
 #include "engine/display/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/display/Renderer.h"
 
@@ -71,18 +73,50 @@ Vec2 ParticleSystem::positionOf(const Particle& particle) const {
          config.gravity * (age * age / 2);
 }
 
+ParticleSystem::Drawn ParticleSystem::drawnOf(const Particle& particle) const {
+  const double ratio = particle.age / particle.lifespan;
+  return {.at = positionOf(particle),
+          .size = std::lerp(particle.startSize, particle.endSize, ratio),
+          .rotation = std::lerp(particle.startRotation, particle.endRotation, ratio),
+          .alpha = std::clamp(std::lerp(config.startAlpha, config.endAlpha, ratio), 0.0, 1.0),
+          .color = mix(config.startColor, config.endColor, ratio)};
+}
+
+std::size_t ParticleSystem::look() const {
+  std::size_t seen =
+      mixed(DisplayObject::look(), texture ? &texture.frame() : nullptr, config.blendMode, particles_.size());
+  for (const Particle& particle : particles_) {
+    const Drawn drawn = drawnOf(particle);
+    seen = mixed(seen, drawn.at.x, drawn.at.y, drawn.size, drawn.rotation, drawn.alpha, drawn.color);
+  }
+  return seen;
+}
+
+Rect ParticleSystem::drawnArea() const {
+  if (particles_.empty() || texture.width() == 0) return {};
+  // A picture turned any way stays within the circle round its corners.
+  const double tallness = texture.height() / texture.width();
+  std::optional<Rect> area;
+  for (const Particle& particle : particles_) {
+    const Drawn drawn = drawnOf(particle);
+    const double radius = std::hypot(drawn.size, drawn.size * tallness) / 2;
+    const Rect box{drawn.at.x - radius, drawn.at.y - radius, 2 * radius, 2 * radius};
+    area = area ? unionOf(*area, box) : box;
+  }
+  return *area;
+}
+
 void ParticleSystem::draw(Renderer& renderer, const RenderState& state) {
   if (texture.width() == 0) return;
   const Transform centred{.origin = {-texture.width() / 2, -texture.height() / 2}};
   RenderState inner = state;
   inner.blendMode = config.blendMode;
   for (const Particle& particle : particles_) {
-    const double ratio = particle.age / particle.lifespan;
-    const Vec2 axis = Vec2::polar(std::lerp(particle.startSize, particle.endSize, ratio) / texture.width(),
-                                  std::lerp(particle.startRotation, particle.endRotation, ratio));
-    inner.toWindow = state.toWindow * Transform{axis, {-axis.y, axis.x}, positionOf(particle)} * centred;
-    inner.alpha = state.alpha * std::clamp(std::lerp(config.startAlpha, config.endAlpha, ratio), 0.0, 1.0);
-    renderer.drawTexture(inner, texture, mix(config.startColor, config.endColor, ratio));
+    const Drawn drawn = drawnOf(particle);
+    const Vec2 axis = Vec2::polar(drawn.size / texture.width(), drawn.rotation);
+    inner.toWindow = state.toWindow * Transform{axis, {-axis.y, axis.x}, drawn.at} * centred;
+    inner.alpha = state.alpha * drawn.alpha;
+    renderer.drawTexture(inner, texture, drawn.color);
   }
 }
 

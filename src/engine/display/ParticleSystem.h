@@ -29,6 +29,11 @@ class ParticleSystem : public DisplayObject, public Animatable {
 
   void advanceTime(Seconds time) override;
 
+  // Its particles as they are drawn now, which a kept picture sees change: see Sprite::holdStill.
+  [[nodiscard]] std::size_t look() const override;
+  // Where its particles lie, in its own units, at any turn.
+  [[nodiscard]] Rect drawnArea() const;
+
  protected:
   [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override { return toSpace.apply(Rect{}); }
   void draw(Renderer& renderer, const RenderState& state) override;
@@ -44,8 +49,18 @@ class ParticleSystem : public DisplayObject, public Animatable {
     double startRotation, endRotation;
   };
 
+  // What a particle draws at its age.
+  struct Drawn {
+    Vec2 at;
+    double size;  // Across its picture.
+    double rotation;
+    double alpha;
+    Color color;
+  };
+
   void emit(double age);
   [[nodiscard]] Vec2 positionOf(const Particle& particle) const;
+  [[nodiscard]] Drawn drawnOf(const Particle& particle) const;
 
   Juggler& juggler_;
   Random& random_;

@@ -130,9 +130,15 @@ Renderer::Kept& Renderer::keptOf(const Still& still) {
   return kept_.emplace_back(Kept{.sprite = still.sprite, .life = still.life});
 }
 
+bool Renderer::leavesOut(const DisplayObject& child) const {
+  return (makingPicture_ && child.moving()) ||
+         std::find(drawnAlone_.begin(), drawnAlone_.end(), &child) != drawnAlone_.end();
+}
+
 void Renderer::drawStill(const Still& still, const RenderState& state,
                          const std::function<void(const RenderState&)>& drawLive,
-                         std::span<const Rect> moving) {
+                         std::span<const Moving> moving,
+                         const std::function<void(const Moving&)>& drawAlone) {
   // A sprite held still inside one whose picture is being made is drawn into that picture. The picture holds
   // the clear colour and hides what was drawn before it, so it is kept only of the first thing drawn: laid
   // over others, added lights would darken what lies under them.
@@ -167,8 +173,19 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   }
 
   // Where what moves covers most of the window, the picture would save nothing.
-  const std::vector<Rect> boxes = boxesOf(moving, state.clip);
-  if (areaOf(boxes) > LIVE_SHARE * window_.width * window_.height) return drawLive(state);
+  std::vector<Rect> under;
+  for (const Moving& mover : moving) {
+    if (mover.overAll) {
+      drawnAlone_.push_back(mover.object);
+    } else {
+      under.push_back(mover.box);
+    }
+  }
+  const std::vector<Rect> boxes = boxesOf(under, state.clip);
+  if (areaOf(boxes) > LIVE_SHARE * window_.width * window_.height) {
+    drawnAlone_.clear();
+    return drawLive(state);
+  }
   const auto corner = [&](float across, float down) {
     return platform::Vertex{across * static_cast<float>(width),
                             down * static_cast<float>(height),
@@ -182,6 +199,10 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
     RenderState inBox = state;
     inBox.clip = box;
     drawLive(inBox);
+  }
+  drawnAlone_.clear();
+  for (const Moving& mover : moving) {
+    if (mover.overAll) drawAlone(mover);
   }
 }
 

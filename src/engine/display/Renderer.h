@@ -57,13 +57,25 @@ class Renderer : public Current<Renderer> {
     };
     std::vector<Shown> pictured;
   };
+  // What is left out of the picture of a sprite held still, since it moves: the state it is drawn in and its
+  // box on the window. What nothing drawn after it covers is drawn over all the rest.
+  struct Moving {
+    DisplayObject* object;
+    RenderState state;
+    Rect box;
+    bool overAll = false;
+  };
   // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
-  // the same: only in the boxes of what came, went or moved in it, where that is all. `moving` are the
-  // window's boxes of what is left out of the picture: in each, `drawLive` draws the sprite afresh, clipped
-  // to it. Only the first thing drawn in a frame is kept; the rest is drawn live.
+  // the same: only in the boxes of what came, went or moved in it, where that is all. In the box of each of
+  // the `moving`, `drawLive` draws the sprite afresh, clipped to it, but for what moves over all the rest:
+  // `drawAlone` draws that, last, on its own. Only the first thing drawn in a frame is kept; the rest is
+  // drawn live.
   void drawStill(const Still& still, const RenderState& state,
-                 const std::function<void(const RenderState&)>& drawLive, std::span<const Rect> moving);
-  [[nodiscard]] bool makingStillPicture() const { return makingPicture_; }
+                 const std::function<void(const RenderState&)>& drawLive, std::span<const Moving> moving,
+                 const std::function<void(const Moving&)>& drawAlone);
+  // Whether a sprite leaves out that child of what it draws: what moves, from the picture being made of a
+  // sprite held still, and what moves over all the rest, from the boxes drawn afresh over the picture.
+  [[nodiscard]] bool leavesOut(const DisplayObject& child) const;
   // Of the sprites held still.
   [[nodiscard]] int keptPictures() const { return static_cast<int>(kept_.size()); }
   [[nodiscard]] int picturesMade() const { return picturesMade_; }  // Whole, not in boxes.
@@ -118,6 +130,7 @@ class Renderer : public Current<Renderer> {
   platform::Batcher batcher_;
   platform::Batcher pictures_{batcher_.programs()};  // For the kept pictures.
   bool makingPicture_ = false;
+  std::vector<const DisplayObject*> drawnAlone_;  // While the boxes over a picture are drawn.
   bool canKeepPictures_ = true;
   std::vector<Kept> kept_;
   int picturesMade_ = 0;

@@ -1,8 +1,10 @@
 #include "engine/display/Sprite.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
+#include "engine/display/ParticleSystem.h"
 #include "engine/display/RenderState.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
@@ -93,8 +95,9 @@ DisplayObject* Sprite::objectAt(Vec2 localPoint) {
 namespace {
 
 // Where an object may draw, in its own units: a text's letters and their outline may reach past its box, as
-// far as its drawing looks for them.
+// far as its drawing looks for them, and a particle system's particles fly from its point.
 Rect drawnArea(const DisplayObject& object) {
+  if (const auto* particles = dynamic_cast<const ParticleSystem*>(&object)) return particles->drawnArea();
   const Rect bounds = object.localBounds();
   const auto* text = dynamic_cast<const TextField*>(&object);
   if (!text || text->layout().glyphs.empty()) return bounds;
@@ -102,24 +105,51 @@ Rect drawnArea(const DisplayObject& object) {
   return unionOf(bounds, set.bounds.inflated(set.size, set.size));
 }
 
-// Inside a sprite held still, what its picture shows, and the boxes on the window of what moves, as far as
-// they can be seen.
-void survey(const Sprite& sprite, const RenderState& state, std::vector<Renderer::Still::Shown>& pictured,
-            std::vector<Rect>& boxes) {
+// Something that moves, and how many of the things that the picture shows come before it.
+struct Mover {
+  Renderer::Moving moving;
+  std::size_t after;
+};
+
+// Inside a sprite held still, what its picture shows, and what moves, as far as it can be seen.
+void survey(Sprite& sprite, const RenderState& state, std::vector<Renderer::Still::Shown>& pictured,
+            std::vector<Mover>& movers) {
   const RenderState inside = state.clippedBy(sprite);
-  for (const DisplayObject* child : sprite.children()) {
+  for (DisplayObject* child : sprite.children()) {
     if (!RenderState::shows(*child)) continue;
     const RenderState childState = inside.enter(*child);
-    const auto* container = dynamic_cast<const Sprite*>(child);
+    auto* container = dynamic_cast<Sprite*>(child);
     const auto box = [&] {
       return intersectionOf(childState.toWindow.apply(drawnArea(*child)), inside.clip);
     };
-    if (child->movesWhileStill) {
-      if (const Rect moving = box(); moving.width > 0 && moving.height > 0) boxes.push_back(moving);
+    if (child->moving()) {
+      if (const Rect moving = box(); moving.width > 0 && moving.height > 0)
+        movers.push_back({{child, childState, moving}, pictured.size()});
       continue;
     }
     pictured.push_back({child, container ? Rect{} : box(), child->look()});
-    if (container) survey(*container, childState, pictured, boxes);
+    if (container) survey(*container, childState, pictured, movers);
+  }
+}
+
+// What moves with nothing drawn after it over it, neither in the picture nor among what moves under such,
+// is drawn over all the rest. An edge that falls between pixels touches the pixel beside it.
+void findWhatMovesOverAll(std::vector<Mover>& movers, std::span<const Renderer::Still::Shown> pictured) {
+  std::vector<Rect> later;
+  std::size_t shown = pictured.size();
+  const auto covers = [](const Rect& over, const Rect& under) {
+    const Rect both = intersectionOf(over.inflated(1, 1), under);
+    return both.width > 0 && both.height > 0;
+  };
+  for (auto mover = movers.rbegin(); mover != movers.rend(); ++mover) {
+    for (; shown > mover->after; --shown) {
+      const Rect& box = pictured[shown - 1].box;
+      if (box.width > 0 && box.height > 0) later.push_back(box);
+    }
+    Renderer::Moving& moving = mover->moving;
+    moving.overAll =
+        std::none_of(later.begin(), later.end(), [&](const Rect& box) { return covers(box, moving.box); });
+    if (!moving.overAll) later.push_back(moving.box);
   }
 }
 
@@ -128,19 +158,22 @@ void survey(const Sprite& sprite, const RenderState& state, std::vector<Renderer
 void Sprite::draw(Renderer& renderer, const RenderState& state) {
   if (!still_) return drawChildren(renderer, state);
   Renderer::Still still{.sprite = this, .life = life().lease(), .changes = changes_};
-  std::vector<Rect> boxes;
-  survey(*this, state, still.pictured, boxes);
+  std::vector<Mover> movers;
+  survey(*this, state, still.pictured, movers);
+  findWhatMovesOverAll(movers, still.pictured);
+  std::vector<Renderer::Moving> moving;
+  moving.reserve(movers.size());
+  for (const Mover& mover : movers) moving.push_back(mover.moving);
   renderer.drawStill(
-      still, state, [&](const RenderState& live) { drawChildren(renderer, live); }, boxes);
+      still, state, [&](const RenderState& live) { drawChildren(renderer, live); }, moving,
+      [&](const Renderer::Moving& alone) { alone.object->draw(renderer, alone.state); });
 }
 
 void Sprite::drawChildren(Renderer& renderer, const RenderState& state) {
   const RenderState inside = state.clippedBy(*this);
-  const bool leavingOutWhatMoves = renderer.makingStillPicture();
   for (DisplayObject* child : children_) {
-    if (RenderState::shows(*child) && !(leavingOutWhatMoves && child->movesWhileStill)) {
+    if (RenderState::shows(*child) && !renderer.leavesOut(*child))
       child->draw(renderer, inside.enter(*child));
-    }
   }
 }
 

@@ -32,7 +32,7 @@ class Sprite : public DisplayObject {
   void holdStill(bool still = true) { still_ = still; }
   [[nodiscard]] bool heldStill() const { return still_; }
   // What the sprite holds has changed while it is held still, in a way that the sprite cannot see in the
-  // places and looks of what it shows: the pictures of a particle system, or what an object draws of its own.
+  // places and looks of what it shows, such as what an object draws of its own beyond its box.
   void changed() { ++changes_; }
 
   // Makes a child on top of the others. Braces need their type here: add<TextField>(9, 9, "", TextFormat{}).

@@ -58,10 +58,8 @@ const TextLayout& TextField::layout() const {
 }
 
 std::size_t TextField::look() const {
-  // Its size settles only as it is drawn: one still coming to rest looks new in every frame until it has.
-  const int settling = framesToSettle_ > 0 || coarse_ ? ++settlingFrames_ : 0;
   return mixed(DisplayObject::look(), text, format.font, format.size, format.color, format.hAlign,
-               format.vAlign, format.leading, format.shrinkToFit, box.x, box.y, settling);
+               format.vAlign, format.leading, format.shrinkToFit, box.x, box.y);
 }
 
 Rect TextField::boundsUnder(const Transform& toSpace) const {

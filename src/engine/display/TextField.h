@@ -30,6 +30,8 @@ class TextField : public DisplayObject {
   [[nodiscard]] const TextLayout& layout() const;
 
   [[nodiscard]] std::size_t look() const override;
+  // Also while it comes to rest after its scale changed, which it does only as it is drawn.
+  [[nodiscard]] bool moving() const override { return movesWhileStill || framesToSettle_ > 0 || coarse_; }
 
  protected:
   [[nodiscard]] Rect boundsUnder(const Transform& toSpace) const override;
@@ -53,7 +55,6 @@ class TextField : public DisplayObject {
   double lastScale_ = 0;
   int framesToSettle_ = 0;
   bool coarse_ = false;  // Drawn in the last frame at one of the sizes that serve while a scale changes.
-  mutable int settlingFrames_ = 0;  // Counted by `look` while it comes to rest.
 };
 
 }  // namespace engine

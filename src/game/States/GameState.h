@@ -135,6 +135,9 @@ class GameState : public State, public ActorPools, public LevelRole {
   void setAsWinning();
   virtual void win(bool makeTobrinoWin = true);
   virtual void showEndPopUp();
+  // A pop-up over the level has come to rest: from now on the level and the pop-up are drawn from one
+  // picture, with what still moves over it, until play resumes.
+  void holdStillWithPopUp();
   // Asked at a win, for an achievement: in Arkanoid, hero 0's paddle is big; in Pong, the scores are level.
   [[nodiscard]] virtual bool worldFeatHolds() const { return false; }
 

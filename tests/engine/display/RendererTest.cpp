@@ -383,6 +383,78 @@ TEST_F(Drawing, AKeptPictureShowsATextThatComesToRestAtItsOwnSize) {
   EXPECT_LE(worstDifference(play(true), live, live.width), 1);
 }
 
+// What moves with nothing drawn after it over it is drawn on its own over the picture, for the cost of its
+// own pixels. What lies under something else is drawn in its box with all that lies there, and so is what
+// moves under that, which would otherwise come out over it.
+TEST_F(Drawing, WhatMovesOverAllTheRestIsDrawnOnItsOwnOverAKeptPicture) {
+  StillLevel still(stage, atlas);  // Its flame moves under a cover.
+  auto& low = still.level.add<Quad>(30, 30, 0x2040FF);
+  auto& high = still.level.add<Quad>(30, 30, 0xFF4020);
+  auto& roof = still.level.add<Quad>(20, 60, 0x20A020);  // Over `high` alone.
+  roof.setPosition(236, 90);
+  auto& spark = still.level.add<Quad>(10, 10, WHITE);
+  for (Quad* moving : {&low, &high, &spark}) {
+    moving->alpha = 0.7;
+    moving->movesWhileStill = true;
+  }
+  const auto place = [&](int step) {
+    low.setPosition(200 + step, 100);
+    high.setPosition(215 + step, 110.5);
+    spark.setPosition(20 + 3 * step, 20.25);
+  };
+  std::vector<platform::Bitmap> live;
+  for (int step = 0; step < 3; ++step) {
+    place(step);
+    live.push_back(rendered());
+  }
+  still.level.holdStill();
+  for (int step = 0; step < 3; ++step) {
+    place(step);
+    render();
+    EXPECT_LE(worstDifference(picture, live[step], picture.width), 1) << step;
+  }
+  // The spark alone: the picture and the spark are the whole frame.
+  for (Quad* under : {still.flame, &low, &high}) under->visible = false;
+  render();
+  EXPECT_EQ(renderer.drawCalls(), 2);
+  EXPECT_EQ(renderer.picturesMade(), 1);
+}
+
+// A particle system's particles fly and fade in a level held still as they would live, and take the picture
+// along only where they are.
+TEST_F(Drawing, AKeptPictureShowsParticlesWhereTheyFlyAndFade) {
+  const auto sparking = ParticleConfig::parse(
+      R"({"maxParticles": 4, "lifespan": 0.5, "speed": 120, "emitAngle": [0, 3.14], "startSize": 6,
+          "endSize": 14, "endRotation": 2, "endAlpha": 0.5})");
+  // Where they stay, only their look tells them apart.
+  const auto glowing = ParticleConfig::parse(
+      R"({"maxParticles": 2, "lifespan": 0.6, "startSize": 12, "endSize": 12, "endAlpha": 0.2})");
+  const auto play = [&](bool held) {
+    StillLevel still(stage, atlas);
+    Random random(1);
+    auto& sparks = still.level.add<ParticleSystem>(juggler, random, sparking, atlas.getTexture("red"));
+    sparks.setPosition(160, 60);
+    sparks.start(0.4s);
+    auto& glow = still.level.add<ParticleSystem>(juggler, random, glowing, atlas.getTexture("white"));
+    glow.setPosition(60, 40);
+    glow.start(0.1s);
+    still.level.holdStill(held);
+    std::vector<platform::Bitmap> frames;
+    for (int frame = 0; frame < 50; frame += 5) {
+      advance(juggler, 5);
+      frames.push_back(rendered());
+    }
+    return frames;
+  };
+  const std::vector<platform::Bitmap> live = play(false);
+  const int made = renderer.picturesMade();
+  const std::vector<platform::Bitmap> kept = play(true);
+  for (std::size_t frame = 0; frame < live.size(); ++frame) {
+    EXPECT_LE(worstDifference(kept[frame], live[frame], live[frame].width), 1) << frame;
+  }
+  EXPECT_EQ(renderer.picturesMade(), made + 1);
+}
+
 // A text's outline reaches past its box, even where the letters fit: where the text comes or goes, the
 // picture is drawn again as far as its letters reach.
 TEST_F(Drawing, AKeptPictureIsDrawnAgainAsFarAsTheLettersOfAShownTextReach) {
@@ -433,7 +505,9 @@ TEST_F(Drawing, AKeptPictureIsMadeAgainForANewWindowSizeDensityOrPlace) {
     render();
     still.level.holdStill();
     EXPECT_EQ(kept.width, width);
-    EXPECT_LE(worstDifference(kept, picture, width), 1) << width << " by " << height << ", " << unitsAcross;
+    // The text, coming to rest at the new density, is drawn on its own over the picture, where the
+    // software rasteriser may round its scaled letters a step or two otherwise than over the level.
+    EXPECT_LE(worstDifference(kept, picture, width), 3) << width << " by " << height << ", " << unitsAcross;
   }
 }
 

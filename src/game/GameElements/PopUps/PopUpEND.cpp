@@ -116,9 +116,11 @@ void PopUpEND::show() {
 
 void PopUpEND::showPopUp() {
   card_->visible = true;
+  motions_ = signGoToUpgrade_ ? 2 : 1;
   card_->appear(PopUpCard::APPEAR_TIME, [this] {
     card_->animateStars();
     globalJuggler().delayCall(*this, BUTTONS_DELAY, [this] { showing = true; });
+    cameToRest();
   });
   if (signGoToUpgrade_) slideSignOut();
 }
@@ -129,7 +131,12 @@ void PopUpEND::slideSignOut() {
       .to(card_->x, card_->x + CARD_SLIDE)
       .to(signGoToUpgrade_->x, signGoToUpgrade_->x + SIGN_SLIDE)
       .delay(SIGN_DELAY)
-      .onStart([this] { signGoToUpgrade_->visible = true; });
+      .onStart([this] { signGoToUpgrade_->visible = true; })
+      .onComplete([this] { cameToRest(); });
+}
+
+void PopUpEND::cameToRest() {
+  if (--motions_ == 0) level_.holdStillWithPopUp();
 }
 
 void PopUpEND::pressEnterWithKeyboard() {

@@ -44,12 +44,15 @@ class PopUpEND : public Sprite {
   void addWinSlide();
   void showPopUp();
   void slideSignOut();
+  // Once the card and the sign beside it have stopped.
+  void cameToRest();
   void goToLevelSelection();
   void goToMenu();
 
   GameState& level_;
   Settlement result_;
   bool decided_ = false;
+  int motions_ = 0;  // Of the card and the sign, those still under way.
   ResultCard* card_ = nullptr;
   // Each is there only when it is due.
   SignGoToUpgrade* signGoToUpgrade_ = nullptr;

@@ -85,7 +85,7 @@ void PopUpPAUSE::showSettings() {
 void PopUpPAUSE::show(Seconds time, int player) {
   playerThatPaused_ = player;
   visible = true;
-  card_->appear(time);
+  card_->appear(time, [this] { level_.holdStillWithPopUp(); });
 }
 
 void PopUpPAUSE::pressBackWithKeyboard(int player) {

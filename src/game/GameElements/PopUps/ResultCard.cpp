@@ -83,6 +83,8 @@ void ResultCard::animateStars() {
     holder.setScale(STAR_START_SCALE);
     holder.alpha = 0;
     holder.touchable = false;
+    // Drawn over the picture kept of the card while it flies in.
+    holder.movesWhileStill = true;
     globalJuggler()
         .tween(holder, STAR_TIME, Ease::easeInOutBack)
         .to(holder.scaleX, 1)
@@ -92,7 +94,8 @@ void ResultCard::animateStars() {
         .onStart([&holder, i] {
           holder.alpha = 1;
           playSound(fmt::format("end_stars_{}", i + 1));
-        });
+        })
+        .onComplete([&holder] { holder.movesWhileStill = false; });
   }
 }
 

@@ -154,6 +154,12 @@ void GameState::winComplete() {
   after(isFinale() ? FINALE_CARD_DELAY : WIN_CARD_DELAY, [this] { showEndPopUp(); });
 }
 
+void GameState::holdStillWithPopUp() {
+  if (popUpEndAdded) return holdStillUnder(Constants::POPUP_Z + 1, true);
+  // A pause that has already been left has nothing to hold.
+  if (gamePaused) holdStillUnder(Constants::POPUP_Z + 1);
+}
+
 void GameState::showEndPopUp() {
   if (popUpEndAdded) return;
   stopAllShakes();

@@ -119,6 +119,34 @@ TEST_F(PopUpsTest, LeavingTheAppShowsThePauseCardAtOnceUnlessADialogueIsUp) {
   EXPECT_FALSE(level().gamePaused);
 }
 
+// Come to rest, a card is drawn from one picture with the level under it until play resumes; a pause left
+// before its card has come to rest holds nothing after.
+TEST_F(PopUpsTest, ACardComeToRestIsHeldStillWithTheLevelUntilPlayResumes) {
+  const auto cardHeld = [&] {
+    const Sprite* popUps = level().layer(Constants::POPUP_Z).parent();
+    return popUps != &level().view() && popUps->heldStill();
+  };
+  start().pause(1s);
+  session.frames(30);
+  EXPECT_FALSE(cardHeld()) << "on its way";
+  session.frames(40);
+  EXPECT_TRUE(cardHeld());
+  session.tapButton("btn_play");
+  EXPECT_FALSE(cardHeld());
+  EXPECT_FALSE(level().layer(0).parent()->heldStill());
+
+  level().pause(1s);
+  session.frames(30);
+  level().unpause();
+  session.frames(60);
+  EXPECT_FALSE(cardHeld());
+  EXPECT_FALSE(level().layer(0).parent()->heldStill());
+
+  finish(false);
+  awaitCard();
+  EXPECT_TRUE(cardHeld());
+}
+
 TEST_F(PopUpsTest, OnlyThePlayerWhoPausedResumes) {
   start({.players = 2}).pause(1s, 1);
   level().pressEnterWithKeyboard(0, true);
