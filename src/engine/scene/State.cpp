@@ -46,6 +46,10 @@ void State::holdStillUnder(int group, bool playGoesOn) {
   arrangeLayers();
 }
 
+void State::holdStillThrough(int group) {
+  if (stillUnder_) holdStillUnder(group + 1, playGoesOn_);
+}
+
 void State::moveAgain() {
   stillUnder_.reset();
   playGoesOn_ = false;

@@ -51,6 +51,9 @@ class State : public Owner {
   // Where play goes on under the pop-up, the objects in play are drawn live in their boxes instead, but
   // those that stand still.
   void holdStillUnder(int group, bool playGoesOn = false);
+  // While layers are held still, holds those up to `group` with them, as they are held: for a pop-up that
+  // has come to rest over them. Does nothing while none are.
+  void holdStillThrough(int group);
   void moveAgain();
   void stillChanged() { still_.changed(); }
 

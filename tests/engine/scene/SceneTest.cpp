@@ -109,12 +109,22 @@ TEST(Scene, LayersHeldStillKeepTheirOrderAndPlaceAndANewOneJoinsThemByNumber) {
   screen.layer(2);
   screen.layer(7);
   EXPECT_THAT(still.children(), ElementsAre(&screen.layer(1), &screen.layer(2), &screen.layer(3)));
+  // A pop-up come to rest on layer 5 joins them.
+  screen.holdStillThrough(5);
+  EXPECT_THAT(still.children(),
+              ElementsAre(&screen.layer(1), &screen.layer(2), &screen.layer(3), &screen.layer(5)));
+  EXPECT_THAT(screen.view().children(), ElementsAre(&still, &screen.layer(7)));
+  EXPECT_EQ(places(), before);
 
   screen.moveAgain();
   EXPECT_THAT(screen.view().children(), ElementsAre(&screen.layer(1), &screen.layer(2), &screen.layer(3),
                                                     &screen.layer(5), &screen.layer(7)));
   EXPECT_FALSE(still.heldStill());
   EXPECT_EQ(places(), before);
+  // Once play has resumed, a pop-up that comes to rest late holds nothing.
+  screen.holdStillThrough(5);
+  EXPECT_FALSE(still.heldStill());
+  EXPECT_EQ(&screen.view().getChildAt(0), &screen.layer(1));
 }
 
 // Under a pause only what moves on the global clock is drawn live over the kept picture; where play goes on,
@@ -139,6 +149,10 @@ TEST(Scene, WhatMovesUnderAPauseIsLeftOutOfThePictureOfItsLayer) {
   };
   for (const Case& pause : {Case{false, {false, true, false}}, Case{true, {true, true, false}}}) {
     screen.holdStillUnder(4, pause.playGoesOn);
+    screen.updateViews();
+    EXPECT_EQ(live(), pause.live) << pause.playGoesOn;
+    // And so when its pop-up joins them.
+    screen.holdStillThrough(6);
     screen.updateViews();
     EXPECT_EQ(live(), pause.live) << pause.playGoesOn;
     screen.moveAgain();

@@ -28,7 +28,7 @@ void PopUpSECONDCHANCE::answer(void (GameState::*decide)()) {
 
 void PopUpSECONDCHANCE::show(Seconds time) {
   visible = true;
-  card_->appear(time);
+  card_->appear(time, [this] { level_.holdStillWithPopUp(); });
 }
 
 }  // namespace game

@@ -154,11 +154,8 @@ void GameState::winComplete() {
   after(isFinale() ? FINALE_CARD_DELAY : WIN_CARD_DELAY, [this] { showEndPopUp(); });
 }
 
-void GameState::holdStillWithPopUp() {
-  if (popUpEndAdded) return holdStillUnder(Constants::POPUP_Z + 1, true);
-  // A pause that has already been left has nothing to hold.
-  if (gamePaused) holdStillUnder(Constants::POPUP_Z + 1);
-}
+// A pause that has already been left holds nothing.
+void GameState::holdStillWithPopUp() { holdStillThrough(Constants::POPUP_Z); }
 
 void GameState::showEndPopUp() {
   if (popUpEndAdded) return;
