@@ -85,7 +85,10 @@ void PopUpPAUSE::showSettings() {
 void PopUpPAUSE::show(Seconds time, int player) {
   playerThatPaused_ = player;
   visible = true;
-  card_->appear(time, [this] { level_.holdStillWithPopUp(); });
+  // A pause left before its card came to rest holds nothing, whatever the level has come to since.
+  card_->appear(time, [this] {
+    if (visible) level_.holdStillWithPopUp();
+  });
 }
 
 void PopUpPAUSE::pressBackWithKeyboard(int player) {

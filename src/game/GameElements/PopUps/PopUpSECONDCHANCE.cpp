@@ -28,7 +28,10 @@ void PopUpSECONDCHANCE::answer(void (GameState::*decide)()) {
 
 void PopUpSECONDCHANCE::show(Seconds time) {
   visible = true;
-  card_->appear(time, [this] { level_.holdStillWithPopUp(); });
+  // Answered before its card came to rest, it holds nothing: the level may have ended under another card.
+  card_->appear(time, [this] {
+    if (visible) level_.holdStillWithPopUp();
+  });
 }
 
 }  // namespace game

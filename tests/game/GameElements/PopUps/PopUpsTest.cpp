@@ -5,6 +5,7 @@
 #include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/GameElements/PopUps/PopUpCard.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
+#include "game/GameElements/PopUps/PopUpSECONDCHANCE.h"
 #include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 
 namespace game {
@@ -145,6 +146,26 @@ TEST_F(PopUpsTest, ACardComeToRestIsHeldStillWithTheLevelUntilPlayResumes) {
   finish(false);
   awaitCard();
   EXPECT_TRUE(cardHeld());
+
+  // Nor does a card left just before the level ends: the end's card is held once it has come to rest itself.
+  const auto endHeldAtItsRest = [&] {
+    session.frames(54);
+    EXPECT_FALSE(cardHeld()) << "the end's card on its way";
+    session.frames(20);
+    EXPECT_TRUE(cardHeld());
+  };
+  start().pause(1s);
+  session.frames(12);
+  level().unpause();
+  finish(false);
+  endHeldAtItsRest();
+  // So with a second chance declined at once.
+  start().currentLevelData.secondsSurvived = 60;
+  level().currentLevelData.setHealth(0, -1);
+  session.until([&] { return level().offersSecondChanceNow(); });
+  session.frames(12);
+  level().popUpSecondChance->decline();
+  endHeldAtItsRest();
 }
 
 TEST_F(PopUpsTest, OnlyThePlayerWhoPausedResumes) {
