@@ -95,10 +95,18 @@ DisplayObject* Sprite::objectAt(Vec2 localPoint) {
 namespace {
 
 // Where an object may draw, in its own units: a text's letters and their outline may reach past its box, as
-// far as its drawing looks for them, and a particle system's particles fly from its point.
+// far as its drawing looks for them, a particle system's particles fly from its point, and a sprite draws as
+// far as what it holds does.
 Rect drawnArea(const DisplayObject& object) {
   if (const auto* particles = dynamic_cast<const ParticleSystem*>(&object)) return particles->drawnArea();
   const Rect bounds = object.localBounds();
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    Rect area = bounds;
+    for (const DisplayObject* child : sprite->children()) {
+      if (RenderState::shows(*child)) area = unionOf(area, child->transform().apply(drawnArea(*child)));
+    }
+    return sprite->clipRect ? intersectionOf(area, *sprite->clipRect) : area;
+  }
   const auto* text = dynamic_cast<const TextField*>(&object);
   if (!text || text->layout().glyphs.empty()) return bounds;
   const TextLayout& set = text->layout();

@@ -420,6 +420,34 @@ TEST_F(Drawing, WhatMovesOverAllTheRestIsDrawnOnItsOwnOverAKeptPicture) {
   EXPECT_EQ(renderer.picturesMade(), 1);
 }
 
+// A sprite that moves is drawn as far as what it holds draws, beyond its bounds, as a score that rises with
+// its letters past its box: in its box, under a cover, and on its own, under a neighbour that its letters
+// alone reach.
+TEST_F(Drawing, WhatMovesInASpriteIsDrawnAsFarAsWhatItHoldsReaches) {
+  addBakedFonts(stage.fonts);
+  for (const bool covered : {true, false}) {
+    StillLevel still(stage, atlas);
+    auto& score = still.level.add<Sprite>();
+    const auto& text = score.add<TextField>(120, 10, "Tobrino", TextFormat{.font = "title", .size = 30});
+    score.movesWhileStill = true;
+    const auto place = [&](int step) { score.setPosition(150 + step, 120.5); };
+    auto& neighbour = still.level.add<Quad>(covered ? 20 : 40, 8, 0x20FF20);
+    neighbour.setPosition(170, covered ? 122 : 133);
+    std::vector<platform::Bitmap> live;
+    for (int step = 0; step < 3; ++step) {
+      place(step);
+      live.push_back(rendered());
+    }
+    ASSERT_GT(text.textBounds().bottom(), 14);
+    still.level.holdStill();
+    for (int step = 0; step < 3; ++step) {
+      place(step);
+      render();
+      EXPECT_LE(worstDifference(picture, live[step], picture.width), 1) << covered << ", " << step;
+    }
+  }
+}
+
 // A particle system's particles fly and fade in a level held still as they would live, and take the picture
 // along only where they are.
 TEST_F(Drawing, AKeptPictureShowsParticlesWhereTheyFlyAndFade) {
