@@ -23,13 +23,17 @@ constexpr std::size_t DRAWN_TURNED_QUADS = 16;
 
 using TurnedQuad = std::array<TurnedVertex, 4>;
 
-// The upright box round a turned quad of one tint, or nothing for one that is not a turned rectangle. A
-// software rasteriser draws the box on its fast path with the rest of the window, where the triangles of the
-// turned quad would have it shade every box of 64 pixels that they touch, and all that lies in it, on its
-// slow one. It takes the box for a rectangle only where the picture's coordinates change by exactly as much
-// along its opposite edges: they are kept to a 4194304th, which floats below 4 add exactly. A coarser step
-// would move the edges of a stretched texel, such as a rectangle of colour, by pixels.
-std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
+// How a turned quad of one tint maps the window onto its picture: u and v at a point, and their change along
+// x and y.
+struct Turn {
+  double x, y;  // A corner.
+  double u, v;
+  double uByX, uByY, vByX, vByY;
+  std::array<float, 4> bounds;  // Least u and v, most u and v.
+};
+
+// The map of a turned rectangle of one tint, or nothing for another quad.
+std::optional<Turn> turnOf(const QuadVertices& quad) {
   // Named apart, since a lambda cannot take a structured binding everywhere the game is built.
   const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
   const bool oneTint = std::all_of(quad.begin(), quad.end(),
@@ -41,7 +45,6 @@ std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
   const bool parallelogram = std::abs(bottomRight.x - (topRight.x + downX)) < NEAR &&
                              std::abs(bottomRight.y - (topRight.y + downY)) < NEAR;
   if (!oneTint || !parallelogram || std::abs(area) < NEAR) return std::nullopt;
-  // How u and v change with x and y across the window.
   const auto slopes = [&](float Vertex::*coordinate) {
     const double across = topRight.*coordinate - topLeft.*coordinate;
     const double down = bottomLeft.*coordinate - topLeft.*coordinate;
@@ -49,23 +52,80 @@ std::optional<TurnedQuad> boxRound(const QuadVertices& quad) {
   };
   const auto [uByX, uByY] = slopes(&Vertex::u);
   const auto [vByX, vByY] = slopes(&Vertex::v);
-  const auto [left, right] = std::minmax({topLeft.x, topRight.x, bottomLeft.x, bottomRight.x});
-  const auto [top, bottom] = std::minmax({topLeft.y, topRight.y, bottomLeft.y, bottomRight.y});
-  constexpr double STEP = 1 << 22;
-  const auto kept = [](double value) { return static_cast<float>(std::round(value * STEP) / STEP); };
-  const float u = kept(topLeft.u + (left - topLeft.x) * uByX + (top - topLeft.y) * uByY);
-  const float v = kept(topLeft.v + (left - topLeft.x) * vByX + (top - topLeft.y) * vByY);
-  const float uAcross = kept((right - left) * uByX), vAcross = kept((right - left) * vByX);
-  const float uDown = kept((bottom - top) * uByY), vDown = kept((bottom - top) * vByY);
   const auto [leastU, mostU] = std::minmax({topLeft.u, topRight.u, bottomLeft.u, bottomRight.u});
   const auto [leastV, mostV] = std::minmax({topLeft.v, topRight.v, bottomLeft.v, bottomRight.v});
-  const std::array bounds{leastU, leastV, mostU, mostV};
-  const auto corner = [&](float x, float y, float cornerU, float cornerV) {
-    return TurnedVertex{x, y, cornerU, cornerV, topLeft.tint, bounds};
+  return Turn{
+      topLeft.x, topLeft.y, topLeft.u, topLeft.v, uByX, uByY, vByX, vByY, {leastU, leastV, mostU, mostV}};
+}
+
+// The window's rectangle from `left`, `top` to `right`, `bottom`, with the turned quad's picture on it. A
+// software rasteriser draws it on its fast path with the rest of the window, where the triangles of the
+// turned quad would have it shade every box of 64 pixels that they touch, and all that lies in it, on its
+// slow one. It takes it for a rectangle only where the picture's coordinates change by exactly as much along
+// its opposite edges: they are kept to a 4194304th, which floats below 4 add exactly. A coarser step would
+// move the edges of a stretched texel, such as a rectangle of colour, by pixels.
+TurnedQuad rectangleOf(const Turn& turn, Rgba tint, double left, double top, double right, double bottom) {
+  constexpr double STEP = 1 << 22;
+  const auto kept = [](double value) { return static_cast<float>(std::round(value * STEP) / STEP); };
+  const float u = kept(turn.u + (left - turn.x) * turn.uByX + (top - turn.y) * turn.uByY);
+  const float v = kept(turn.v + (left - turn.x) * turn.vByX + (top - turn.y) * turn.vByY);
+  const float uAcross = kept((right - left) * turn.uByX), vAcross = kept((right - left) * turn.vByX);
+  const float uDown = kept((bottom - top) * turn.uByY), vDown = kept((bottom - top) * turn.vByY);
+  const auto corner = [&](double x, double y, float cornerU, float cornerV) {
+    return TurnedVertex{static_cast<float>(x), static_cast<float>(y), cornerU, cornerV, tint, turn.bounds};
   };
   return TurnedQuad{corner(left, top, u, v), corner(right, top, u + uAcross, v + vAcross),
                     corner(left, bottom, u + uDown, v + vDown),
                     corner(right, bottom, u + uAcross + uDown, v + vAcross + vDown)};
+}
+
+// Bands of a turned quad's box are this tall, at most, where the quad is larger: each reaches only as far
+// across as the quad does within it, with a pixel to spare for an edge that falls between pixels, so that
+// the corners of the box that the quad leaves clear cost nothing.
+constexpr double BAND = 32;
+constexpr int MOST_BANDS = 8;
+
+// The box round a turned quad, in bands across it, all of whose pixels outside the quad are clear. Nothing
+// for a quad that is not a turned rectangle of one tint.
+bool boxRound(const QuadVertices& quad, std::vector<TurnedQuad>& bands) {
+  const std::optional<Turn> turn = turnOf(quad);
+  if (!turn) return false;
+  // Named apart, since a lambda cannot take a structured binding everywhere the game is built.
+  const std::pair<float, float> acrossAll = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const std::pair<float, float> downAll = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  const double left = acrossAll.first, right = acrossAll.second;
+  const double top = downAll.first, bottom = downAll.second;
+  const int count = std::clamp(static_cast<int>(std::ceil((bottom - top) / BAND)), 1, MOST_BANDS);
+  // Across the band from `from` to `to`: the corners within it and where the edges cross its sides.
+  const std::array<int, 4> around{0, 1, 3, 2};
+  const auto across = [&](double from, double to) {
+    double least = right;
+    double most = left;
+    const auto take = [&](double x) {
+      least = std::min(least, x);
+      most = std::max(most, x);
+    };
+    for (std::size_t side = 0; side < around.size(); ++side) {
+      const Vertex& a = quad[around[side]];
+      const Vertex& b = quad[around[(side + 1) % around.size()]];
+      if (a.y >= from && a.y <= to) take(a.x);
+      for (const double y : {from, to}) {
+        if ((a.y - y) * (b.y - y) < 0) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+      }
+    }
+    return std::pair(std::max(left, least - 1), std::min(right, most + 1));
+  };
+  double from = top;
+  for (int band = 1; band <= count; ++band) {
+    // Bands meet on whole pixels, so that each pixel is drawn once.
+    const double to = band == count ? bottom : std::floor(top + (bottom - top) * band / count);
+    if (to <= from) continue;
+    const auto [bandLeft, bandRight] = across(from, to);
+    if (bandRight > bandLeft)
+      bands.push_back(rectangleOf(*turn, quad[0].tint, bandLeft, from, bandRight, to));
+    from = to;
+  }
+  return true;
 }
 
 // The boxes round turned quads carry the bounds of the quad's picture too.
@@ -288,7 +348,7 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
     const Rgba& tint = topLeft.tint;
     const bool upright = topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
                          topLeft.y == topRight.y && bottomLeft.y == bottomRight.y;
-    if (!upright) return boxed && boxRound(quad) ? Kind{Kind::turned} : Kind{Kind::shaded};
+    if (!upright) return boxed && turnOf(quad) ? Kind{Kind::turned} : Kind{Kind::shaded};
     const bool within = tint.red <= tint.alpha && tint.green <= tint.alpha && tint.blue <= tint.alpha;
     const bool whole =
         std::all_of(quad.begin(), quad.end(), [&](const Vertex& corner) { return corner.tint == tint; });
@@ -339,7 +399,7 @@ void QuadShader::drawQuads(std::span<const QuadVertices> quads) {
 
 void QuadShader::drawTurned(std::span<const QuadVertices> quads) {
   boxes_.clear();
-  for (const QuadVertices& quad : quads) boxes_.push_back(*boxRound(quad));
+  for (const QuadVertices& quad : quads) boxRound(quad, boxes_);
   if (!turnedFed_) feedAll<TurnedVertex>();
   turnedFed_ = true;
   drawParts(std::span<const TurnedQuad>(boxes_), DRAWN_TURNED_QUADS);

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// A corner of a turned quad drawn as the upright box round it. The picture's coordinates run across the box
-// as across the quad, and outside the bounds of the quad's own they draw nothing.
+// A corner of a turned quad drawn as the upright box round it, or a band of that box. The picture's
+// coordinates run across the box as across the quad, and outside the bounds of the quad's own they draw
+// nothing.
 struct TurnedVertex {
   float x, y;
   float u, v;

@@ -100,6 +100,40 @@ TEST_F(Batches, ATurnedQuadThatBlendsCoversWhatItsTrianglesWould) {
   EXPECT_NE(box.at(4, 4), (Rgba{0, 0, 255, 255}));
 }
 
+// A large turned quad's box is drawn in bands, each as wide as the quad within it: together they draw the
+// picture across the quad as its triangles would, and nothing in the corners of the box.
+TEST(TurnedBoxes, DrawALargeTurnedPictureBandByBandAsItsTrianglesWould) {
+  constexpr int SIZE = 256;
+  const Window window{{.size = ScreenSize{SIZE, SIZE}, .offscreen = true}};
+  Batcher batcher;
+  Bitmap colours(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      colours.at(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 200, 255};
+    }
+  }
+  const GpuTexture picture{colours};
+  for (const float angle : {0.3F, 0.7854F, 2.0F}) {
+    const auto draw = [&](Blend blend) {
+      batcher.begin(SIZE, SIZE, {0, 0, 0, 255});
+      const float c = std::cos(angle), s = std::sin(angle);
+      const auto corner = [&](float across, float down) {
+        const float x = (across - 0.5F) * 170, y = (down - 0.5F) * 110;
+        return Vertex{SIZE / 2 + c * x - s * y, SIZE / 2 + s * x + c * y, across, down, WHITE};
+      };
+      batcher.add({.texture = &picture, .blend = blend},
+                  {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+      batcher.end();
+      return batcher.readPixels();
+    };
+    const Bitmap triangles = draw(Blend::none);
+    const Bitmap bands = draw(Blend::normal);
+    EXPECT_TRUE(alike(bands.pixels, triangles.pixels)) << "turned " << angle;
+    EXPECT_EQ(bands.at(SIZE / 2, SIZE / 2), triangles.at(SIZE / 2, SIZE / 2));
+    EXPECT_NE(bands.at(SIZE / 2, SIZE / 2), (Rgba{0, 0, 0, 255}));
+  }
+}
+
 // A rectangle of colour is one texel of a large page stretched over the quad: its box must put the quad's
 // edges where its triangles would, however far the texel is stretched.
 TEST(TurnedBoxes, KeepTheEdgesOfAStretchedTexel) {
