@@ -113,15 +113,10 @@ Rect drawnArea(const DisplayObject& object) {
   return unionOf(bounds, set.bounds.inflated(set.size, set.size));
 }
 
-// Something that moves, and how many of the things that the picture shows come before it.
-struct Mover {
-  Renderer::Moving moving;
-  std::size_t after;
-};
-
-// Inside a sprite held still, what its picture shows, and what moves, as far as it can be seen.
+// Inside a sprite held still, what its picture shows, and what moves, as far as it can be seen, with how
+// many of the things that the picture shows come before each.
 void survey(Sprite& sprite, const RenderState& state, std::vector<Renderer::Still::Shown>& pictured,
-            std::vector<Mover>& movers) {
+            std::vector<Renderer::Moving>& moving, std::vector<std::size_t>& after) {
   const RenderState inside = state.clippedBy(sprite);
   for (DisplayObject* child : sprite.children()) {
     if (!RenderState::shows(*child)) continue;
@@ -131,33 +126,36 @@ void survey(Sprite& sprite, const RenderState& state, std::vector<Renderer::Stil
       return intersectionOf(childState.toWindow.apply(drawnArea(*child)), inside.clip);
     };
     if (child->moving()) {
-      if (const Rect moving = box(); moving.width > 0 && moving.height > 0)
-        movers.push_back({{child, childState, moving}, pictured.size()});
+      if (const Rect moves = box(); moves.width > 0 && moves.height > 0) {
+        moving.push_back({child, childState, moves});
+        after.push_back(pictured.size());
+      }
       continue;
     }
     pictured.push_back({child, container ? Rect{} : box(), child->look()});
-    if (container) survey(*container, childState, pictured, movers);
+    if (container) survey(*container, childState, pictured, moving, after);
   }
 }
 
 // What moves with nothing drawn after it over it, neither in the picture nor among what moves under such,
 // is drawn over all the rest. An edge that falls between pixels touches the pixel beside it.
-void findWhatMovesOverAll(std::vector<Mover>& movers, std::span<const Renderer::Still::Shown> pictured) {
+void findWhatMovesOverAll(std::span<Renderer::Moving> moving, std::span<const std::size_t> after,
+                          std::span<const Renderer::Still::Shown> pictured) {
   std::vector<Rect> later;
   std::size_t shown = pictured.size();
   const auto covers = [](const Rect& over, const Rect& under) {
     const Rect both = intersectionOf(over.inflated(1, 1), under);
     return both.width > 0 && both.height > 0;
   };
-  for (auto mover = movers.rbegin(); mover != movers.rend(); ++mover) {
-    for (; shown > mover->after; --shown) {
+  for (std::size_t index = moving.size(); index-- > 0;) {
+    for (; shown > after[index]; --shown) {
       const Rect& box = pictured[shown - 1].box;
       if (box.width > 0 && box.height > 0) later.push_back(box);
     }
-    Renderer::Moving& moving = mover->moving;
-    moving.overAll =
-        std::none_of(later.begin(), later.end(), [&](const Rect& box) { return covers(box, moving.box); });
-    if (!moving.overAll) later.push_back(moving.box);
+    Renderer::Moving& mover = moving[index];
+    mover.overAll =
+        std::none_of(later.begin(), later.end(), [&](const Rect& box) { return covers(box, mover.box); });
+    if (!mover.overAll) later.push_back(mover.box);
   }
 }
 
@@ -166,12 +164,10 @@ void findWhatMovesOverAll(std::vector<Mover>& movers, std::span<const Renderer::
 void Sprite::draw(Renderer& renderer, const RenderState& state) {
   if (!still_) return drawChildren(renderer, state);
   Renderer::Still still{.sprite = this, .life = life().lease(), .changes = changes_};
-  std::vector<Mover> movers;
-  survey(*this, state, still.pictured, movers);
-  findWhatMovesOverAll(movers, still.pictured);
   std::vector<Renderer::Moving> moving;
-  moving.reserve(movers.size());
-  for (const Mover& mover : movers) moving.push_back(mover.moving);
+  std::vector<std::size_t> after;
+  survey(*this, state, still.pictured, moving, after);
+  findWhatMovesOverAll(moving, after, still.pictured);
   renderer.drawStill(
       still, state, [&](const RenderState& live) { drawChildren(renderer, live); }, moving,
       [&](const Renderer::Moving& alone) { alone.object->draw(renderer, alone.state); });
