@@ -60,6 +60,8 @@ class FrameCache {
   [[nodiscard]] int size() const;  // Frames.
   // Frames that had to be decoded in the frame that first drew them, since the cache was made.
   [[nodiscard]] int decodedWhenDrawn() const { return decodedWhenDrawn_; }
+  // Frames asked ahead are still being decoded, or wait to be stored.
+  [[nodiscard]] bool decodingAhead() const { return decoder_.busy(); }
   // Of the room that frames have taken on the pages, the share of those of atlases still held.
   [[nodiscard]] double fullness() const;
   // Of the GPU's memory, by pages and the textures of frames larger than a page, and of frames decoded ahead.

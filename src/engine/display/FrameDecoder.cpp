@@ -147,12 +147,18 @@ std::size_t FrameDecoder::readyBytes() const {
   return readyBytes_;
 }
 
+bool FrameDecoder::busy() const {
+  const std::scoped_lock lock(mutex_);
+  return decoding_ || !asked_.empty() || !ready_.empty();
+}
+
 void FrameDecoder::decodeNext(std::unique_lock<std::mutex>& lock) {
   const auto chosen = next();
   const Request request = *chosen;
   asked_.erase(chosen);
   const std::shared_ptr<const AtlasSheet> sheet = request.sheet.lock();
   if (!sheet) return;
+  decoding_ = true;
   lock.unlock();
   std::optional<PreparedFrame> prepared;
   try {
@@ -161,6 +167,7 @@ void FrameDecoder::decodeNext(std::unique_lock<std::mutex>& lock) {
     // Drawn, the frame is decoded again, and its fault is told then.
   }
   lock.lock();
+  decoding_ = false;
   if (prepared && request.round == round_) {
     readyBytes_ += prepared->pixels.pixels.size() * sizeof(platform::Rgba);
     ready_.push_back({request.sheet, request.clip, request.frame, std::move(*prepared)});

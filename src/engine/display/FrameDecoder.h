@@ -79,6 +79,8 @@ class FrameDecoder {
   // Frames decoded and not yet taken stay within `bytes`, but for one larger than that, which waits alone.
   void setRoom(std::size_t bytes);
   [[nodiscard]] std::size_t readyBytes() const;
+  // Something asked is still to be decoded, or decoded and not yet taken.
+  [[nodiscard]] bool busy() const;
 
  private:
   struct Request {
@@ -112,6 +114,7 @@ class FrameDecoder {
   std::size_t room_ = std::numeric_limits<std::size_t>::max();
   std::uint64_t round_ = 0;  // Of cancelling: what was asked before the last is dropped.
   bool stopping_ = false;
+  bool decoding_ = false;  // A frame is in hand.
   bool onThread_;
   std::thread thread_;  // Started with the first request.
 };

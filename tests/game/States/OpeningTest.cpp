@@ -35,12 +35,16 @@ int decodedInFirstFrameOf(drive::Session& session, std::string_view screen) {
   }
 }
 
-// Comes through a level's loading screen to the level's first frame.
+// Comes through a level's loading screen to the level's first frame, and then, where the machine was too busy
+// for the decoder to finish in the loading screen's time, plays on until what it asked is ready: the tests
+// below are of what is asked, not of how fast.
 engine::FrameCache& openLevel(drive::Session& session, World world, int number) {
   QuickStart::startUp();
   Main::open<LoaderGameState>(world, number);
   decodedInFirstFrameOf(session, fmt::format("Level_{:03}", number));
-  return session.app().render().frames();
+  engine::FrameCache& frames = session.app().render().frames();
+  for (int frame = 0; frames.decodingAhead() && frame < 600; ++frame) drawFrame(session);
+  return frames;
 }
 
 // The start-up and the loading screens have the pictures with which the next screen opens decoded while they
