@@ -62,6 +62,8 @@ class FrameCache {
   [[nodiscard]] int decodedWhenDrawn() const { return decodedWhenDrawn_; }
   // Frames asked ahead are still being decoded, or wait to be stored.
   [[nodiscard]] bool decodingAhead() const { return decoder_.busy(); }
+  // Of those, some are in hand or can be decoded now, without waiting for frames to store what is done.
+  [[nodiscard]] bool decoderWorking() const { return decoder_.working(); }
   // Of the room that frames have taken on the pages, the share of those of atlases still held.
   [[nodiscard]] double fullness() const;
   // Of the GPU's memory, by pages and the textures of frames larger than a page, and of frames decoded ahead.

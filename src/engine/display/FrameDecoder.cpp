@@ -152,6 +152,11 @@ bool FrameDecoder::busy() const {
   return decoding_ || !asked_.empty() || !ready_.empty();
 }
 
+bool FrameDecoder::working() const {
+  const std::scoped_lock lock(mutex_);
+  return decoding_ || mayDecode();
+}
+
 void FrameDecoder::decodeNext(std::unique_lock<std::mutex>& lock) {
   const auto chosen = next();
   const Request request = *chosen;

@@ -81,6 +81,8 @@ class FrameDecoder {
   [[nodiscard]] std::size_t readyBytes() const;
   // Something asked is still to be decoded, or decoded and not yet taken.
   [[nodiscard]] bool busy() const;
+  // A frame is in hand, or one asked can be decoded now: the thread is not waiting for frames to be taken.
+  [[nodiscard]] bool working() const;
 
  private:
   struct Request {

@@ -16,13 +16,16 @@
 namespace game {
 namespace {
 
-// A frame drawn and shown as a window would, with some time to spare before the next one. Tells how many
-// frames the frame cache had to decode as it drew.
+// A frame drawn and shown as a window would, with time to spare before the next one: as much as the decoder
+// needs for what it can do now, however busy the machine, since the tests below are of what is asked ahead,
+// not of how fast it is done. Tells how many frames the frame cache had to decode as it drew.
 int drawFrame(drive::Session& session) {
   session.frames(1);
-  const int decoded = session.app().render().frames().decodedWhenDrawn();
+  const engine::FrameCache& frames = session.app().render().frames();
+  const int decoded = frames.decodedWhenDrawn();
   session.machine.endFrame();
-  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (int waited = 0; waited < 2 || (frames.decoderWorking() && waited < 1000); ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return decoded;
 }
 
@@ -36,8 +39,7 @@ int decodedInFirstFrameOf(drive::Session& session, std::string_view screen) {
 }
 
 // Comes through a level's loading screen to the level's first frame, and then, where the machine was too busy
-// for the decoder to finish in the loading screen's time, plays on until what it asked is ready: the tests
-// below are of what is asked, not of how fast.
+// for the decoder to finish in the loading screen's time, plays on until what it asked is ready.
 engine::FrameCache& openLevel(drive::Session& session, World world, int number) {
   QuickStart::startUp();
   Main::open<LoaderGameState>(world, number);
