@@ -7,8 +7,10 @@
 #include "drive/Session.h"
 #include "drive/Trial.h"
 #include "engine/display/Renderer.h"
+#include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/General/GameData.h"
 #include "game/Main.h"
+#include "game/States/GameState.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/Loaders.h"
 #include "game/States/QuickStart.h"
@@ -91,12 +93,28 @@ TEST(Openings, ALevelHasWhatComesOnInPlayDecodedAhead) {
   for (int frame = 0; frame < 30; ++frame) after = drawFrame(session);
   EXPECT_EQ(after, before);
   // Of the icons, only those that a level of the world can give are asked ahead: the room is the hero's too.
-  for (const char* name :
-       {"combo_blur", "number_blur", "ach_DonkeyKong_1", "ach_anti_die_DonkeyKong", "ach_cels_2"})
+  // So are the platforms and ladders, which come on as the level is built, after the frames played here.
+  for (const char* name : {"combo_blur", "number_blur", "ach_DonkeyKong_1", "ach_anti_die_DonkeyKong",
+                           "ach_cels_2", "platform_n_00", "platform_b_00_0", "ladder_00", "ladder_01"})
     frames.get(GameData::getInstance().assets.getTexture(name));
   EXPECT_EQ(frames.decodedWhenDrawn(), after);
   frames.get(GameData::getInstance().assets.getTexture("ach_Tetris_1"));
   EXPECT_EQ(frames.decodedWhenDrawn(), after + 1);
+  session.machine.endFrame();
+}
+
+// Dede's looks in the lines of a dialogue are decoded as its bubble opens, not in the frames that show them.
+TEST(Openings, ADialogueHasDedesLooksDecodedAsItOpens) {
+  drive::Session session;
+  engine::FrameCache& frames = openLevel(session, World::DonkeyKong, 10);
+  PopUpCHAT& chat = *session.screen<GameState>().chatText;
+  for (const char* line : {"electronic_1_01", "electronic_1_06b_m", "electronic_1_03_m"}) chat.addText(line);
+  chat.start();
+  for (int frame = 0; frame < 3; ++frame) drawFrame(session);
+  const int before = frames.decodedWhenDrawn();
+  for (const char* look : {"dede_scared", "dede_smug"})
+    frames.get(GameData::getInstance().assets.getTexture(look));
+  EXPECT_EQ(frames.decodedWhenDrawn(), before);
   session.machine.endFrame();
 }
 

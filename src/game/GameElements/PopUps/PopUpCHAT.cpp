@@ -51,6 +51,12 @@ void PopUpCHAT::addText(std::string_view key) {
 
 void PopUpCHAT::start() {
   if (Main::hardcore) return onFinish.dispatch();
+  // Dede's looks in the lines to come are decoded as the bubble opens, not in the frames that show them.
+  std::vector<Texture> looks;
+  for (std::size_t line = actualText_; line < lines_.size(); ++line) {
+    looks.push_back(texture("dede_" + lines_[line].expression));
+  }
+  Main::getInstance().prepare(looks);
   changeText(FIRST_TAP_DELAY);
 }
 

@@ -122,6 +122,8 @@ void prepareSurvivalBackgrounds() {
 
 void preparePlayPictures(World world) {
   if (!preparesBeyondTheOpening()) return;
+  // The platforms and ladders come on as the level is built, after its start, with each of their states.
+  prepareFirstFrames({"platform_", "ladder_"});
   prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_"});
   prepareShotsAsShown();
   prepareFirstFrames({"fx_", "damage_fx", "cria_birth", "shield_", "fruit_", "coin_anim", "text_",
