@@ -74,7 +74,8 @@ FrameCache::Sheet& FrameCache::sheetOf(const std::shared_ptr<const AtlasSheet>& 
 }
 
 void FrameCache::prepare(const Texture& texture) {
-  if (texture.frame().width == 0) return;
+  // A picture that was missing is drawn as nothing, and so is asked as nothing.
+  if (!texture || texture.frame().width == 0) return;
   Sheet& sheet = sheetOf(texture.sheet());
   const FrameLook look = lookOf(texture);
   if (!sheet.frames.contains(look) && sheet.prepared.insert(look).second) {

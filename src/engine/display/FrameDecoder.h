@@ -81,7 +81,8 @@ class FrameDecoder {
   [[nodiscard]] std::size_t readyBytes() const;
   // Something asked is still to be decoded, or decoded and not yet taken.
   [[nodiscard]] bool busy() const;
-  // A frame is in hand, or one asked can be decoded now: the thread is not waiting for frames to be taken.
+  // A frame is in hand, or one asked can be decoded now, rather than wait for frames to be taken: on the
+  // thread, or in the next time given to decodeUntil().
   [[nodiscard]] bool working() const;
 
  private:

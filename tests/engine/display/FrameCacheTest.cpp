@@ -146,6 +146,7 @@ TEST_F(FrameCaching, PicturesThatShareAFramesBytesButLieOrScaleOtherwiseAreStore
 }
 
 TEST_F(FrameCaching, PicturesPreparedAreStoredBeforeTheyAreDrawn) {
+  cache.prepare(Texture{});  // As a picture found missing is.
   for (const char* name : {"wall", "spark", "banner"}) cache.prepare(atlas.getTexture(name));
   waitForFrames(3);
   EXPECT_EQ(decoded, 3);

@@ -93,7 +93,8 @@ TEST(Openings, ALevelHasWhatComesOnInPlayDecodedAhead) {
   for (int frame = 0; frame < 30; ++frame) after = drawFrame(session);
   EXPECT_EQ(after, before);
   // Of the icons, only those that a level of the world can give are asked ahead: the room is the hero's too.
-  // So are the platforms and ladders, which come on as the level is built, after the frames played here.
+  // So are the platforms and ladders of the world, which its levels build after their start (this one has
+  // none, so that nothing but their asking ahead stores them).
   for (const char* name : {"combo_blur", "number_blur", "ach_DonkeyKong_1", "ach_anti_die_DonkeyKong",
                            "ach_cels_2", "platform_n_00", "platform_b_00_0", "ladder_00", "ladder_01"})
     frames.get(GameData::getInstance().assets.getTexture(name));

@@ -1,6 +1,7 @@
 #include "game/GameElements/PopUps/PopUpCHAT.h"
 
 #include "game/GameElements/HUD/Placing.h"
+#include "game/General/GameData.h"
 #include "game/General/Singleton.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
@@ -54,7 +55,8 @@ void PopUpCHAT::start() {
   // Dede's looks in the lines to come are decoded as the bubble opens, not in the frames that show them.
   std::vector<Texture> looks;
   for (std::size_t line = actualText_; line < lines_.size(); ++line) {
-    looks.push_back(texture("dede_" + lines_[line].expression));
+    const std::string look = "dede_" + lines_[line].expression;
+    if (GameData::getInstance().assets.hasTexture(look)) looks.push_back(texture(look));
   }
   Main::getInstance().prepare(looks);
   changeText(FIRST_TAP_DELAY);
