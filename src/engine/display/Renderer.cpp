@@ -19,6 +19,16 @@ using platform::Sampling;
 constexpr double LARGE_SHARE = 1.0 / 16;
 // A picture that covers this part of the window is worth drawing in pieces, when it has them.
 constexpr double PIECES_SHARE = 1.0 / 64;
+// An opaque picture that covers this part of the window is worth a copy at the window's scale, if the copy
+// takes no more than the second share of it.
+constexpr double COPY_SHARE = 1.0 / 4;
+constexpr double COPY_MOST = 1.5;
+// A copy costs more than drawing the picture twice, so it is made for a picture drawn the same way in this
+// many frames running. At most this many copies are kept, each until it has not been drawn for a second; so
+// is a spare target.
+constexpr int COPY_AFTER = 10;
+constexpr std::size_t MOST_COPIES = 2;
+constexpr int COPY_FRAMES = 60;
 constexpr double MIN_ALPHA = 0.5 / 255;
 // Over a sprite held still, what moves is drawn live in boxes; the sprite is drawn live whole rather than
 // so when they cover more than this part of the window. So is its picture made again whole rather than in
@@ -121,6 +131,14 @@ void Renderer::endFrame() {
   // A picture is kept only while its sprite is drawn held still, so one that moves again lets it go.
   std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
   for (Kept& kept : kept_) kept.drawn = false;
+  // A picture that may be copied is one drawn the same way in every frame until then.
+  for (Copy& copy : copies_) {
+    if (copy.unseen++ == 0 || (copy.made && copy.unseen <= COPY_FRAMES)) continue;
+    letGo(copy);
+    copy.unseen = -1;
+  }
+  std::erase_if(copies_, [](const Copy& copy) { return copy.unseen < 0; });
+  if (spare_ && ++spareUnused_ > COPY_FRAMES) spare_.reset();
 }
 
 Renderer::Kept& Renderer::keptOf(const Still& still) {
@@ -254,6 +272,7 @@ void Renderer::drawTexture(const RenderState& state, const Texture& texture, Col
                     tint,
                     smoothing ? Sampling::linear : Sampling::nearest,
                     texture.opaque()};
+  if (drawnFromCopy(state, texture, whole)) return;
   // Without blending, even the clear parts are drawn. Pieces meet without a gap only along upright edges.
   if (frame.pieces.empty() || state.blendMode == BlendMode::none || !state.toWindow.upright() ||
       !isLarge(state, whole.area, PIECES_SHARE)) {
@@ -302,9 +321,9 @@ bool Renderer::isLarge(const RenderState& state, const Rect& area, double share)
   return shown.width * shown.height >= share * window_.width * window_.height;
 }
 
-void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind,
-                      std::optional<float> veilShade) {
-  if (state.alpha < MIN_ALPHA) return;
+std::pair<platform::DrawState, platform::QuadVertices> Renderer::quadOf(const RenderState& state,
+                                                                        const Patch& patch,
+                                                                        bool hidesWhatIsBehind) const {
   // Every corner is computed from the same shares, so that pieces of a picture meet without a gap or seam.
   const auto [left, top, right, bottom] = patch.part;
   const auto at = [&](double across, double down) {
@@ -313,16 +332,12 @@ void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWh
   const Vec2 topLeft = at(left, top);
   const Vec2 bottomRight = at(right, bottom);
   const Rect area{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-  platform::DrawState draw{
+  const platform::DrawState draw{
       .texture = &patch.texture,
       .sampling = patch.sampling,
       .blend = blendOf(state, hidesWhatIsBehind || (patch.opaque && isLarge(state, area, LARGE_SHARE))),
       .saturation = static_cast<float>(1 + state.filter.saturation),
       .brightness = static_cast<float>(state.filter.brightness)};
-  if (state.clip != window_) {
-    const Rect box = intersectionOf(state.toWindow.apply(area), window_);
-    if (pixelsOf(intersectionOf(box, state.clip)) != pixelsOf(box)) draw.scissor = pixelsOf(state.clip);
-  }
 
   const platform::Rgba tint = premultiplied(patch.tint, state.alpha);
   const auto corner = [&](double across, double down) -> platform::Vertex {
@@ -332,8 +347,109 @@ void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWh
     return {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
             static_cast<float>(v), tint};
   };
-  const platform::QuadVertices quad{corner(left, top), corner(right, top), corner(left, bottom),
-                                    corner(right, bottom)};
+  return {draw, {corner(left, top), corner(right, top), corner(left, bottom), corner(right, bottom)}};
+}
+
+std::optional<platform::PixelBox> Renderer::scissorOf(const RenderState& state,
+                                                      const platform::QuadVertices& quad) const {
+  if (state.clip == window_) return std::nullopt;
+  const auto [first, last] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  const Rect box = intersectionOf({first, highest, last - first, lowest - highest}, window_);
+  if (pixelsOf(intersectionOf(box, state.clip)) == pixelsOf(box)) return std::nullopt;
+  return pixelsOf(state.clip);
+}
+
+bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, const Patch& whole) {
+  if (!canKeepPictures_ || !state.toWindow.upright() || !isLarge(state, whole.area, COPY_SHARE)) return false;
+  const auto [draw, quad] = quadOf(state, whole, false);
+  if (draw.blend != Blend::none) return false;
+  const auto [first, last] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  const float left = std::floor(first), top = std::floor(highest);
+  const int width = static_cast<int>(std::ceil(last) - left);
+  const int height = static_cast<int>(std::ceil(lowest) - top);
+  if (static_cast<double>(width) * height > COPY_MOST * window_.width * window_.height) return false;
+  platform::QuadVertices local = quad;
+  for (platform::Vertex& corner : local) {
+    corner.x -= left;
+    corner.y -= top;
+  }
+
+  const auto found = std::find_if(copies_.begin(), copies_.end(), [&](const Copy& copy) {
+    return copy.texture == texture && copy.draw == draw && copy.local == local;
+  });
+  if (found == copies_.end()) {
+    copies_.push_back({.texture = texture, .draw = draw, .local = local, .frames = 1});
+    return false;
+  }
+  Copy& copy = *found;
+  if (copy.unseen > 0) ++copy.frames;
+  copy.unseen = 0;
+  if (!copy.made) {
+    // The target is got a frame before the copy is drawn into it, which costs as much again.
+    if (copy.frames >= COPY_AFTER - 1 && !copy.target && !targetFor(copy, width, height)) return false;
+    if (copy.frames < COPY_AFTER) return false;
+    copier_.begin(width, height, {0, 0, 0, 0});
+    copier_.add(copy.draw, copy.local);
+    copier_.end(*copy.target);
+    copy.made = true;
+    ++copiesMade_;
+  }
+
+  // The copy's quad covers the pixels that the picture's would, each at its texel's centre. Its rows run
+  // upward.
+  platform::QuadVertices onWindow = quad;
+  for (platform::Vertex& corner : onWindow) {
+    corner.u = (corner.x - left) / static_cast<float>(width);
+    corner.v = 1 - (corner.y - top) / static_cast<float>(height);
+    corner.tint = {255, 255, 255, 255};
+  }
+  platform::DrawState drawCopy{
+      .texture = &copy.target->texture(), .sampling = Sampling::nearest, .blend = Blend::none, .whole = true};
+  drawCopy.scissor = scissorOf(state, onWindow);
+  batcher().add(drawCopy, onWindow);
+  return true;
+}
+
+bool Renderer::targetFor(Copy& copy, int width, int height) {
+  const auto held = [](const Copy& one) { return one.target != nullptr; };
+  if (static_cast<std::size_t>(std::count_if(copies_.begin(), copies_.end(), held)) >= MOST_COPIES) {
+    // The one drawn longest ago makes room, but not one drawn in this frame, which needs its target still.
+    Copy* oldest = nullptr;
+    for (Copy& other : copies_) {
+      if (other.target && other.unseen > 0 && (!oldest || other.unseen > oldest->unseen)) oldest = &other;
+    }
+    if (!oldest) return false;
+    letGo(*oldest);
+  }
+  if (spare_ && spare_->width() == width && spare_->height() == height) {
+    copy.target = std::move(spare_);
+    return true;
+  }
+  try {
+    copy.target = std::make_unique<platform::RenderTarget>(width, height);
+  } catch (const std::runtime_error&) {
+    canKeepPictures_ = false;
+    return false;
+  }
+  return true;
+}
+
+void Renderer::letGo(Copy& copy) {
+  if (copy.target) {
+    spare_ = std::move(copy.target);
+    spareUnused_ = 0;
+  }
+  copy.made = false;
+  copy.frames = 0;
+}
+
+void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind,
+                      std::optional<float> veilShade) {
+  if (state.alpha < MIN_ALPHA) return;
+  auto [draw, quad] = quadOf(state, patch, hidesWhatIsBehind);
+  draw.scissor = scissorOf(state, quad);
   if (veilShade) {
     batcher().darken(*veilShade, draw, quad);
   } else {

@@ -79,6 +79,8 @@ class Renderer : public Current<Renderer> {
   // Of the sprites held still.
   [[nodiscard]] int keptPictures() const { return static_cast<int>(kept_.size()); }
   [[nodiscard]] int picturesMade() const { return picturesMade_; }  // Whole, not in boxes.
+  // Of the large opaque pictures drawn from a copy at the window's scale: see `drawnFromCopy`.
+  [[nodiscard]] int copiesMade() const { return copiesMade_; }
 
   [[nodiscard]] GlyphCache& glyphs() { return glyphs_; }
   [[nodiscard]] FrameCache& frames() { return frames_; }
@@ -117,7 +119,36 @@ class Renderer : public Current<Renderer> {
     bool drawn = false;  // In this frame.
   };
 
+  // A large opaque picture drawn the same way in frames running, and the copy of it made once it has been
+  // drawn so for long enough that the copy pays. A picture moved by whole pixels is drawn the same way.
+  struct Copy {
+    Texture texture;  // Keeps the picture's atlas, and so its place on the pages, while it may be drawn.
+    platform::DrawState draw;
+    // The picture's quad on the window, from the corner of the whole pixels round it.
+    platform::QuadVertices local;
+    std::unique_ptr<platform::RenderTarget> target;  // None until a frame before then.
+    bool made = false;
+    int frames = 0;  // Drawn so, running, until the copy is made.
+    int unseen = 0;  // Frames since it was drawn.
+  };
+
   [[nodiscard]] platform::Batcher& batcher() { return makingPicture_ ? pictures_ : batcher_; }
+  // The state and the corners of a patch on the window, without its scissor.
+  [[nodiscard]] std::pair<platform::DrawState, platform::QuadVertices> quadOf(const RenderState& state,
+                                                                              const Patch& patch,
+                                                                              bool hidesWhatIsBehind) const;
+  [[nodiscard]] std::optional<platform::PixelBox> scissorOf(const RenderState& state,
+                                                            const platform::QuadVertices& quad) const;
+  // Draws a large opaque picture that has been drawn the same way for some frames, as a background is, from a
+  // copy of it at the window's scale, each texel on its pixel: a software rasteriser copies such texels
+  // rather than filtering them, at a fraction of the cost. The pixels are the same. Answers false, and draws
+  // nothing, where it is to be drawn as it is.
+  bool drawnFromCopy(const RenderState& state, const Texture& texture, const Patch& whole);
+  // Answers false where the GPU cannot draw into a texture, or where the copies drawn in this frame hold all
+  // the targets that may be.
+  bool targetFor(Copy& copy, int width, int height);
+  // Its target becomes the spare.
+  void letGo(Copy& copy);
   [[nodiscard]] Kept& keptOf(const Still& still);
   [[nodiscard]] static std::optional<std::vector<Rect>> changedBoxes(const Look& before, const Look& now);
   // Makes the picture again within `boxes` of the window, which start clear.
@@ -134,6 +165,13 @@ class Renderer : public Current<Renderer> {
   bool canKeepPictures_ = true;
   std::vector<Kept> kept_;
   int picturesMade_ = 0;
+  platform::Batcher copier_{batcher_.programs()};  // For the copies.
+  std::vector<Copy> copies_;
+  // The target of the copy let go last, for the next one of its size: a picture that moves from time to
+  // time, as a background in a shake, is copied again where it comes to rest.
+  std::unique_ptr<platform::RenderTarget> spare_;
+  int spareUnused_ = 0;  // Frames.
+  int copiesMade_ = 0;
   GlyphCache glyphs_;
   FrameCache frames_;
   Rect window_;

@@ -161,6 +161,7 @@ void Batcher::hide(const PixelBox& box) {
   if (areaOf(hidden) < LEAST_HIDDEN) return;
   const PixelBox window{0, 0, width_, height_};
   for (Batch& batch : std::span(batches_).first(batchCount_)) {
+    if (batch.state.whole) continue;
     // A pixel whose centre lies on the quad's edge may be drawn beside its box.
     const auto hides = [&](const QuadVertices& quad) {
       const PixelBox own = pixelsOf(quad, window);

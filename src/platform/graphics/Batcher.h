@@ -19,6 +19,8 @@ struct Vertex {
   float x, y;  // Window pixels from the top left.
   float u, v;
   Rgba tint;
+
+  bool operator==(const Vertex&) const = default;
 };
 
 // Top left, top right, bottom left and bottom right of the picture.
@@ -45,6 +47,9 @@ struct DrawState {
   float brightness = 0;  // Added to every channel.
   float shade = 1;       // What a darkening added later leaves of the colour; the tints have it already.
   std::optional<PixelBox> scissor;
+  // Drawn whole under what hides part of it, rather than cut round that: a picture whose texels fall on the
+  // pixels is cheaper drawn twice there than in parts, which a software rasteriser no longer copies.
+  bool whole = false;
 
   bool operator==(const DrawState&) const = default;
 };

@@ -828,6 +828,75 @@ TEST_F(Drawing, ALargePictureDrawnInPiecesLooksAsItWouldWhole) {
   }
 }
 
+// A backdrop of 40 by 25 texels, each unlike its neighbours, so that a picture drawn a texel off shows.
+TextureAtlas backdropAtlas() {
+  AtlasSheet sheet = AtlasSheet::parse(R"(
+    <TextureAtlas pack="backdrop.pack" bytes="1">
+      <Picture name="backdrop" width="40" height="25" density="1" opaque="true"><Frame offset="0" length="1" w="40" h="25" left="0" top="0"/></Picture>
+    </TextureAtlas>)",
+                                       "backdrop.xml");
+  sheet.loadFrame = [](const AtlasFrame& frame) {
+    platform::Bitmap backdrop(frame.width, frame.height);
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        const auto level = [](int value) { return static_cast<std::uint8_t>(value % 256); };
+        backdrop.at(x, y) = {level(x * 6), level(y * 10), level((x + y) % 2 * 255), 255};
+      }
+    }
+    return backdrop;
+  };
+  return TextureAtlas(std::move(sheet));
+}
+
+TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheSamePixels) {
+  const TextureAtlas backdrops = backdropAtlas();
+  auto& backdrop = stage.add<Image>(backdrops.getTexture("backdrop"));
+  backdrop.blendMode = BlendMode::none;
+  backdrop.setScale(8.3);
+  backdrop.setPosition(-3.3, -2.7);
+  // Over part of it, an opaque quad, which does not cut the copy, and a clear one.
+  stage.add<Quad>(60, 40, GREEN).setPosition(100.5, 70);
+  auto& glass = stage.add<Quad>(50, 50, RED);
+  glass.alpha = 0.5;
+  glass.setPosition(180, 20.25);
+  // What a renderer draws of the stage in its first frame, which it cannot have copied.
+  const auto live = [this] {
+    Renderer fresh;
+    stage.render(fresh);
+    return fresh.readPixels();
+  };
+  // Drawing into a texture, a rasteriser may round a filtered texel a step or two apart; a texel off would
+  // be a hundred steps apart.
+  const auto drawsAsLive = [&](const char* when) {
+    const platform::Bitmap expected = live();
+    render();
+    EXPECT_LE(worstDifference(picture, expected, picture.width), 2) << when;
+  };
+
+  for (int frame = 0; frame < 9; ++frame) render();
+  EXPECT_EQ(renderer.copiesMade(), 0);
+  drawsAsLive("copied");
+  EXPECT_EQ(renderer.copiesMade(), 1);
+  // By whole pixels, as in a shake, it is drawn from the same copy; by less, it is drawn live.
+  backdrop.setPosition(-1.3, -4.7);
+  drawsAsLive("moved by whole pixels");
+  backdrop.x += 0.5;
+  drawsAsLive("moved by half a pixel");
+  EXPECT_EQ(renderer.copiesMade(), 1);
+  // A copy not drawn for a second is let go, and made again.
+  backdrop.visible = false;
+  for (int frame = 0; frame < 61; ++frame) render();
+  backdrop.visible = true;
+  for (int frame = 0; frame < 9; ++frame) render();
+  EXPECT_EQ(renderer.copiesMade(), 1);
+  drawsAsLive("copied again");
+  EXPECT_EQ(renderer.copiesMade(), 2);
+  // A picture that blends is never copied.
+  backdrop.alpha = 0.5;
+  for (int frame = 0; frame < 12; ++frame) render();
+  EXPECT_EQ(renderer.copiesMade(), 2);
+}
+
 TEST_F(Drawing, AnimationsShowTheirFramesAlsoBlankOnes) {
   stage.add<AnimationSequence>(juggler, atlas, "blink");
   for (const Color color : {RED, BLACK, GREEN}) {
