@@ -1,5 +1,7 @@
 #include "engine/display/Image.h"
 
+#include <cmath>
+
 #include "engine/display/Renderer.h"
 
 namespace engine {
@@ -9,11 +11,16 @@ Rect Image::boundsUnder(const Transform& toSpace) const {
 }
 
 std::size_t Image::look() const {
-  return mixed(DisplayObject::look(), texture ? &texture.frame() : nullptr, color, smoothing);
+  return mixed(DisplayObject::look(), texture ? &texture.frame() : nullptr, color, smoothing, wholePixels);
 }
 
 void Image::draw(Renderer& renderer, const RenderState& state) {
-  renderer.drawTexture(state, texture, color, smoothing);
+  if (!wholePixels || !texture) return renderer.drawTexture(state, texture, color, smoothing);
+  RenderState placed = state;
+  const Rect& place = texture.frame().place;
+  const Vec2 corner = state.toWindow.apply(Vec2{place.x, place.y});
+  placed.toWindow.origin = placed.toWindow.origin + Vec2{std::round(corner.x), std::round(corner.y)} - corner;
+  renderer.drawTexture(placed, texture, color, smoothing);
 }
 
 }  // namespace engine

@@ -891,10 +891,31 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
   EXPECT_EQ(renderer.copiesMade(), 1);
   drawsAsLive("copied again");
   EXPECT_EQ(renderer.copiesMade(), 2);
+  // At whole pixels, one that drifts by less than a pixel a frame is drawn the same way, from one copy.
+  backdrop.wholePixels = true;
+  for (int frame = 0; frame < 10; ++frame) render();
+  EXPECT_EQ(renderer.copiesMade(), 3);
+  for (int frame = 0; frame < 5; ++frame) {
+    backdrop.y += 0.3;
+    drawsAsLive("drifting");
+  }
+  EXPECT_EQ(renderer.copiesMade(), 3);
   // A picture that blends is never copied.
   backdrop.alpha = 0.5;
   for (int frame = 0; frame < 12; ++frame) render();
-  EXPECT_EQ(renderer.copiesMade(), 2);
+  EXPECT_EQ(renderer.copiesMade(), 3);
+}
+
+TEST_F(Drawing, APictureAtWholePixelsIsDrawnAtTheNearest) {
+  auto& square = stage.add<Image>(atlas.getTexture("red"));
+  square.wholePixels = true;
+  square.setScale(2);
+  for (const auto& [x, y, left, top] :
+       {std::array{10.4, 20.6, 10.0, 21.0}, std::array{-3.4, 7.49, -3.0, 7.0}}) {
+    square.setPosition(x, y);
+    render();
+    EXPECT_EQ(areaOf(RED), (Rect{std::max(left, 0.0), top, left < 0 ? 16 + left : 16, 16})) << x << ", " << y;
+  }
 }
 
 TEST_F(Drawing, AnimationsShowTheirFramesAlsoBlankOnes) {
