@@ -27,6 +27,7 @@ constexpr double COPY_MOST = 1.5;
 // many frames running. At most this many copies are kept, each until it has not been drawn for a second; so
 // is a spare target.
 constexpr int COPY_AFTER = 10;
+constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
 constexpr int COPY_FRAMES = 60;
 constexpr double MIN_ALPHA = 0.5 / 255;
@@ -362,7 +363,10 @@ std::optional<platform::PixelBox> Renderer::scissorOf(const RenderState& state,
 
 bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, const Patch& whole) {
   if (!canKeepPictures_ || !state.toWindow.upright() || !isLarge(state, whole.area, COPY_SHARE)) return false;
-  const auto [draw, quad] = quadOf(state, whole, false);
+  // Plain names rather than a structured binding, which a lambda of C++20 captures but clang 14 does not.
+  const std::pair<platform::DrawState, platform::QuadVertices> drawn = quadOf(state, whole, false);
+  const platform::DrawState& draw = drawn.first;
+  const platform::QuadVertices& quad = drawn.second;
   if (draw.blend != Blend::none) return false;
   const auto [first, last] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
   const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
@@ -387,12 +391,20 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
   if (copy.unseen > 0) ++copy.frames;
   copy.unseen = 0;
   if (!copy.made) {
-    // The target is got a frame before the copy is drawn into it, which costs as much again.
+    // The target is got a frame before the copy is drawn into it, which costs as much again, a band a frame:
+    // drawing the whole picture into a texture costs a software rasteriser twice what it costs in the window.
     if (copy.frames >= COPY_AFTER - 1 && !copy.target && !targetFor(copy, width, height)) return false;
     if (copy.frames < COPY_AFTER) return false;
-    copier_.begin(width, height, {0, 0, 0, 0});
-    copier_.add(copy.draw, copy.local);
+    const int band = (height + COPY_BANDS - 1) / COPY_BANDS;
+    platform::DrawState inBand = copy.draw;
+    inBand.scissor =
+        platform::PixelBox{0, copy.bands * band, width, std::min(height, (copy.bands + 1) * band)};
+    // Each band is drawn whole, over what the target held; what the picture leaves of it is never shown.
+    copier_.begin(width, height, {});
+    copier_.drawOver();
+    copier_.add(inBand, copy.local);
     copier_.end(*copy.target);
+    if (++copy.bands < COPY_BANDS) return false;
     copy.made = true;
     ++copiesMade_;
   }
@@ -443,6 +455,7 @@ void Renderer::letGo(Copy& copy) {
   }
   copy.made = false;
   copy.frames = 0;
+  copy.bands = 0;
 }
 
 void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind,

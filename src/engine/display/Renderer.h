@@ -127,6 +127,7 @@ class Renderer : public Current<Renderer> {
     // The picture's quad on the window, from the corner of the whole pixels round it.
     platform::QuadVertices local;
     std::unique_ptr<platform::RenderTarget> target;  // None until a frame before then.
+    int bands = 0;                                   // Drawn into the target.
     bool made = false;
     int frames = 0;  // Drawn so, running, until the copy is made.
     int unseen = 0;  // Frames since it was drawn.

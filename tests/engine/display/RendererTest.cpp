@@ -849,6 +849,8 @@ TextureAtlas backdropAtlas() {
 }
 
 TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheSamePixels) {
+  // Ten frames the same, and then three more for the rest of the copy's four bands.
+  constexpr int BEFORE_COPY = 12;
   const TextureAtlas backdrops = backdropAtlas();
   auto& backdrop = stage.add<Image>(backdrops.getTexture("backdrop"));
   backdrop.blendMode = BlendMode::none;
@@ -873,7 +875,7 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
     EXPECT_LE(worstDifference(picture, expected, picture.width), 2) << when;
   };
 
-  for (int frame = 0; frame < 9; ++frame) render();
+  for (int frame = 0; frame < BEFORE_COPY; ++frame) render();
   EXPECT_EQ(renderer.copiesMade(), 0);
   drawsAsLive("copied");
   EXPECT_EQ(renderer.copiesMade(), 1);
@@ -887,13 +889,13 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
   backdrop.visible = false;
   for (int frame = 0; frame < 61; ++frame) render();
   backdrop.visible = true;
-  for (int frame = 0; frame < 9; ++frame) render();
+  for (int frame = 0; frame < BEFORE_COPY; ++frame) render();
   EXPECT_EQ(renderer.copiesMade(), 1);
   drawsAsLive("copied again");
   EXPECT_EQ(renderer.copiesMade(), 2);
   // At whole pixels, one that drifts by less than a pixel a frame is drawn the same way, from one copy.
   backdrop.wholePixels = true;
-  for (int frame = 0; frame < 10; ++frame) render();
+  for (int frame = 0; frame <= BEFORE_COPY; ++frame) render();
   EXPECT_EQ(renderer.copiesMade(), 3);
   for (int frame = 0; frame < 5; ++frame) {
     backdrop.y += 0.3;
