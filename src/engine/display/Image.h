@@ -14,9 +14,6 @@ class Image : public DisplayObject {
   Texture texture;      // The image always has its size. Scale and pivot stay when it changes.
   Color color = WHITE;  // Multiplies the picture.
   bool smoothing = true;
-  // Drawn at the nearest whole pixel of the window: a large opaque picture that drifts, as a backdrop in its
-  // bob, is then drawn the same way as it moves, and so from a copy (see Renderer::drawnFromCopy).
-  bool wholePixels = false;
 
   [[nodiscard]] std::size_t look() const override;
 

@@ -362,7 +362,8 @@ std::optional<platform::PixelBox> Renderer::scissorOf(const RenderState& state,
 }
 
 bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, const Patch& whole) {
-  if (!canKeepPictures_ || !state.toWindow.upright() || !isLarge(state, whole.area, COPY_SHARE)) return false;
+  if (!canCopy_ || !canKeepPictures_ || !state.toWindow.upright() || !isLarge(state, whole.area, COPY_SHARE))
+    return false;
   // Plain names rather than a structured binding, which a lambda of C++20 captures but clang 14 does not.
   const std::pair<platform::DrawState, platform::QuadVertices> drawn = quadOf(state, whole, false);
   const platform::DrawState& draw = drawn.first;
@@ -374,10 +375,12 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
   const int width = static_cast<int>(std::ceil(last) - left);
   const int height = static_cast<int>(std::ceil(lowest) - top);
   if (static_cast<double>(width) * height > COPY_MOST * window_.width * window_.height) return false;
+  // A float's rounding depends on its size: the same picture moved by whole pixels is the same to a 256th.
+  const auto toSubpixels = [](double place) { return static_cast<float>(std::round(place * 256) / 256); };
   platform::QuadVertices local = quad;
   for (platform::Vertex& corner : local) {
-    corner.x -= left;
-    corner.y -= top;
+    corner.x = toSubpixels(static_cast<double>(corner.x) - left);
+    corner.y = toSubpixels(static_cast<double>(corner.y) - top);
   }
 
   const auto found = std::find_if(copies_.begin(), copies_.end(), [&](const Copy& copy) {
@@ -404,13 +407,15 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
     copier_.drawOver();
     copier_.add(inBand, copy.local);
     copier_.end(*copy.target);
-    if (++copy.bands < COPY_BANDS) return false;
+    // A picture of few rows has fewer bands.
+    if (++copy.bands * band < height) return false;
     copy.made = true;
     ++copiesMade_;
   }
 
   // The copy's quad covers the pixels that the picture's would, each at its texel's centre. Its rows run
   // upward.
+  ++drawnFromCopies_;
   platform::QuadVertices onWindow = quad;
   for (platform::Vertex& corner : onWindow) {
     corner.u = (corner.x - left) / static_cast<float>(width);
@@ -439,10 +444,12 @@ bool Renderer::targetFor(Copy& copy, int width, int height) {
     copy.target = std::move(spare_);
     return true;
   }
+  const int largest = platform::GpuTexture::largestSize();
+  if (width > largest || height > largest) return false;
   try {
     copy.target = std::make_unique<platform::RenderTarget>(width, height);
   } catch (const std::runtime_error&) {
-    canKeepPictures_ = false;
+    canCopy_ = false;
     return false;
   }
   return true;

@@ -79,8 +79,10 @@ class Renderer : public Current<Renderer> {
   // Of the sprites held still.
   [[nodiscard]] int keptPictures() const { return static_cast<int>(kept_.size()); }
   [[nodiscard]] int picturesMade() const { return picturesMade_; }  // Whole, not in boxes.
-  // Of the large opaque pictures drawn from a copy at the window's scale: see `drawnFromCopy`.
+  // Of the large opaque pictures drawn from a copy at the window's scale (see `drawnFromCopy`): the copies
+  // made, and the times a picture was drawn from one.
   [[nodiscard]] int copiesMade() const { return copiesMade_; }
+  [[nodiscard]] int drawnFromCopies() const { return drawnFromCopies_; }
 
   [[nodiscard]] GlyphCache& glyphs() { return glyphs_; }
   [[nodiscard]] FrameCache& frames() { return frames_; }
@@ -122,9 +124,10 @@ class Renderer : public Current<Renderer> {
   // A large opaque picture drawn the same way in frames running, and the copy of it made once it has been
   // drawn so for long enough that the copy pays. A picture moved by whole pixels is drawn the same way.
   struct Copy {
-    Texture texture;  // Keeps the picture's atlas, and so its place on the pages, while it may be drawn.
+    Texture texture;  // Keeps the picture's atlas, so that no other takes its place while this one may be.
     platform::DrawState draw;
-    // The picture's quad on the window, from the corner of the whole pixels round it.
+    // The picture's quad on the window, from the corner of the whole pixels round it, to the 256th of a
+    // pixel that a rasteriser places corners by.
     platform::QuadVertices local;
     std::unique_ptr<platform::RenderTarget> target;  // None until a frame before then.
     int bands = 0;                                   // Drawn into the target.
@@ -172,7 +175,9 @@ class Renderer : public Current<Renderer> {
   // time, as a background in a shake, is copied again where it comes to rest.
   std::unique_ptr<platform::RenderTarget> spare_;
   int spareUnused_ = 0;  // Frames.
+  bool canCopy_ = true;  // False once the GPU has failed to make a copy's target.
   int copiesMade_ = 0;
+  int drawnFromCopies_ = 0;
   GlyphCache glyphs_;
   FrameCache frames_;
   Rect window_;

@@ -53,13 +53,11 @@ void NavigationState::initialize() {
   animateObjects();
 }
 
-// A little larger than the screen and a little high, so that its bob shows no edge. Its bob moves it by less
-// than a pixel a frame: drawn at whole pixels, it is drawn from a copy at the window's scale as it moves.
+// A little larger than the screen and a little high, so that its bob shows no edge.
 void NavigationState::createBackground() {
   bg = &addImage(root_, bgName_, Main::SCREEN_CENTER - Vec2{0, 3});
   bg->setScale(std::max(1.0, Main::SCREEN_WIDTH / bg->width()) + 0.04);
   bg->blendMode = BlendMode::none;
-  bg->wholePixels = true;
 }
 
 void NavigationState::createTitleBar() {

@@ -856,68 +856,91 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
   backdrop.blendMode = BlendMode::none;
   backdrop.setScale(8.3);
   backdrop.setPosition(-3.3, -2.7);
-  // Over part of it, an opaque quad, which does not cut the copy, and a clear one.
-  stage.add<Quad>(60, 40, GREEN).setPosition(100.5, 70);
+  // Over part of it, an opaque quad large enough to cut what it hides, which leaves the copy whole, and a
+  // clear one.
+  stage.add<Quad>(140, 140, GREEN).setPosition(100.5, 30);
   auto& glass = stage.add<Quad>(50, 50, RED);
   glass.alpha = 0.5;
-  glass.setPosition(180, 20.25);
+  glass.setPosition(250, 20.25);
   // What a renderer draws of the stage in its first frame, which it cannot have copied.
   const auto live = [this] {
     Renderer fresh;
     stage.render(fresh);
     return fresh.readPixels();
   };
-  // Drawing into a texture, a rasteriser may round a filtered texel a step or two apart; a texel off would
-  // be a hundred steps apart.
-  const auto drawsAsLive = [&](const char* when) {
+  // Drawing into a texture, a rasteriser may round a filtered texel a step or two apart; a texel off is some
+  // thirty steps apart, a stale copy more.
+  const auto drawsAsLive = [&](const char* when, bool fromCopy) {
     const platform::Bitmap expected = live();
+    const int before = renderer.drawnFromCopies();
     render();
     EXPECT_LE(worstDifference(picture, expected, picture.width), 2) << when;
+    EXPECT_EQ(renderer.drawnFromCopies(), before + (fromCopy ? 1 : 0)) << when;
+  };
+  const auto renderFrames = [this](int frames) {
+    for (int frame = 0; frame < frames; ++frame) render();
   };
 
-  for (int frame = 0; frame < BEFORE_COPY; ++frame) render();
+  renderFrames(BEFORE_COPY);
   EXPECT_EQ(renderer.copiesMade(), 0);
-  drawsAsLive("copied");
+  drawsAsLive("copied", true);
   EXPECT_EQ(renderer.copiesMade(), 1);
-  // By whole pixels, as in a shake, it is drawn from the same copy; by less, it is drawn live.
-  backdrop.setPosition(-1.3, -4.7);
-  drawsAsLive("moved by whole pixels");
-  backdrop.x += 0.5;
-  drawsAsLive("moved by half a pixel");
-  EXPECT_EQ(renderer.copiesMade(), 1);
-  // A copy not drawn for a second is let go, and made again.
-  backdrop.visible = false;
-  for (int frame = 0; frame < 61; ++frame) render();
-  backdrop.visible = true;
-  for (int frame = 0; frame < BEFORE_COPY; ++frame) render();
-  EXPECT_EQ(renderer.copiesMade(), 1);
-  drawsAsLive("copied again");
-  EXPECT_EQ(renderer.copiesMade(), 2);
-  // At whole pixels, one that drifts by less than a pixel a frame is drawn the same way, from one copy.
-  backdrop.wholePixels = true;
-  for (int frame = 0; frame <= BEFORE_COPY; ++frame) render();
-  EXPECT_EQ(renderer.copiesMade(), 3);
-  for (int frame = 0; frame < 5; ++frame) {
-    backdrop.y += 0.3;
-    drawsAsLive("drifting");
+  // By whole pixels, as in a shake, it is drawn from the same copy, also where its corners' places take
+  // another rounding; by less, it is drawn live.
+  for (const Vec2 by : {Vec2{2, -2}, Vec2{4, 5}, Vec2{-6, 60}}) {
+    backdrop.setPosition(backdrop.position() + by);
+    drawsAsLive("moved by whole pixels", true);
   }
-  EXPECT_EQ(renderer.copiesMade(), 3);
+  backdrop.x += 0.5;
+  drawsAsLive("moved by half a pixel", false);
+  backdrop.x -= 0.5;
+  drawsAsLive("back", true);
+  // Out of sight for less than a second, it is drawn from its copy again at once; for more, it is copied
+  // anew.
+  for (const int unseen : {30, 61}) {
+    backdrop.visible = false;
+    renderFrames(unseen);
+    backdrop.visible = true;
+    if (unseen > 60) renderFrames(BEFORE_COPY);
+    drawsAsLive(unseen > 60 ? "copied again" : "seen again", true);
+  }
+  EXPECT_EQ(renderer.copiesMade(), 2);
   // A picture that blends is never copied.
   backdrop.alpha = 0.5;
-  for (int frame = 0; frame < 12; ++frame) render();
-  EXPECT_EQ(renderer.copiesMade(), 3);
+  renderFrames(2 * BEFORE_COPY);
+  drawsAsLive("blended", false);
+  EXPECT_EQ(renderer.copiesMade(), 2);
 }
 
-TEST_F(Drawing, APictureAtWholePixelsIsDrawnAtTheNearest) {
-  auto& square = stage.add<Image>(atlas.getTexture("red"));
-  square.wholePixels = true;
-  square.setScale(2);
-  for (const auto& [x, y, left, top] :
-       {std::array{10.4, 20.6, 10.0, 21.0}, std::array{-3.4, 7.49, -3.0, 7.0}}) {
-    square.setPosition(x, y);
-    render();
-    EXPECT_EQ(areaOf(RED), (Rect{std::max(left, 0.0), top, left < 0 ? 16 + left : 16, 16})) << x << ", " << y;
+TEST_F(Drawing, AtMostTwoPicturesAreCopiedAndAThirdTakesTheTargetOfTheOneDrawnLongestAgo) {
+  const TextureAtlas backdrops = backdropAtlas();
+  std::array<Image*, 3> backdrops3{};
+  // A quarter of a pixel apart, they are not drawn the same way.
+  for (std::size_t index = 0; index < backdrops3.size(); ++index) {
+    Image*& backdrop = backdrops3[index];
+    backdrop = &stage.add<Image>(backdrops.getTexture("backdrop"));
+    backdrop->blendMode = BlendMode::none;
+    backdrop->setScale(8);
+    backdrop->y = 0.25 * static_cast<double>(index);
+    backdrop->visible = false;
   }
+  const auto show = [&](std::size_t shown) {
+    for (std::size_t index = 0; index < backdrops3.size(); ++index)
+      backdrops3[index]->visible = index == shown;
+    for (int frame = 0; frame < 14; ++frame) render();
+  };
+  show(0);
+  show(1);
+  EXPECT_EQ(renderer.copiesMade(), 2);
+  // The first, drawn longest ago, gives its target up to the third.
+  show(2);
+  EXPECT_EQ(renderer.copiesMade(), 3);
+  const int drawn = renderer.drawnFromCopies();
+  backdrops3[1]->visible = true;
+  render();
+  EXPECT_EQ(renderer.drawnFromCopies(), drawn + 2) << "the second keeps its copy";
+  show(0);
+  EXPECT_EQ(renderer.copiesMade(), 4);
 }
 
 TEST_F(Drawing, AnimationsShowTheirFramesAlsoBlankOnes) {
