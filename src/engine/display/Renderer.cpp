@@ -24,9 +24,11 @@ constexpr double PIECES_SHARE = 1.0 / 64;
 constexpr double COPY_SHARE = 1.0 / 4;
 constexpr double COPY_MOST = 1.5;
 // A copy costs more than drawing the picture twice, so it is made for a picture drawn the same way in this
-// many frames running. At most this many copies are kept, each until it has not been drawn for a second; so
-// is a spare target.
+// many frames, none of them more than the next many frames apart: a background that shakes between a few
+// places, at fractions of a pixel, has a copy for each. At most this many copies are kept, each until it
+// has not been drawn for a second; so is a spare target.
 constexpr int COPY_AFTER = 10;
+constexpr int COPY_GAP = 15;
 constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
 constexpr int COPY_FRAMES = 60;
@@ -132,9 +134,8 @@ void Renderer::endFrame() {
   // A picture is kept only while its sprite is drawn held still, so one that moves again lets it go.
   std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
   for (Kept& kept : kept_) kept.drawn = false;
-  // A picture that may be copied is one drawn the same way in every frame until then.
   for (Copy& copy : copies_) {
-    if (copy.unseen++ == 0 || (copy.made && copy.unseen <= COPY_FRAMES)) continue;
+    if (copy.unseen++ < (copy.made ? COPY_FRAMES : COPY_GAP)) continue;
     letGo(copy);
     copy.unseen = -1;
   }
@@ -391,7 +392,7 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
     return false;
   }
   Copy& copy = *found;
-  if (copy.unseen > 0) ++copy.frames;
+  if (copy.unseen > 0) ++copy.frames;  // Drawn twice in a frame, it counts once.
   copy.unseen = 0;
   if (!copy.made) {
     // The target is got a frame before the copy is drawn into it, which costs as much again, a band a frame:

@@ -914,31 +914,30 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
 
 TEST_F(Drawing, AtMostTwoPicturesAreCopiedAndAThirdTakesTheTargetOfTheOneDrawnLongestAgo) {
   const TextureAtlas backdrops = backdropAtlas();
-  std::array<Image*, 3> backdrops3{};
+  std::array<Image*, 3> shown{};
   // A quarter of a pixel apart, they are not drawn the same way.
-  for (std::size_t index = 0; index < backdrops3.size(); ++index) {
-    Image*& backdrop = backdrops3[index];
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    Image*& backdrop = shown[index];
     backdrop = &stage.add<Image>(backdrops.getTexture("backdrop"));
     backdrop->blendMode = BlendMode::none;
     backdrop->setScale(8);
     backdrop->y = 0.25 * static_cast<double>(index);
     backdrop->visible = false;
   }
-  const auto show = [&](std::size_t shown) {
-    for (std::size_t index = 0; index < backdrops3.size(); ++index)
-      backdrops3[index]->visible = index == shown;
+  const auto show = [&](std::size_t only) {
+    for (std::size_t index = 0; index < shown.size(); ++index) shown[index]->visible = index == only;
     for (int frame = 0; frame < 14; ++frame) render();
   };
   show(0);
   show(1);
   EXPECT_EQ(renderer.copiesMade(), 2);
-  // The first, drawn longest ago, gives its target up to the third.
+  // The first, drawn longest ago, gives its target up to the third; the second keeps its own.
   show(2);
   EXPECT_EQ(renderer.copiesMade(), 3);
   const int drawn = renderer.drawnFromCopies();
-  backdrops3[1]->visible = true;
+  for (Image* backdrop : shown) backdrop->visible = true;
   render();
-  EXPECT_EQ(renderer.drawnFromCopies(), drawn + 2) << "the second keeps its copy";
+  EXPECT_EQ(renderer.drawnFromCopies(), drawn + 2);
   show(0);
   EXPECT_EQ(renderer.copiesMade(), 4);
 }
