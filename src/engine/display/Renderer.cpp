@@ -24,11 +24,10 @@ constexpr double PIECES_SHARE = 1.0 / 64;
 constexpr double COPY_SHARE = 1.0 / 4;
 constexpr double COPY_MOST = 1.5;
 // A copy costs more than drawing the picture twice, so it is made for a picture drawn the same way in this
-// many frames, none of them more than the next many frames apart: a background that shakes between a few
-// places, at fractions of a pixel, has a copy for each. At most this many copies are kept, each until it
-// has not been drawn for a second; so is a spare target.
+// many frames running. (Counted in frames a few apart, the places of a backdrop that bobs by a sixth of a
+// pixel a frame, as the menus' does, would each come to be copied, and take the targets from each other.)
+// At most this many copies are kept, each until it has not been drawn for a second; so is a spare target.
 constexpr int COPY_AFTER = 10;
-constexpr int COPY_GAP = 15;
 constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
 constexpr int COPY_FRAMES = 60;
@@ -135,7 +134,7 @@ void Renderer::endFrame() {
   std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
   for (Kept& kept : kept_) kept.drawn = false;
   for (Copy& copy : copies_) {
-    if (copy.unseen++ < (copy.made ? COPY_FRAMES : COPY_GAP)) continue;
+    if (copy.unseen++ < (copy.made ? COPY_FRAMES : 1)) continue;
     letGo(copy);
     copy.unseen = -1;
   }
@@ -431,6 +430,16 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
 }
 
 bool Renderer::targetFor(Copy& copy, int width, int height) {
+  // A copy of its size that was not drawn in this frame, as a loading screen's once its level shows, gives
+  // its target up rather than a new one being got.
+  for (Copy& other : copies_) {
+    if (other.target && other.unseen > 0 && other.target->width() == width &&
+        other.target->height() == height) {
+      letGo(other);
+      copy.target = std::move(spare_);
+      return true;
+    }
+  }
   const auto held = [](const Copy& one) { return one.target != nullptr; };
   if (static_cast<std::size_t>(std::count_if(copies_.begin(), copies_.end(), held)) >= MOST_COPIES) {
     // The one drawn longest ago makes room, but not one drawn in this frame, which needs its target still.

@@ -121,8 +121,8 @@ class Renderer : public Current<Renderer> {
     bool drawn = false;  // In this frame.
   };
 
-  // A large opaque picture drawn the same way in frames not far apart, and the copy of it made once it has
-  // been drawn so often enough that the copy pays. A picture moved by whole pixels is drawn the same way.
+  // A large opaque picture drawn the same way in frames running, and the copy of it made once it has been
+  // drawn so for long enough that the copy pays. A picture moved by whole pixels is drawn the same way.
   struct Copy {
     Texture texture;  // Keeps the picture's atlas, so that no other takes its place while this one may be.
     platform::DrawState draw;
@@ -132,7 +132,7 @@ class Renderer : public Current<Renderer> {
     std::unique_ptr<platform::RenderTarget> target;  // None until a frame before then.
     int bands = 0;                                   // Drawn into the target.
     bool made = false;
-    int frames = 0;  // Drawn so, until the copy is made.
+    int frames = 0;  // Drawn so, running, until the copy is made.
     int unseen = 0;  // Frames since it was drawn.
   };
 

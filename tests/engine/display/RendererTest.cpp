@@ -912,33 +912,37 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
   EXPECT_EQ(renderer.copiesMade(), 2);
 }
 
-TEST_F(Drawing, AtMostTwoPicturesAreCopiedAndAThirdTakesTheTargetOfTheOneDrawnLongestAgo) {
+TEST_F(Drawing, ACopyNotDrawnGivesItsTargetToTheNextAndAtMostTwoAreDrawnInAFrame) {
   const TextureAtlas backdrops = backdropAtlas();
   std::array<Image*, 3> shown{};
-  // A quarter of a pixel apart, they are not drawn the same way.
+  // A quarter of a pixel apart, they are not drawn the same way, and their copies are of one size.
   for (std::size_t index = 0; index < shown.size(); ++index) {
     Image*& backdrop = shown[index];
     backdrop = &stage.add<Image>(backdrops.getTexture("backdrop"));
     backdrop->blendMode = BlendMode::none;
     backdrop->setScale(8);
-    backdrop->y = 0.25 * static_cast<double>(index);
+    backdrop->y = 0.25 * static_cast<double>(index + 1);
     backdrop->visible = false;
   }
-  const auto show = [&](std::size_t only) {
-    for (std::size_t index = 0; index < shown.size(); ++index) shown[index]->visible = index == only;
-    for (int frame = 0; frame < 14; ++frame) render();
+  const auto showFor = [&](std::initializer_list<std::size_t> which, int frames) {
+    for (Image* backdrop : shown) backdrop->visible = false;
+    for (const std::size_t index : which) shown[index]->visible = true;
+    const int before = renderer.drawnFromCopies();
+    for (int frame = 0; frame < frames; ++frame) render();
+    return renderer.drawnFromCopies() - before;
   };
-  show(0);
-  show(1);
+  // Ten frames drawn the same and three more for the rest of the bands, in the last of which the copy is
+  // drawn.
+  EXPECT_EQ(showFor({0}, 13), 1);
+  EXPECT_EQ(showFor({1}, 13), 1);
   EXPECT_EQ(renderer.copiesMade(), 2);
-  // The first, drawn longest ago, gives its target up to the third; the second keeps its own.
-  show(2);
+  // The first gave its target up to the second: seen again, it is copied anew.
+  EXPECT_EQ(showFor({0}, 12), 0);
+  EXPECT_EQ(showFor({0}, 1), 1);
   EXPECT_EQ(renderer.copiesMade(), 3);
-  const int drawn = renderer.drawnFromCopies();
-  for (Image* backdrop : shown) backdrop->visible = true;
-  render();
-  EXPECT_EQ(renderer.drawnFromCopies(), drawn + 2);
-  show(0);
+  // Shown at once, two are copied and drawn from their copies, and the third waits for a target.
+  showFor({0, 1, 2}, 13);
+  EXPECT_EQ(showFor({0, 1, 2}, 10), 20);
   EXPECT_EQ(renderer.copiesMade(), 4);
 }
 
