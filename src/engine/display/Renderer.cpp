@@ -24,9 +24,8 @@ constexpr double PIECES_SHARE = 1.0 / 64;
 constexpr double COPY_SHARE = 1.0 / 4;
 constexpr double COPY_MOST = 1.5;
 // A copy costs more than drawing the picture twice, so it is made for a picture drawn the same way in this
-// many frames running. (Counted in frames a few apart, the places of a backdrop that bobs by a sixth of a
-// pixel a frame, as the menus' does, would each come to be copied, and take the targets from each other.)
-// At most this many copies are kept, each until it has not been drawn for a second; so is a spare target.
+// many frames running. At most this many copies are kept, each until it has not been drawn for a second; so
+// is a spare target.
 constexpr int COPY_AFTER = 10;
 constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
@@ -430,11 +429,19 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
 }
 
 bool Renderer::targetFor(Copy& copy, int width, int height) {
-  // A copy of its size that was not drawn in this frame, as a loading screen's once its level shows, gives
-  // its target up rather than a new one being got.
+  const auto fits = [&](const platform::RenderTarget& target) {
+    return target.width() == width && target.height() == height;
+  };
+  // Neither is a copy drawn in this frame or the one before given up: one may yet be drawn in this frame.
+  const auto unused = [](const Copy& other) { return other.target && other.unseen > 1; };
+  if (spare_ && fits(*spare_)) {
+    copy.target = std::move(spare_);
+    return true;
+  }
+  // A copy of its size no longer drawn, as a loading screen's once its level shows, gives its target up
+  // rather than a new one being got.
   for (Copy& other : copies_) {
-    if (other.target && other.unseen > 0 && other.target->width() == width &&
-        other.target->height() == height) {
+    if (unused(other) && fits(*other.target)) {
       letGo(other);
       copy.target = std::move(spare_);
       return true;
@@ -442,17 +449,13 @@ bool Renderer::targetFor(Copy& copy, int width, int height) {
   }
   const auto held = [](const Copy& one) { return one.target != nullptr; };
   if (static_cast<std::size_t>(std::count_if(copies_.begin(), copies_.end(), held)) >= MOST_COPIES) {
-    // The one drawn longest ago makes room, but not one drawn in this frame, which needs its target still.
+    // The one drawn longest ago makes room.
     Copy* oldest = nullptr;
     for (Copy& other : copies_) {
-      if (other.target && other.unseen > 0 && (!oldest || other.unseen > oldest->unseen)) oldest = &other;
+      if (unused(other) && (!oldest || other.unseen > oldest->unseen)) oldest = &other;
     }
     if (!oldest) return false;
     letGo(*oldest);
-  }
-  if (spare_ && spare_->width() == width && spare_->height() == height) {
-    copy.target = std::move(spare_);
-    return true;
   }
   const int largest = platform::GpuTexture::largestSize();
   if (width > largest || height > largest) return false;

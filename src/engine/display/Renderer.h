@@ -148,8 +148,8 @@ class Renderer : public Current<Renderer> {
   // rather than filtering them, at a fraction of the cost. The pixels are the same. Answers false, and draws
   // nothing, where it is to be drawn as it is.
   bool drawnFromCopy(const RenderState& state, const Texture& texture, const Patch& whole);
-  // Answers false where the GPU cannot draw into a texture, or where the copies drawn in this frame hold all
-  // the targets that may be.
+  // Answers false where the GPU cannot draw into a texture, or where the copies drawn in this frame or the
+  // one before hold all the targets that may be.
   bool targetFor(Copy& copy, int width, int height);
   // Its target becomes the spare.
   void letGo(Copy& copy);

@@ -944,6 +944,16 @@ TEST_F(Drawing, ACopyNotDrawnGivesItsTargetToTheNextAndAtMostTwoAreDrawnInAFrame
   showFor({0, 1, 2}, 13);
   EXPECT_EQ(showFor({0, 1, 2}, 10), 20);
   EXPECT_EQ(renderer.copiesMade(), 4);
+  // One of another size, a row shorter, takes the target of a copy that is no longer drawn, and the other
+  // keeps its own.
+  auto& shorter = stage.add<Image>(backdrops.getTexture("backdrop"));
+  shorter.blendMode = BlendMode::none;
+  shorter.setScale(8);
+  for (Image* backdrop : shown) backdrop->visible = false;
+  for (int frame = 0; frame < 14; ++frame) render();
+  EXPECT_EQ(renderer.copiesMade(), 5);
+  shorter.visible = false;
+  EXPECT_EQ(showFor({0, 1}, 1), 1);
 }
 
 TEST_F(Drawing, AnimationsShowTheirFramesAlsoBlankOnes) {
