@@ -697,21 +697,25 @@ TEST_F(Drawing, NothingIsDrawnOrDecodedThatCannotBeSeen) {
   EXPECT_EQ(areaOf(RED), (Rect{0, 0, 320, 200}));
 }
 
+// An atlas of one picture, named `name`, of those pixels at one texel a unit.
+TextureAtlas atlasOf(const std::string& name, const platform::Bitmap& pixels, bool opaque) {
+  AtlasSheet sheet = AtlasSheet::parse(fmt::format(R"(
+    <TextureAtlas pack="{0}.pack" bytes="1">
+      <Picture name="{0}" width="{1}" height="{2}" density="1" opaque="{3}"><Frame offset="0" length="1" w="{1}" h="{2}" left="0" top="0"/></Picture>
+    </TextureAtlas>)",
+                                                   name, pixels.width, pixels.height, opaque),
+                                       name + ".xml");
+  sheet.loadFrame = [pixels](const AtlasFrame&) { return pixels; };
+  return TextureAtlas(std::move(sheet));
+}
+
 // Eight columns, each a shade of red brighter than the one on its left.
 TextureAtlas stripesAtlas() {
-  AtlasSheet sheet = AtlasSheet::parse(R"(
-    <TextureAtlas pack="stripes.pack" bytes="1">
-      <Picture name="stripes" width="8" height="2" density="1" opaque="true"><Frame offset="0" length="1" w="8" h="2" left="0" top="0"/></Picture>
-    </TextureAtlas>)",
-                                       "stripes.xml");
-  sheet.loadFrame = [](const AtlasFrame& frame) {
-    platform::Bitmap stripes(frame.width, frame.height, {0, 0, 0, 255});
-    for (int y = 0; y < frame.height; ++y) {
-      for (int x = 0; x < frame.width; ++x) stripes.at(x, y).red = static_cast<std::uint8_t>(30 * (x + 1));
-    }
-    return stripes;
-  };
-  return TextureAtlas(std::move(sheet));
+  platform::Bitmap stripes(8, 2, {0, 0, 0, 255});
+  for (int y = 0; y < stripes.height; ++y) {
+    for (int x = 0; x < stripes.width; ++x) stripes.at(x, y).red = static_cast<std::uint8_t>(30 * (x + 1));
+  }
+  return atlasOf("stripes", stripes, true);
 }
 
 class PictureParts : public DisplayObject {
@@ -798,13 +802,7 @@ platform::Bitmap panelPixels() {
 }
 
 TEST_F(Drawing, ALargePictureDrawnInPiecesLooksAsItWouldWhole) {
-  AtlasSheet sheet = AtlasSheet::parse(R"(
-    <TextureAtlas pack="panel.pack" bytes="1">
-      <Picture name="panel" width="192" height="192" density="1"><Frame offset="0" length="1" w="192" h="192" left="0" top="0"/></Picture>
-    </TextureAtlas>)",
-                                       "panel.xml");
-  sheet.loadFrame = [](const AtlasFrame&) { return panelPixels(); };
-  const TextureAtlas panels(std::move(sheet));
+  const TextureAtlas panels = atlasOf("panel", panelPixels(), false);
   stage.color = 0x404040;
   // One under the clear margin, one under the rim, one under the middle.
   for (const double at : {20, 44, 100}) stage.add<Quad>(8, 8, GREEN).setPosition(16 + at, 4 + at);
@@ -830,22 +828,14 @@ TEST_F(Drawing, ALargePictureDrawnInPiecesLooksAsItWouldWhole) {
 
 // A backdrop of 40 by 25 texels, each unlike its neighbours, so that a picture drawn a texel off shows.
 TextureAtlas backdropAtlas() {
-  AtlasSheet sheet = AtlasSheet::parse(R"(
-    <TextureAtlas pack="backdrop.pack" bytes="1">
-      <Picture name="backdrop" width="40" height="25" density="1" opaque="true"><Frame offset="0" length="1" w="40" h="25" left="0" top="0"/></Picture>
-    </TextureAtlas>)",
-                                       "backdrop.xml");
-  sheet.loadFrame = [](const AtlasFrame& frame) {
-    platform::Bitmap backdrop(frame.width, frame.height);
-    for (int y = 0; y < frame.height; ++y) {
-      for (int x = 0; x < frame.width; ++x) {
-        const auto level = [](int value) { return static_cast<std::uint8_t>(value % 256); };
-        backdrop.at(x, y) = {level(x * 6), level(y * 10), level((x + y) % 2 * 255), 255};
-      }
+  platform::Bitmap backdrop(40, 25);
+  const auto level = [](int value) { return static_cast<std::uint8_t>(value % 256); };
+  for (int y = 0; y < backdrop.height; ++y) {
+    for (int x = 0; x < backdrop.width; ++x) {
+      backdrop.at(x, y) = {level(x * 6), level(y * 10), level((x + y) % 2 * 255), 255};
     }
-    return backdrop;
-  };
-  return TextureAtlas(std::move(sheet));
+  }
+  return atlasOf("backdrop", backdrop, true);
 }
 
 TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheSamePixels) {
