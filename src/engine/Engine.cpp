@@ -62,7 +62,7 @@ void Engine::prepare(const std::vector<Texture>& pictures) {
 }
 
 void Engine::preparePage() {
-  if (renderer_) renderer_->frames().makeSparePage();
+  if (renderer_) renderer_->preparePage();
 }
 
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {

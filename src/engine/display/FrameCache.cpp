@@ -91,7 +91,8 @@ void FrameCache::makeSparePage() {
   if (sparePage_ || textureBytes_ + pageBytes_ > textureBudget()) return;
   sparePage_ = std::make_unique<platform::GpuTexture>(pageSize_, pageSize_);
   textureBytes_ += pageBytes_;
-  // A browser clears a texture when it is first written, not when it is made: a pixel has that done now.
+  // A browser clears a texture when it is first written or drawn from, not when it is made: a pixel is
+  // written now, and the renderer draws from the page once (Renderer::preparePage).
   sparePage_->write(0, 0, platform::Bitmap(1, 1));
 }
 

@@ -49,6 +49,7 @@ class FrameCache {
   // Makes, while a screen waits, the page that frames drawn later will take once the last one is full, where
   // the budget has room for it. Frames decoded ahead leave it to those that are drawn.
   void makeSparePage();
+  [[nodiscard]] const platform::GpuTexture* sparePage() const { return sparePage_.get(); }
 
   // Not in the middle of a frame. `pixelsPerUnit` is the stage's scale on the window: frames finer than it
   // can show are stored smaller.

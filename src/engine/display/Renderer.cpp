@@ -249,6 +249,11 @@ void Renderer::redrawWithin(Kept& kept, std::span<const Rect> boxes, const Rende
   pictures_.end(*kept.target);
 }
 
+void Renderer::preparePage() {
+  frames_.makeSparePage();
+  if (const platform::GpuTexture* spare = frames_.sparePage()) batcher_.drawFrom(*spare);
+}
+
 void Renderer::drawRect(const RenderState& state, const Rect& area, Color color) {
   const GlyphCache::Glyph& white = glyphs_.white();
   if (!state.reaches(area)) return;

@@ -27,6 +27,9 @@ class Renderer : public Current<Renderer> {
   [[nodiscard]] platform::Bitmap readPixels() const { return batcher_.readPixels(); }
   // Before the first frame that shows anything: see platform::Batcher::prepareStates.
   void prepareStates() { batcher_.prepareStates(); }
+  // Between frames, while a screen waits: makes the frame cache's spare page (see FrameCache::makeSparePage),
+  // and draws from it once.
+  void preparePage();
 
   // The rest is for the stage and its objects.
   // `pixelsPerUnit` is the stage's scale on the window: it tells how finely atlas frames are kept.

@@ -328,6 +328,20 @@ void Batcher::prepareStates() {
   }
 }
 
+void Batcher::drawFrom(const GpuTexture& texture) {
+  std::optional<RenderTarget> target;
+  try {
+    target.emplace(1, 1);
+  } catch (const std::runtime_error&) {
+    return;  // The GPU draws into no texture: the page is then made ready in the frame that needs it.
+  }
+  const auto corner = [](float x, float y) { return Vertex{x, y, 0, 0, {255, 255, 255, 255}}; };
+  begin(1, 1, {0, 0, 0, 0});
+  add({.texture = &texture, .sampling = Sampling::nearest, .blend = Blend::none},
+      {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+  end(*target);
+}
+
 void Batcher::end() {
   glViewport(0, 0, width_, height_);
   if (background_) {

@@ -83,6 +83,10 @@ class Batcher {
   // builds its code for a state when the state is first drawn does so now, not in a frame that moves. What
   // the window shows is left undefined.
   void prepareStates();
+  // Draws a texel of the texture into a target of one pixel, between frames. A browser clears a texture in
+  // full, whatever was written into it, when it is first drawn from: for a page of frames, in the frame that
+  // first shows one of them, which that would take to several times its length.
+  void drawFrom(const GpuTexture& texture);
   // Nothing has been added since `begin`.
   [[nodiscard]] bool blank() const { return batchCount_ == 0; }
 
