@@ -37,8 +37,10 @@ constexpr int WARM_UP_FRAMES = 60;  // The first ones decode frames and compile 
 constexpr platform::ScreenSize BACKGROUND_SIZE{960, 540};
 // Into the first fight, when the giant has come down and the rays have begun.
 constexpr int BOSS_FIGHT_FRAMES = 10 * engine::STEPS_PER_SECOND;
-// Late enough for the heaviest waves.
+// Late enough for the heaviest waves. Those minutes are stepped without a picture but for a frame every half
+// second, which decodes what came up meanwhile, as the frames of play would have.
 constexpr int SURVIVAL_FRAMES = 4 * 60 * engine::STEPS_PER_SECOND;
+constexpr int SURVIVAL_DRAWN_EVERY = engine::STEPS_PER_SECOND / 2;
 
 constexpr std::array CROWD{"ClonocelulaMayor",
                            "ClonocelulaMedia rank=soldier",
@@ -197,7 +199,7 @@ double comeThroughLoading(Driver& session, Arguments... arguments) {
 }
 
 // Brings the scene to its first frame. Answers the step of one frame, and whether the measured frames may
-// begin. Only the loading screen before it is drawn.
+// begin. Only the loading screen before it is drawn, and a frame now and then of a long way to it.
 struct Scene {
   std::function<double()> step;
   std::function<bool()> ready = [] { return true; };
@@ -225,18 +227,29 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
       return scene;
     }
     case BenchScene::boss: {
+      // Drawn from the level's first frame, as play is: the frames until the fight count for the worst.
       Scene scene{play(World::Boss, 1, 0)};
-      const auto& finale = session.screen<Levels::BossWorld::Level_001>();
-      for (int frame = 0; !finale.clonoBossGiant; ++frame) {
-        if (frame == Driver::PATIENCE) throw Error("the first boss never came");
-        scene.step();
-      }
-      for (int frame = 0; frame < BOSS_FIGHT_FRAMES; ++frame) scene.step();
+      scene.ready = [finale = &session.screen<Levels::BossWorld::Level_001>(), waited = 0,
+                     fought = 0]() mutable {
+        if (!finale->clonoBossGiant) {
+          if (++waited == Driver::PATIENCE) throw Error("the first boss never came");
+          return false;
+        }
+        return ++fought > BOSS_FIGHT_FRAMES;
+      };
+      scene.opening = opening;
       return scene;
     }
     case BenchScene::survival: {
       Scene scene{play(World::Survival, 0, 0)};
-      for (int frame = 0; frame < SURVIVAL_FRAMES; ++frame) scene.step();
+      for (int frame = 1; frame <= SURVIVAL_FRAMES; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        scene.step();
+        if (frame % SURVIVAL_DRAWN_EVERY != 0) continue;
+        session.app().render();
+        finishFrame(session.app().machine);
+        rest(session, start);
+      }
       return scene;
     }
     case BenchScene::popup:
