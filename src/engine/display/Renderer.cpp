@@ -164,6 +164,16 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   Kept& kept = keptOf(still);
   kept.drawn = true;
+
+  // Where what moves covers most of the window, the picture would save nothing: the sprite is drawn live, and
+  // the picture is left as it was, to be brought up to date in the first frame that draws from it.
+  std::vector<Rect> under;
+  for (const Moving& mover : moving) {
+    if (!mover.overAll) under.push_back(mover.box);
+  }
+  const std::vector<Rect> boxes = boxesOf(under, state.clip);
+  if (areaOf(boxes) > LIVE_SHARE * window_.width * window_.height) return drawLive(state);
+
   const Look look{state, still.changes, still.pictured, width, height, pixelsPerUnit_, background_};
   const std::optional<std::vector<Rect>> changed =
       kept.look && kept.look != look ? changedBoxes(*kept.look, look) : std::nullopt;
@@ -190,19 +200,8 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
     ++picturesMade_;
   }
 
-  // Where what moves covers most of the window, the picture would save nothing.
-  std::vector<Rect> under;
   for (const Moving& mover : moving) {
-    if (mover.overAll) {
-      drawnAlone_.push_back(mover.object);
-    } else {
-      under.push_back(mover.box);
-    }
-  }
-  const std::vector<Rect> boxes = boxesOf(under, state.clip);
-  if (areaOf(boxes) > LIVE_SHARE * window_.width * window_.height) {
-    drawnAlone_.clear();
-    return drawLive(state);
+    if (mover.overAll) drawnAlone_.push_back(mover.object);
   }
   const auto corner = [&](float across, float down) {
     return platform::Vertex{across * static_cast<float>(width),

@@ -276,6 +276,42 @@ TEST_F(Drawing, ASpriteHeldStillDrawsFromItsKeptPictureWhatItWouldDrawLive) {
   EXPECT_EQ(renderer.keptPictures(), 0);
 }
 
+// Where what moves covers most of the window, as a pop-up's card springing in over a level, the sprite is
+// drawn live, and its picture waits for the first frame that draws from it, which shows what changed
+// meanwhile.
+TEST_F(Drawing,
+       ASpriteHeldStillUnderWhatMovesOverMostOfTheWindowIsDrawnLiveAndItsPictureMadeOnlyWhenDrawnFrom) {
+  addBakedFonts(stage.fonts);
+  StillLevel still(stage, atlas);
+  auto& card = still.level.add<Quad>(300, 150, 0x8040C0);
+  card.setPosition(10.5, 20);
+  card.movesWhileStill = true;
+  card.alpha = 0.5;
+  // Under what covers the flame, and so not over all the rest.
+  still.level.removeChild(*still.cover);
+  still.level.addChildAt(*still.cover, still.level.numChildren());
+  const platform::Bitmap live = rendered();
+  auto& ground = dynamic_cast<Quad&>(still.level.getChildAt(0));
+  ground.color = 0x703050;
+  const platform::Bitmap liveChanged = rendered();
+  card.setScale(0.1);
+  const platform::Bitmap liveSmall = rendered();
+  ground.color = 0x305070;
+  card.setScale(1);
+
+  still.level.holdStill();
+  render();
+  EXPECT_LE(worstDifference(picture, live, picture.width), 1);
+  ground.color = 0x703050;
+  render();
+  EXPECT_LE(worstDifference(picture, liveChanged, picture.width), 1);
+  EXPECT_EQ(renderer.picturesMade(), 0);
+  card.setScale(0.1);
+  render();
+  EXPECT_LE(worstDifference(picture, liveSmall, picture.width), 1);
+  EXPECT_EQ(renderer.picturesMade(), 1);
+}
+
 // Under a pop-up over play that goes on, cells and sparks come and go: each would have cost a new picture.
 // What is still and comes, goes or moves is drawn again in its boxes, or, where they are most of the window,
 // the picture is made again whole.
