@@ -252,11 +252,22 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
       }
       return scene;
     }
-    case BenchScene::popup:
+    case BenchScene::popup: {
+      // The level is drawn from its first frame until its play has begun, as a player has seen it by its
+      // end: the frames until the pop-up opens count for the worst.
       reachLevel(session, plan.world, plan.level, Difficulty::normal);
-      comeThroughLoading<LoaderGameState>(session, plan.world, plan.level);
-      openLevelPopUp(session, "PopUpEND");
-      break;
+      Scene scene{[&session] { return timed([&] { session.frames(1); }); }};
+      scene.opening = comeThroughLoading<LoaderGameState>(session, plan.world, plan.level);
+      scene.ready = [&session, waited = 0, opened = false]() mutable {
+        if (!opened && session.screen<GameState>().thingsStarted) {
+          opened = openLevelPopUp(session, "PopUpEND");
+        } else if (!opened && ++waited == Driver::PATIENCE) {
+          throw Error("the level never began");
+        }
+        return opened;
+      };
+      return scene;
+    }
     case BenchScene::menu:
       QuickStart::startUp();
       opening = comeThroughLoading<LoaderMenuState>(session);
