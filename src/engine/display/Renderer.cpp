@@ -35,6 +35,10 @@ constexpr double MIN_ALPHA = 0.5 / 255;
 // so when they cover more than this part of the window. So is its picture made again whole rather than in
 // the boxes of what changed in it.
 constexpr double LIVE_SHARE = 0.5;
+// A picture made whole is drawn into its target in bands of at most this many pixels, a frame each, while its
+// sprite is drawn live: a software rasteriser takes twice as long to draw into a texture as into the window.
+// That of a small window is made in one.
+constexpr double PICTURE_BAND_PIXELS = 1280.0 * 720 / 4;
 
 platform::Rgba premultiplied(Color color, double alpha) {
   const auto channel = [alpha](int value) { return static_cast<std::uint8_t>(std::lround(value * alpha)); };
@@ -175,8 +179,9 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   if (areaOf(boxes) > LIVE_SHARE * window_.width * window_.height) return drawLive(state);
 
   const Look look{state, still.changes, still.pictured, width, height, pixelsPerUnit_, background_};
+  // A picture made in bands is made again from its first band for a look other than the one it was begun for.
   const std::optional<std::vector<Rect>> changed =
-      kept.look && kept.look != look ? changedBoxes(*kept.look, look) : std::nullopt;
+      kept.look && kept.look != look && !kept.making ? changedBoxes(*kept.look, look) : std::nullopt;
   if (changed && areaOf(*changed) <= LIVE_SHARE * window_.width * window_.height) {
     redrawWithin(kept, *changed, state, drawLive);
     kept.look = look;
@@ -191,12 +196,18 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
         return drawLive(state);
       }
     }
-    pictures_.begin(width, height, background_);
-    makingPicture_ = true;
-    drawLive(state);
-    makingPicture_ = false;
-    pictures_.end(*kept.target);
+    if (kept.making != look) {
+      kept.making = look;
+      kept.bands = 0;
+    }
+    const double bands = std::ceil(window_.width * window_.height / PICTURE_BAND_PIXELS);
+    const double band = std::ceil(window_.height / bands);
+    const Rect inBand{0, kept.bands * band, window_.width,
+                      std::min(band, window_.height - kept.bands * band)};
+    redrawWithin(kept, std::span(&inBand, 1), state, drawLive);
+    if (++kept.bands * band < window_.height) return drawLive(state);
     kept.look = look;
+    kept.making.reset();
     ++picturesMade_;
   }
 

@@ -69,7 +69,8 @@ class Renderer : public Current<Renderer> {
     bool overAll = false;
   };
   // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
-  // the same: only in the boxes of what came, went or moved in it, where that is all. In the box of each of
+  // the same: only in the boxes of what came, went or moved in it, where that is all, and otherwise whole, a
+  // band a frame, while the sprite is drawn live until the picture is done. In the box of each of
   // the `moving`, `drawLive` draws the sprite afresh, clipped to it, but for what moves over all the rest:
   // `drawAlone` draws that, last, on its own. Where those boxes are most of the window, the sprite is drawn
   // live whole, and the picture is left to the next frame that draws from it. Only the first thing drawn in a
@@ -122,6 +123,8 @@ class Renderer : public Current<Renderer> {
     Lease life;
     std::optional<Look> look;  // None until a picture is made.
     std::unique_ptr<platform::RenderTarget> target;
+    std::optional<Look> making;  // Of a picture made whole, a band a frame: `bands` are drawn.
+    int bands = 0;
     bool drawn = false;  // In this frame.
   };
 

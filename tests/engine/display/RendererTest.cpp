@@ -312,6 +312,47 @@ TEST_F(Drawing,
   EXPECT_EQ(renderer.picturesMade(), 1);
 }
 
+// A window of a phone's size, where a kept picture made whole is made a band a frame.
+struct LargeDrawing : testing::Test {
+  platform::Bitmap rendered() {
+    stage.render(renderer);
+    return renderer.readPixels();
+  }
+
+  platform::Window window{{.size = platform::ScreenSize{1280, 720}, .offscreen = true}};
+  Renderer renderer;
+  Stage stage{320, 200};
+  TextureAtlas atlas = squaresAtlas();
+};
+
+TEST_F(LargeDrawing, AKeptPictureIsMadeWholeABandAFrameWhileTheSpriteIsDrawnLiveAndAfreshForANewLook) {
+  addBakedFonts(stage.fonts);
+  stage.setViewport(1280, 720, {0, 0, 320, 200});
+  StillLevel still(stage, atlas);
+  auto& ground = dynamic_cast<Quad&>(still.level.getChildAt(0));
+  std::vector<platform::Bitmap> live;
+  for (const Color color : {0x305070, 0x703050, 0x205020}) {
+    ground.color = color;
+    live.push_back(rendered());
+  }
+
+  // Four bands of 180 rows.
+  ground.color = 0x305070;
+  still.level.holdStill();
+  for (int frame = 1; frame <= 5; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live[0], 1280), 1) << frame;
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 0 : 1) << frame;
+  }
+  // Changed over the whole window, the picture is made again; changed again halfway, from its first band.
+  ground.color = 0x703050;
+  for (int frame = 1; frame <= 2; ++frame) EXPECT_LE(worstDifference(rendered(), live[1], 1280), 1) << frame;
+  ground.color = 0x205020;
+  for (int frame = 1; frame <= 5; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live[2], 1280), 1) << frame;
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 1 : 2) << frame;
+  }
+}
+
 // Under a pop-up over play that goes on, cells and sparks come and go: each would have cost a new picture.
 // What is still and comes, goes or moves is drawn again in its boxes, or, where they are most of the window,
 // the picture is made again whole.
