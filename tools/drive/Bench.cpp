@@ -37,8 +37,9 @@ constexpr int WARM_UP_FRAMES = 60;  // The first ones decode frames and compile 
 constexpr platform::ScreenSize BACKGROUND_SIZE{960, 540};
 // Into the first fight, when the giant has come down and the rays have begun.
 constexpr int BOSS_FIGHT_FRAMES = 10 * engine::STEPS_PER_SECOND;
-// Late enough for the heaviest waves. Those minutes are stepped without a picture but for a frame every half
-// second, which decodes what came up meanwhile, as the frames of play would have.
+// Late enough for the heaviest waves. The scene begins there: the minutes before are stepped without a
+// picture but for a frame every half second, untimed, which decodes what came up meanwhile, as the frames of
+// play would have.
 constexpr int SURVIVAL_FRAMES = 4 * 60 * engine::STEPS_PER_SECOND;
 constexpr int SURVIVAL_DRAWN_EVERY = engine::STEPS_PER_SECOND / 2;
 
@@ -261,6 +262,7 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
       scene.ready = [&session, waited = 0, opened = false]() mutable {
         if (!opened && session.screen<GameState>().thingsStarted) {
           opened = openLevelPopUp(session, "PopUpEND");
+          if (!opened) throw Error("the end pop-up did not open");
         } else if (!opened && ++waited == Driver::PATIENCE) {
           throw Error("the level never began");
         }

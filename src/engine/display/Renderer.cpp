@@ -35,9 +35,9 @@ constexpr double MIN_ALPHA = 0.5 / 255;
 // so when they cover more than this part of the window. So is its picture made again whole rather than in
 // the boxes of what changed in it.
 constexpr double LIVE_SHARE = 0.5;
-// A picture made whole is drawn into its target in bands of at most this many pixels, a frame each, while its
-// sprite is drawn live: a software rasteriser takes twice as long to draw into a texture as into the window.
-// That of a small window is made in one.
+// A picture made whole is drawn into its target in bands of whole rows of at most this many pixels, a frame
+// each, while its sprite is drawn live: a software rasteriser takes twice as long to draw into a texture as
+// into the window. That of a small window is made in one.
 constexpr double PICTURE_BAND_PIXELS = 1280.0 * 720 / 4;
 
 platform::Rgba premultiplied(Color color, double alpha) {
@@ -166,6 +166,7 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   // over others, added lights would darken what lies under them.
   if (makingPicture_ || !canKeepPictures_ || !batcher_.blank()) return drawLive(state);
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
+  if (width <= 0 || height <= 0) return drawLive(state);
   Kept& kept = keptOf(still);
   kept.drawn = true;
 
@@ -200,10 +201,11 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
       kept.making = look;
       kept.bands = 0;
     }
-    const double bands = std::ceil(window_.width * window_.height / PICTURE_BAND_PIXELS);
-    const double band = std::ceil(window_.height / bands);
+    const double band = std::max(1.0, std::floor(PICTURE_BAND_PIXELS / window_.width));  // Rows.
     const Rect inBand{0, kept.bands * band, window_.width,
                       std::min(band, window_.height - kept.bands * band)};
+    // Once a band is drawn, the target holds the picture of no look until the last one is.
+    kept.look.reset();
     redrawWithin(kept, std::span(&inBand, 1), state, drawLive);
     if (++kept.bands * band < window_.height) return drawLive(state);
     kept.look = look;

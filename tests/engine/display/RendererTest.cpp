@@ -343,13 +343,21 @@ TEST_F(LargeDrawing, AKeptPictureIsMadeWholeABandAFrameWhileTheSpriteIsDrawnLive
     EXPECT_LE(worstDifference(rendered(), live[0], 1280), 1) << frame;
     EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 0 : 1) << frame;
   }
-  // Changed over the whole window, the picture is made again; changed again halfway, from its first band.
+  // Changed over the whole window, the picture is made again; back as it was after a band, and changed again
+  // halfway, from its first band each time.
+  ground.color = 0x703050;
+  EXPECT_LE(worstDifference(rendered(), live[1], 1280), 1);
+  ground.color = 0x305070;
+  for (int frame = 1; frame <= 5; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live[0], 1280), 1) << frame;
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 1 : 2) << frame;
+  }
   ground.color = 0x703050;
   for (int frame = 1; frame <= 2; ++frame) EXPECT_LE(worstDifference(rendered(), live[1], 1280), 1) << frame;
   ground.color = 0x205020;
   for (int frame = 1; frame <= 5; ++frame) {
     EXPECT_LE(worstDifference(rendered(), live[2], 1280), 1) << frame;
-    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 1 : 2) << frame;
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 2 : 3) << frame;
   }
 }
 
