@@ -253,8 +253,9 @@ void Renderer::redrawWithin(Kept& kept, std::span<const Rect> boxes, const Rende
     pictures_.add({.texture = white.page, .sampling = Sampling::nearest, .blend = Blend::none},
                   {corner(box.x, box.y), corner(box.right(), box.y), corner(box.x, box.bottom()),
                    corner(box.right(), box.bottom())});
+    // A band reaches across the window, beyond a clip that the sprite may have.
     RenderState inBox = state;
-    inBox.clip = box;
+    inBox.clip = intersectionOf(box, state.clip);
     drawLive(inBox);
   }
   makingPicture_ = false;

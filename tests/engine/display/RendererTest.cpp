@@ -361,6 +361,24 @@ TEST_F(LargeDrawing, AKeptPictureIsMadeWholeABandAFrameWhileTheSpriteIsDrawnLive
   }
 }
 
+// A band reaches across the window, and the picture of a sprite inside a clipped one is drawn within that
+// clip all the same.
+TEST_F(LargeDrawing, AKeptPictureMadeInBandsKeepsToTheClipItIsDrawnIn) {
+  addBakedFonts(stage.fonts);
+  stage.setViewport(1280, 720, {0, 0, 320, 200});
+  StillLevel still(stage, atlas);
+  auto& clipped = stage.add<Sprite>();
+  clipped.clipRect = Rect{20.5, 30, 200, 120};
+  clipped.addChild(still.level);
+  rendered();  // The first frame of a clip's glyphs and pictures differs from the next by a step or two.
+  const platform::Bitmap live = rendered();
+  still.level.holdStill();
+  for (int frame = 1; frame <= 5; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+  }
+  EXPECT_EQ(renderer.picturesMade(), 1);
+}
+
 // Under a pop-up over play that goes on, cells and sparks come and go: each would have cost a new picture.
 // What is still and comes, goes or moves is drawn again in its boxes, or, where they are most of the window,
 // the picture is made again whole.
