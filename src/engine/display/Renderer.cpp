@@ -180,7 +180,7 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   if (areaOf(boxes) > LIVE_SHARE * window_.width * window_.height) return drawLive(state);
 
   const Look look{state, still.changes, still.pictured, width, height, pixelsPerUnit_, background_};
-  // A picture made in bands is made again from its first band for a look other than the one it was begun for.
+  // A picture being made in bands is brought up to date with its bands (below).
   const std::optional<std::vector<Rect>> changed =
       kept.look && kept.look != look && !kept.making ? changedBoxes(*kept.look, look) : std::nullopt;
   if (changed && areaOf(*changed) <= LIVE_SHARE * window_.width * window_.height) {
@@ -198,8 +198,16 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
       }
     }
     if (kept.making != look) {
+      // What changed since the bands drawn so far, in boxes, is drawn again there, as in a picture made; a
+      // look changed beyond that starts the bands again.
+      const std::optional<std::vector<Rect>> since =
+          kept.making && kept.bands > 0 ? changedBoxes(*kept.making, look) : std::nullopt;
+      if (since && areaOf(*since) <= LIVE_SHARE * window_.width * window_.height) {
+        redrawWithin(kept, *since, state, drawLive);
+      } else {
+        kept.bands = 0;
+      }
       kept.making = look;
-      kept.bands = 0;
     }
     const double band = std::max(1.0, std::floor(PICTURE_BAND_PIXELS / window_.width));  // Rows.
     const Rect inBand{0, kept.bands * band, window_.width,

@@ -361,6 +361,31 @@ TEST_F(LargeDrawing, AKeptPictureIsMadeWholeABandAFrameWhileTheSpriteIsDrawnLive
   }
 }
 
+// What changes in a box while the bands are drawn, as a star twinkles on the end's card, is drawn again
+// there, and the bands go on.
+TEST_F(LargeDrawing, AKeptPictureMadeInBandsTakesAChangeInABoxWithoutStartingAgain) {
+  addBakedFonts(stage.fonts);
+  stage.setViewport(1280, 720, {0, 0, 320, 200});
+  StillLevel still(stage, atlas);
+  // In the first band, drawn before the change.
+  auto& image = dynamic_cast<Image&>(still.level.getChildAt(1));
+  image.setPosition(10, 10);
+  const Color before = image.color;
+  rendered();
+  image.color = 0x20C0FF;
+  const platform::Bitmap changed = rendered();
+  image.color = before;
+  const platform::Bitmap live = rendered();
+
+  still.level.holdStill();
+  EXPECT_LE(worstDifference(rendered(), live, 1280), 1);
+  image.color = 0x20C0FF;
+  for (int frame = 2; frame <= 5; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), changed, 1280), 1) << frame;
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 0 : 1) << frame;
+  }
+}
+
 // A band reaches across the window, and the picture of a sprite inside a clipped one is drawn within that
 // clip all the same.
 TEST_F(LargeDrawing, AKeptPictureMadeInBandsKeepsToTheClipItIsDrawnIn) {
