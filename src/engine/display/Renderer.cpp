@@ -177,13 +177,13 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
     if (!mover.overAll) under.push_back(mover.box);
   }
   const std::vector<Rect> boxes = boxesOf(under, state.clip);
-  if (areaOf(boxes) > LIVE_SHARE * window_.width * window_.height) return drawLive(state);
+  if (coversMost(boxes)) return drawLive(state);
 
   const Look look{state, still.changes, still.pictured, width, height, pixelsPerUnit_, background_};
   // A picture being made in bands is brought up to date with its bands (below).
   const std::optional<std::vector<Rect>> changed =
       kept.look && kept.look != look && !kept.making ? changedBoxes(*kept.look, look) : std::nullopt;
-  if (changed && areaOf(*changed) <= LIVE_SHARE * window_.width * window_.height) {
+  if (changed && !coversMost(*changed)) {
     redrawWithin(kept, *changed, state, drawLive);
     kept.look = look;
   } else if (kept.look != look) {
@@ -202,7 +202,7 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
       // look changed beyond that starts the bands again.
       const std::optional<std::vector<Rect>> since =
           kept.making && kept.bands > 0 ? changedBoxes(*kept.making, look) : std::nullopt;
-      if (since && areaOf(*since) <= LIVE_SHARE * window_.width * window_.height) {
+      if (since && !coversMost(*since)) {
         redrawWithin(kept, *since, state, drawLive);
       } else {
         kept.bands = 0;
@@ -242,6 +242,10 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   for (const Moving& mover : moving) {
     if (mover.overAll) drawAlone(mover);
   }
+}
+
+bool Renderer::coversMost(std::span<const Rect> boxes) const {
+  return areaOf(boxes) > LIVE_SHARE * window_.width * window_.height;
 }
 
 void Renderer::redrawWithin(Kept& kept, std::span<const Rect> boxes, const RenderState& state,

@@ -162,6 +162,9 @@ class Renderer : public Current<Renderer> {
   void letGo(Copy& copy);
   [[nodiscard]] Kept& keptOf(const Still& still);
   [[nodiscard]] static std::optional<std::vector<Rect>> changedBoxes(const Look& before, const Look& now);
+  // Whether the boxes of what moved or changed are so much of the window that it is drawn whole rather than
+  // in them.
+  [[nodiscard]] bool coversMost(std::span<const Rect> boxes) const;
   // Makes the picture again within `boxes` of the window, which start clear.
   void redrawWithin(Kept& kept, std::span<const Rect> boxes, const RenderState& state,
                     const std::function<void(const RenderState&)>& drawLive);
