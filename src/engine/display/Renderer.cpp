@@ -30,6 +30,9 @@ constexpr int COPY_AFTER = 10;
 constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
 constexpr int COPY_FRAMES = 60;
+// A copy is darkened as a veil darkens it once the veil has been the same for this many frames: one that
+// fades in changes in every frame.
+constexpr int DARK_AFTER = 2;
 constexpr double MIN_ALPHA = 0.5 / 255;
 // Over a sprite held still, what moves is drawn live in boxes; the sprite is drawn live whole rather than
 // so when they cover more than this part of the window. So is its picture made again whole rather than in
@@ -133,6 +136,11 @@ void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color bac
 
 void Renderer::endFrame() {
   batcher_.end();
+  if (batcher_.tintsCost()) {
+    for (Copy& copy : copies_) {
+      if (copy.made && copy.unseen == 0) darkenLike(copy);
+    }
+  }
   // A picture is kept only while its sprite is drawn held still, so one that moves again lets it go.
   std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
   for (Kept& kept : kept_) kept.drawn = false;
@@ -415,9 +423,33 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
   const auto found = std::find_if(copies_.begin(), copies_.end(), [&](const Copy& copy) {
     return copy.texture == texture && copy.draw == draw && copy.local == local;
   });
+  // Moved by less than a pixel from where a copy of it was made, as a backdrop that bobs slowly, it is drawn
+  // from that copy at the nearest whole pixel until it has been drawn so long where it is that it is copied
+  // there.
+  const auto movedFrom = [&](const Copy& copy) {
+    if (!copy.made || copy.texture != texture || copy.draw != draw) return false;
+    constexpr float SUBPIXEL = 1.0F / 128;
+    for (std::size_t corner = 0; corner < local.size(); ++corner) {
+      const platform::Vertex &here = local[corner], &there = copy.local[corner];
+      const auto apart = [](float a, float b) { return std::abs(a - b) > SUBPIXEL; };
+      if (here.u != there.u || here.v != there.v || here.tint != there.tint ||
+          apart(here.x - local[0].x, there.x - copy.local[0].x) ||
+          apart(here.y - local[0].y, there.y - copy.local[0].y))
+        return false;
+    }
+    return true;
+  };
+  const auto drawnNear = [&] {
+    const auto near = std::find_if(copies_.begin(), copies_.end(), movedFrom);
+    if (near == copies_.end()) return false;
+    near->unseen = 0;
+    drawCopy(*near, std::lround(quad[0].x - near->local[0].x), std::lround(quad[0].y - near->local[0].y),
+             state);
+    return true;
+  };
   if (found == copies_.end()) {
     copies_.push_back({.texture = texture, .draw = draw, .local = local, .frames = 1});
-    return false;
+    return drawnNear();
   }
   Copy& copy = *found;
   if (copy.unseen > 0) ++copy.frames;  // Drawn twice in a frame, it counts once.
@@ -425,8 +457,8 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
   if (!copy.made) {
     // The target is got a frame before the copy is drawn into it, which costs as much again, a band a frame:
     // drawing the whole picture into a texture costs a software rasteriser twice what it costs in the window.
-    if (copy.frames >= COPY_AFTER - 1 && !copy.target && !targetFor(copy, width, height)) return false;
-    if (copy.frames < COPY_AFTER) return false;
+    if (copy.frames >= COPY_AFTER - 1 && !copy.target && !targetFor(copy, width, height)) return drawnNear();
+    if (copy.frames < COPY_AFTER) return drawnNear();
     const int band = (height + COPY_BANDS - 1) / COPY_BANDS;
     platform::DrawState inBand = copy.draw;
     inBand.scissor =
@@ -437,25 +469,38 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
     copier_.add(inBand, copy.local);
     copier_.end(*copy.target);
     // A picture of few rows has fewer bands.
-    if (++copy.bands * band < height) return false;
+    if (++copy.bands * band < height) return drawnNear();
     copy.made = true;
     ++copiesMade_;
   }
 
-  // The copy's quad covers the pixels that the picture's would, each at its texel's centre. Its rows run
-  // upward.
+  drawCopy(copy, static_cast<long>(left), static_cast<long>(top), state);
+  return true;
+}
+
+void Renderer::drawCopy(const Copy& copy, long left, long top, const RenderState& state) {
   ++drawnFromCopies_;
-  platform::QuadVertices onWindow = quad;
+  const auto width = static_cast<float>(copy.target->width());
+  const auto height = static_cast<float>(copy.target->height());
+  // The copy's quad covers the pixels that the picture's would, each at its texel's centre, within the
+  // window, so that the edges that the window cuts fall between pixels: a software rasteriser copies the
+  // texels of a quad with such edges. Its rows run upward.
+  platform::QuadVertices onWindow = copy.local;
   for (platform::Vertex& corner : onWindow) {
-    corner.u = (corner.x - left) / static_cast<float>(width);
-    corner.v = 1 - (corner.y - top) / static_cast<float>(height);
+    corner.x = std::clamp(corner.x + static_cast<float>(left), 0.0F, static_cast<float>(window_.width));
+    corner.y = std::clamp(corner.y + static_cast<float>(top), 0.0F, static_cast<float>(window_.height));
+    corner.u = (corner.x - static_cast<float>(left)) / width;
+    corner.v = 1 - (corner.y - static_cast<float>(top)) / height;
     corner.tint = {255, 255, 255, 255};
   }
-  platform::DrawState drawCopy{
+  platform::DrawState drawn{
       .texture = &copy.target->texture(), .sampling = Sampling::nearest, .blend = Blend::none, .whole = true};
-  drawCopy.scissor = scissorOf(state, onWindow);
-  batcher().add(drawCopy, onWindow);
-  return true;
+  drawn.scissor = scissorOf(state, onWindow);
+  if (copy.darkMade) {
+    drawn.darkened = &copy.dark->texture();
+    drawn.darkTint = copy.darkTint;
+  }
+  batcher().add(drawn, onWindow);
 }
 
 bool Renderer::targetFor(Copy& copy, int width, int height) {
@@ -506,6 +551,49 @@ void Renderer::letGo(Copy& copy) {
   copy.made = false;
   copy.frames = 0;
   copy.bands = 0;
+  copy.dark.reset();
+  copy.darkMade = false;
+}
+
+void Renderer::darkenLike(Copy& copy) {
+  const std::optional<platform::Rgba> tint = batcher_.darkTintOf(copy.target->texture());
+  if (!tint) {
+    copy.darkFrames = 0;
+    return;
+  }
+  if (*tint != copy.darkTint) {
+    copy.darkTint = *tint;
+    copy.darkFrames = copy.darkBands = 0;
+    copy.darkMade = false;
+  }
+  if (copy.darkMade || ++copy.darkFrames < DARK_AFTER - 1) return;
+  const int width = copy.target->width(), height = copy.target->height();
+  // As for the copy, the target is got a frame ahead.
+  if (!copy.dark) {
+    try {
+      copy.dark = std::make_unique<platform::RenderTarget>(width, height);
+    } catch (const std::runtime_error&) {
+      copy.darkFrames = 0;
+      return;
+    }
+  }
+  if (copy.darkFrames < DARK_AFTER) return;
+  const int band = (height + COPY_BANDS - 1) / COPY_BANDS;
+  const auto corner = [&](int across, int down) {
+    return platform::Vertex{static_cast<float>(across * width), static_cast<float>(down * height),
+                            static_cast<float>(across), static_cast<float>(1 - down), copy.darkTint};
+  };
+  platform::DrawState inBand{
+      .texture = &copy.target->texture(), .sampling = Sampling::nearest, .blend = Blend::none};
+  inBand.scissor =
+      platform::PixelBox{0, copy.darkBands * band, width, std::min(height, (copy.darkBands + 1) * band)};
+  copier_.begin(width, height, {});
+  copier_.drawOver();
+  copier_.add(inBand, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+  copier_.end(*copy.dark);
+  if (++copy.darkBands * band < height) return;
+  copy.darkMade = true;
+  ++darkCopiesMade_;
 }
 
 void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind,

@@ -88,6 +88,7 @@ class Renderer : public Current<Renderer> {
   // made, and the times a picture was drawn from one.
   [[nodiscard]] int copiesMade() const { return copiesMade_; }
   [[nodiscard]] int drawnFromCopies() const { return drawnFromCopies_; }
+  [[nodiscard]] int darkCopiesMade() const { return darkCopiesMade_; }
 
   [[nodiscard]] GlyphCache& glyphs() { return glyphs_; }
   [[nodiscard]] FrameCache& frames() { return frames_; }
@@ -141,6 +142,13 @@ class Renderer : public Current<Renderer> {
     bool made = false;
     int frames = 0;  // Drawn so, running, until the copy is made.
     int unseen = 0;  // Frames since it was drawn.
+    // The copy as the darkenings of the frames before left it, such as a pop-up's backdrop, drawn in its
+    // place where they do so again: see platform::DrawState::darkened.
+    std::unique_ptr<platform::RenderTarget> dark;  // None until a frame before then.
+    platform::Rgba darkTint{};
+    int darkFrames = 0;  // Of that tint, running.
+    int darkBands = 0;
+    bool darkMade = false;
   };
 
   [[nodiscard]] platform::Batcher& batcher() { return makingPicture_ ? pictures_ : batcher_; }
@@ -155,11 +163,16 @@ class Renderer : public Current<Renderer> {
   // rather than filtering them, at a fraction of the cost. The pixels are the same. Answers false, and draws
   // nothing, where it is to be drawn as it is.
   bool drawnFromCopy(const RenderState& state, const Texture& texture, const Patch& whole);
+  // With the copy's top left texel at that pixel of the window.
+  void drawCopy(const Copy& copy, long left, long top, const RenderState& state);
   // Answers false where the GPU cannot draw into a texture, or where the copies drawn in this frame or the
   // one before hold all the targets that may be.
   bool targetFor(Copy& copy, int width, int height);
   // Its target becomes the spare.
   void letGo(Copy& copy);
+  // After a frame that drew from the copy, where the GPU's rasteriser tints at a cost: a copy darkened for
+  // as long as the darkening has been the same, a band a frame.
+  void darkenLike(Copy& copy);
   [[nodiscard]] Kept& keptOf(const Still& still);
   [[nodiscard]] static std::optional<std::vector<Rect>> changedBoxes(const Look& before, const Look& now);
   // Whether the boxes of what moved or changed are so much of the window that it is drawn whole rather than
@@ -188,6 +201,7 @@ class Renderer : public Current<Renderer> {
   bool canCopy_ = true;  // False once the GPU has failed to make a copy's target.
   int copiesMade_ = 0;
   int drawnFromCopies_ = 0;
+  int darkCopiesMade_ = 0;
   GlyphCache glyphs_;
   FrameCache frames_;
   Rect window_;

@@ -350,14 +350,66 @@ void Batcher::end() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   shader_->use(width_, height_);
-  const DrawState* before = nullptr;
+  std::optional<DrawState> applied;
   for (const Batch& batch : std::span(batches_).first(batchCount_)) {
-    apply(batch.state, before);
+    if (batch.state.darkened) {
+      drawDarkened(batch, applied);
+      continue;
+    }
+    apply(batch.state, applied ? &*applied : nullptr);
     shader_->draw(batch.quads, batch.state);
-    before = &batch.state;
+    applied = batch.state;
   }
   glDisable(GL_SCISSOR_TEST);
 }
+
+void Batcher::drawDarkened(const Batch& batch, std::optional<DrawState>& applied) {
+  const auto dark = [&](const QuadVertices& quad) {
+    return std::all_of(quad.begin(), quad.end(),
+                       [&](const Vertex& corner) { return corner.tint == batch.state.darkTint; });
+  };
+  cut_.clear();
+  dark_.clear();
+  for (const QuadVertices& quad : batch.quads) {
+    if (!dark(quad)) {
+      cut_.push_back(quad);
+      continue;
+    }
+    QuadVertices untinted = quad;
+    for (Vertex& corner : untinted) corner.tint = {255, 255, 255, 255};
+    dark_.push_back(untinted);
+  }
+  // They do not overlap, so that either may be drawn first.
+  DrawState plain = batch.state;
+  plain.darkened = nullptr;
+  DrawState darkened = plain;
+  darkened.texture = batch.state.darkened;
+  for (const auto& [state, quads] : {std::pair(&darkened, &dark_), std::pair(&plain, &cut_)}) {
+    if (quads->empty()) continue;
+    apply(*state, applied ? &*applied : nullptr);
+    shader_->draw(*quads, *state);
+    applied = *state;
+  }
+}
+
+std::optional<Rgba> Batcher::darkTintOf(const GpuTexture& texture) const {
+  constexpr Rgba WHITE{255, 255, 255, 255};
+  std::optional<Rgba> found;
+  for (const Batch& batch : std::span(batches_).first(batchCount_)) {
+    if (batch.state.texture != &texture) continue;
+    for (const QuadVertices& quad : batch.quads) {
+      const Rgba tint = quad[0].tint;
+      if (tint == WHITE) continue;
+      const bool even =
+          std::all_of(quad.begin(), quad.end(), [&](const Vertex& corner) { return corner.tint == tint; });
+      if (!even || (found && *found != tint)) return std::nullopt;
+      found = tint;
+    }
+  }
+  return found;
+}
+
+bool Batcher::tintsCost() const { return shader_->inRuns(); }
 
 void Batcher::end(const RenderTarget& target) {
   const RenderTarget::Drawing into(target);

@@ -50,6 +50,11 @@ struct DrawState {
   // Drawn whole under what hides part of it, rather than cut round that: a picture whose texels fall on the
   // pixels is cheaper drawn twice there than in parts, which a software rasteriser no longer copies.
   bool whole = false;
+  // The same picture darkened, drawn untinted instead where a darkening added later has brought a quad's tint
+  // to `darkTint` from white: a software rasteriser copies the texels of a quad drawn so, where it multiplies
+  // those of a tinted one.
+  const GpuTexture* darkened = nullptr;
+  Rgba darkTint{};
 
   bool operator==(const DrawState&) const = default;
 };
@@ -89,6 +94,11 @@ class Batcher {
   void drawFrom(const GpuTexture& texture);
   // Nothing has been added since `begin`.
   [[nodiscard]] bool blank() const { return batchCount_ == 0; }
+  // Of the quads added since `begin` that draw from the texture, the one tint that a darkening has brought
+  // those that it did not leave white to, if it brought them to one.
+  [[nodiscard]] std::optional<Rgba> darkTintOf(const GpuTexture& texture) const;
+  // Whether a quad drawn untinted costs less than one tinted: on a software rasteriser's fast path.
+  [[nodiscard]] bool tintsCost() const;
 
   // Of the last frame.
   [[nodiscard]] int drawCalls() const { return static_cast<int>(batchCount_); }
@@ -106,6 +116,8 @@ class Batcher {
   std::size_t batchFor(const DrawState& state, std::size_t earliest);
   // Sets only what differs from `before`, the state of the batch drawn just before, if any.
   void apply(const DrawState& state, const DrawState* before) const;
+  // Draws the quads whose tint is the dark one from the darkened picture.
+  void drawDarkened(const Batch& batch, std::optional<DrawState>& applied);
 
   std::shared_ptr<QuadShader> shader_;
   int width_ = 0;
@@ -114,6 +126,7 @@ class Batcher {
   std::vector<Batch> batches_;      // Kept from frame to frame for their memory; `batchCount_` are in use.
   std::size_t batchCount_ = 0;
   std::vector<QuadVertices> cut_;        // Kept for its memory.
+  std::vector<QuadVertices> dark_;       // Kept for its memory.
   std::vector<std::uint32_t> topBatch_;  // For each cell of a grid over the window, the last batch in it.
   int columns_ = 0;
 };

@@ -35,6 +35,8 @@ class QuadShader {
   void use(int windowWidth, int windowHeight);
   // Of the state, only the colour filter and the shade.
   void draw(std::span<const QuadVertices> quads, const DrawState& filter);
+  // Whether quads are drawn in runs of their kind, for a software rasteriser's fast path.
+  [[nodiscard]] bool inRuns() const { return inRuns_; }
 
  private:
   struct Program {

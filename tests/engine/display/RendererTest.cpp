@@ -1009,9 +1009,24 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
     backdrop.setPosition(backdrop.position() + by);
     drawsAsLive("moved by whole pixels", true);
   }
-  backdrop.x += 0.5;
-  drawsAsLive("moved by half a pixel", false);
-  backdrop.x -= 0.5;
+  // By less, it is drawn from the copy at the nearest whole pixel, until it has stayed there long enough to
+  // be copied where it is.
+  const platform::Bitmap before = rendered();
+  for (const double by : {0.4, -0.3}) {
+    backdrop.x += by;
+    const int copies = renderer.copiesMade();
+    for (int frame = 0; frame < BEFORE_COPY; ++frame) {
+      const int drawn = renderer.drawnFromCopies();
+      render();
+      EXPECT_EQ(renderer.drawnFromCopies(), drawn + 1) << by;
+      EXPECT_EQ(worstDifference(picture, before, 100), 0) << by << " in frame " << frame;
+    }
+    EXPECT_EQ(renderer.copiesMade(), copies);
+    drawsAsLive("copied where it stays", true);
+    EXPECT_EQ(renderer.copiesMade(), copies + 1);
+    backdrop.x -= by;
+    renderFrames(BEFORE_COPY);
+  }
   drawsAsLive("back", true);
   // Out of sight for less than a second, it is drawn from its copy again at once; for more, it is copied
   // anew.
@@ -1022,24 +1037,64 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
     if (unseen > 60) renderFrames(BEFORE_COPY);
     drawsAsLive(unseen > 60 ? "copied again" : "seen again", true);
   }
-  EXPECT_EQ(renderer.copiesMade(), 2);
+  EXPECT_EQ(renderer.copiesMade(), 4);
   // A picture that blends is never copied.
   backdrop.alpha = 0.5;
   renderFrames(2 * BEFORE_COPY);
   drawsAsLive("blended", false);
-  EXPECT_EQ(renderer.copiesMade(), 2);
+  EXPECT_EQ(renderer.copiesMade(), 4);
+}
+
+// Under a veil, a copy is drawn as the veil darkens it, from a copy of the copy darkened so, which a software
+// rasteriser draws untinted; under an added light, which the veil leaves as it is, from the copy.
+TEST_F(Drawing, ACopyUnderAVeilIsDrawnFromACopyDarkenedAsTheVeilDarkensIt) {
+  const TextureAtlas backdrops = backdropAtlas();
+  auto& backdrop = stage.add<Image>(backdrops.getTexture("backdrop"));
+  backdrop.blendMode = BlendMode::none;
+  backdrop.setScale(8.3);
+  backdrop.setPosition(-3.3, -2.7);
+  auto& light = stage.add<Quad>(40, 30, 0x303030);
+  light.blendMode = BlendMode::add;
+  light.setPosition(200.5, 120);
+  auto& veil = stage.add<Quad>(320, 200, BLACK);
+  const auto live = [this] {
+    Renderer fresh;
+    stage.render(fresh);
+    return fresh.readPixels();
+  };
+  // The copy, and the darkened copy made in as many frames again.
+  const auto drawsAsLiveFor = [&](int frames, const char* when) {
+    for (int frame = 0; frame < frames; ++frame) {
+      const platform::Bitmap expected = live();
+      render();
+      ASSERT_LE(worstDifference(picture, expected, picture.width), 2) << when << " in frame " << frame;
+    }
+  };
+  veil.alpha = 0.7;
+  drawsAsLiveFor(26, "under a veil");
+  EXPECT_EQ(renderer.copiesMade(), 1);
+  EXPECT_EQ(renderer.darkCopiesMade(), 1);
+  // Without the veil the copy is drawn as it is; under another, darkened anew.
+  veil.visible = false;
+  drawsAsLiveFor(3, "unveiled");
+  veil.visible = true;
+  veil.alpha = 0.5;
+  drawsAsLiveFor(14, "under another veil");
+  EXPECT_EQ(renderer.copiesMade(), 1);
+  EXPECT_EQ(renderer.darkCopiesMade(), 2);
 }
 
 TEST_F(Drawing, ACopyNotDrawnGivesItsTargetToTheNextAndAtMostTwoAreDrawnInAFrame) {
   const TextureAtlas backdrops = backdropAtlas();
   std::array<Image*, 3> shown{};
-  // A quarter of a pixel apart, they are not drawn the same way, and their copies are of one size.
+  // Of tints a step apart, they are not drawn the same way, and their copies are of one size.
   for (std::size_t index = 0; index < shown.size(); ++index) {
     Image*& backdrop = shown[index];
     backdrop = &stage.add<Image>(backdrops.getTexture("backdrop"));
     backdrop->blendMode = BlendMode::none;
     backdrop->setScale(8);
-    backdrop->y = 0.25 * static_cast<double>(index + 1);
+    backdrop->y = 0.25;
+    backdrop->color = 0xFFFFFF - static_cast<Color>(index);
     backdrop->visible = false;
   }
   const auto showFor = [&](std::initializer_list<std::size_t> which, int frames) {
