@@ -24,15 +24,19 @@ constexpr double PIECES_SHARE = 1.0 / 64;
 constexpr double COPY_SHARE = 1.0 / 4;
 constexpr double COPY_MOST = 1.5;
 // A copy costs more than drawing the picture twice, so it is made for a picture drawn the same way in this
-// many frames running. At most this many copies are kept, each until it has not been drawn for a second; so
-// is a spare target.
+// many frames running. At most this many copies are kept, each until it has not been drawn for a second, with
+// a darkened one where a veil darkens it (see DARK_AFTER); so is a spare target.
 constexpr int COPY_AFTER = 10;
 constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
 constexpr int COPY_FRAMES = 60;
-// A copy is darkened as a veil darkens it once the veil has been the same for this many frames: one that
-// fades in changes in every frame.
-constexpr int DARK_AFTER = 2;
+// A text is drawn from a picture of it once it has been drawn the same for this many frames: a score that
+// counts up changes in many frames running. At most this many are kept.
+constexpr int TEXT_AFTER = 10;
+constexpr std::size_t MOST_TEXTS = 64;
+// A copy is darkened as a veil darkens it once the veil has been the same for this many frames, its target
+// got a frame before: one that fades in changes in every frame. A darkened copy is kept as long as its copy.
+constexpr int DARK_AFTER = 3;
 constexpr double MIN_ALPHA = 0.5 / 255;
 // Over a sprite held still, what moves is drawn live in boxes; the sprite is drawn live whole rather than
 // so when they cover more than this part of the window. So is its picture made again whole rather than in
@@ -144,6 +148,8 @@ void Renderer::endFrame() {
   // A picture is kept only while its sprite is drawn held still, so one that moves again lets it go.
   std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
   for (Kept& kept : kept_) kept.drawn = false;
+  std::erase_if(texts_, [](const TextPicture& text) { return !text.drawn || !text.life.valid(); });
+  for (TextPicture& text : texts_) text.drawn = false;
   for (Copy& copy : copies_) {
     if (copy.unseen++ < (copy.made ? COPY_FRAMES : 1)) continue;
     letGo(copy);
@@ -280,6 +286,69 @@ void Renderer::redrawWithin(Kept& kept, std::span<const Rect> boxes, const Rende
   }
   makingPicture_ = false;
   pictures_.end(*kept.target);
+}
+
+void Renderer::drawText(const DisplayObject& text, Lease life, std::size_t look, const RenderState& state,
+                        const platform::PixelBox& box, const std::function<void(const RenderState&)>& paint) {
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  const Rect area{static_cast<double>(box.left), static_cast<double>(box.top), static_cast<double>(width),
+                  static_cast<double>(height)};
+  const bool blended = state.blendMode == BlendMode::normal || state.blendMode == BlendMode::inherit;
+  const bool plain = state.alpha == 1 && state.filter == ColorFilter{} && blended;
+  const int largest = platform::GpuTexture::largestSize();
+  if (makingPicture_ || lettering_ || !canKeepPictures_ || !plain || width <= 0 || height <= 0 ||
+      width > largest || height > largest || intersectionOf(area, state.clip) != area) {
+    return paint(state);
+  }
+  auto found = std::find_if(texts_.begin(), texts_.end(), [&](const TextPicture& picture) {
+    return picture.text == &text && picture.life.valid();
+  });
+  if (found == texts_.end()) {
+    if (texts_.size() >= MOST_TEXTS) return paint(state);
+    found = texts_.insert(texts_.end(), TextPicture{.text = &text, .life = std::move(life)});
+  }
+  TextPicture& picture = *found;
+  picture.drawn = true;
+  // Moved by whole pixels, it is the same picture.
+  if (picture.look != look || picture.width != width || picture.height != height) {
+    picture.look = look;
+    picture.width = width;
+    picture.height = height;
+    picture.frames = 0;
+    picture.made = false;
+  }
+  if (!picture.made) {
+    if (++picture.frames < TEXT_AFTER) return paint(state);
+    if (!picture.target || picture.target->width() != width || picture.target->height() != height) {
+      picture.target.reset();
+      try {
+        picture.target = std::make_unique<platform::RenderTarget>(width, height);
+      } catch (const std::runtime_error&) {
+        picture.frames = 0;
+        return paint(state);
+      }
+    }
+    // The glyphs are drawn as into the window, which starts at the picture's top left.
+    RenderState inPicture = state;
+    inPicture.toWindow.origin = state.toWindow.origin - Vec2{area.x, area.y};
+    inPicture.clip = Rect{0, 0, area.width, area.height};
+    letters_.begin(width, height, {0, 0, 0, 0});
+    lettering_ = &letters_;
+    paint(inPicture);
+    lettering_ = nullptr;
+    letters_.end(*picture.target);
+    picture.made = true;
+    ++textPicturesMade_;
+  }
+  // Its rows run upward.
+  const auto corner = [&](int across, int down) {
+    return platform::Vertex{static_cast<float>(box.left + across * width),
+                            static_cast<float>(box.top + down * height), static_cast<float>(across),
+                            static_cast<float>(1 - down), premultiplied(WHITE, 1)};
+  };
+  batcher().add(
+      {.texture = &picture.target->texture(), .sampling = Sampling::nearest, .blend = Blend::normal},
+      {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
 }
 
 void Renderer::preparePage() {
@@ -423,11 +492,15 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
   const auto found = std::find_if(copies_.begin(), copies_.end(), [&](const Copy& copy) {
     return copy.texture == texture && copy.draw == draw && copy.local == local;
   });
-  // Moved by less than a pixel from where a copy of it was made, as a backdrop that bobs slowly, it is drawn
-  // from that copy at the nearest whole pixel until it has been drawn so long where it is that it is copied
-  // there.
+  // Moved by less than a pixel since it was last drawn from a copy, as a backdrop that bobs slowly, it is
+  // drawn from that copy at the nearest whole pixel, until it has been drawn so long where it is that it is
+  // copied there.
+  const auto offset = [&](const Copy& copy) {
+    return Vec2{quad[0].x - copy.local[0].x - copy.at.x, quad[0].y - copy.local[0].y - copy.at.y};
+  };
   const auto movedFrom = [&](const Copy& copy) {
     if (!copy.made || copy.texture != texture || copy.draw != draw) return false;
+    if (std::abs(offset(copy).x) >= 1 || std::abs(offset(copy).y) >= 1) return false;
     constexpr float SUBPIXEL = 1.0F / 128;
     for (std::size_t corner = 0; corner < local.size(); ++corner) {
       const platform::Vertex &here = local[corner], &there = copy.local[corner];
@@ -440,7 +513,11 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
     return true;
   };
   const auto drawnNear = [&] {
-    const auto near = std::find_if(copies_.begin(), copies_.end(), movedFrom);
+    auto near = copies_.end();
+    for (auto copy = copies_.begin(); copy != copies_.end(); ++copy) {
+      if (movedFrom(*copy) && (near == copies_.end() || offset(*copy).length() < offset(*near).length()))
+        near = copy;
+    }
     if (near == copies_.end()) return false;
     near->unseen = 0;
     drawCopy(*near, std::lround(quad[0].x - near->local[0].x), std::lround(quad[0].y - near->local[0].y),
@@ -478,8 +555,9 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
   return true;
 }
 
-void Renderer::drawCopy(const Copy& copy, long left, long top, const RenderState& state) {
+void Renderer::drawCopy(Copy& copy, long left, long top, const RenderState& state) {
   ++drawnFromCopies_;
+  copy.at = {static_cast<double>(left), static_cast<double>(top)};
   const auto width = static_cast<float>(copy.target->width());
   const auto height = static_cast<float>(copy.target->height());
   // The copy's quad covers the pixels that the picture's would, each at its texel's centre, within the
@@ -552,6 +630,8 @@ void Renderer::letGo(Copy& copy) {
   copy.frames = 0;
   copy.bands = 0;
   copy.dark.reset();
+  copy.darkTint = {};
+  copy.darkFrames = copy.darkBands = 0;
   copy.darkMade = false;
 }
 
@@ -566,16 +646,16 @@ void Renderer::darkenLike(Copy& copy) {
     copy.darkFrames = copy.darkBands = 0;
     copy.darkMade = false;
   }
-  if (copy.darkMade || ++copy.darkFrames < DARK_AFTER - 1) return;
+  if (copy.darkMade || !canDarken_ || ++copy.darkFrames < DARK_AFTER - 1) return;
   const int width = copy.target->width(), height = copy.target->height();
-  // As for the copy, the target is got a frame ahead.
   if (!copy.dark) {
     try {
       copy.dark = std::make_unique<platform::RenderTarget>(width, height);
     } catch (const std::runtime_error&) {
-      copy.darkFrames = 0;
+      canDarken_ = false;
       return;
     }
+    copy.darkBands = 0;
   }
   if (copy.darkFrames < DARK_AFTER) return;
   const int band = (height + COPY_BANDS - 1) / COPY_BANDS;

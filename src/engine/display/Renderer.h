@@ -78,6 +78,12 @@ class Renderer : public Current<Renderer> {
   void drawStill(const Still& still, const RenderState& state,
                  const std::function<void(const RenderState&)>& drawLive, std::span<const Moving> moving,
                  const std::function<void(const Moving&)>& drawAlone);
+  // A text standing still at its own size, whose glyphs lie within `box` on the window: once drawn the same
+  // for some frames, it is drawn from a picture of its glyphs, one quad where they are many, which a software
+  // rasteriser draws for a fraction of their cost. `paint` draws the glyphs in the state given. One in a
+  // picture being made, faded, filtered, added or cut by its clip is painted as it is.
+  void drawText(const DisplayObject& text, Lease life, std::size_t look, const RenderState& state,
+                const platform::PixelBox& box, const std::function<void(const RenderState&)>& paint);
   // Whether a sprite leaves out that child of what it draws: what moves, from the picture being made of a
   // sprite held still, and what moves over all the rest, from the boxes drawn afresh over the picture.
   [[nodiscard]] bool leavesOut(const DisplayObject& child) const;
@@ -89,6 +95,11 @@ class Renderer : public Current<Renderer> {
   [[nodiscard]] int copiesMade() const { return copiesMade_; }
   [[nodiscard]] int drawnFromCopies() const { return drawnFromCopies_; }
   [[nodiscard]] int darkCopiesMade() const { return darkCopiesMade_; }
+  [[nodiscard]] int textPicturesMade() const { return textPicturesMade_; }
+  // Of the last frame: the quads drawn from a darkened copy (see platform::DrawState::darkened), and whether
+  // the GPU's rasteriser tints at a cost, as those are made only where it does.
+  [[nodiscard]] int drawnDarkened() const { return batcher_.drawnDarkened(); }
+  [[nodiscard]] bool tintsCost() const { return batcher_.tintsCost(); }
 
   [[nodiscard]] GlyphCache& glyphs() { return glyphs_; }
   [[nodiscard]] FrameCache& frames() { return frames_; }
@@ -142,6 +153,7 @@ class Renderer : public Current<Renderer> {
     bool made = false;
     int frames = 0;  // Drawn so, running, until the copy is made.
     int unseen = 0;  // Frames since it was drawn.
+    Vec2 at;         // The window's pixel at the copy's top left where it was last drawn.
     // The copy as the darkenings of the frames before left it, such as a pop-up's backdrop, drawn in its
     // place where they do so again: see platform::DrawState::darkened.
     std::unique_ptr<platform::RenderTarget> dark;  // None until a frame before then.
@@ -151,7 +163,21 @@ class Renderer : public Current<Renderer> {
     bool darkMade = false;
   };
 
-  [[nodiscard]] platform::Batcher& batcher() { return makingPicture_ ? pictures_ : batcher_; }
+  // A text's picture, kept while the text is drawn the same in frames running.
+  struct TextPicture {
+    const DisplayObject* text;
+    Lease life;
+    std::size_t look = 0;
+    int width = 0, height = 0;
+    int frames = 0;  // Drawn so, running, until the picture is made.
+    std::unique_ptr<platform::RenderTarget> target;
+    bool made = false;
+    bool drawn = false;  // In this frame.
+  };
+
+  [[nodiscard]] platform::Batcher& batcher() {
+    return lettering_ ? *lettering_ : makingPicture_ ? pictures_ : batcher_;
+  }
   // The state and the corners of a patch on the window, without its scissor.
   [[nodiscard]] std::pair<platform::DrawState, platform::QuadVertices> quadOf(const RenderState& state,
                                                                               const Patch& patch,
@@ -164,7 +190,7 @@ class Renderer : public Current<Renderer> {
   // nothing, where it is to be drawn as it is.
   bool drawnFromCopy(const RenderState& state, const Texture& texture, const Patch& whole);
   // With the copy's top left texel at that pixel of the window.
-  void drawCopy(const Copy& copy, long left, long top, const RenderState& state);
+  void drawCopy(Copy& copy, long left, long top, const RenderState& state);
   // Answers false where the GPU cannot draw into a texture, or where the copies drawn in this frame or the
   // one before hold all the targets that may be.
   bool targetFor(Copy& copy, int width, int height);
@@ -197,11 +223,16 @@ class Renderer : public Current<Renderer> {
   // The target of the copy let go last, for the next one of its size: a picture that moves from time to
   // time, as a background in a shake, is copied again where it comes to rest.
   std::unique_ptr<platform::RenderTarget> spare_;
-  int spareUnused_ = 0;  // Frames.
-  bool canCopy_ = true;  // False once the GPU has failed to make a copy's target.
+  int spareUnused_ = 0;    // Frames.
+  bool canCopy_ = true;    // False once the GPU has failed to make a copy's target.
+  bool canDarken_ = true;  // And a darkened copy's.
   int copiesMade_ = 0;
   int drawnFromCopies_ = 0;
   int darkCopiesMade_ = 0;
+  std::vector<TextPicture> texts_;
+  platform::Batcher letters_{batcher_.programs()};  // For the texts' pictures.
+  platform::Batcher* lettering_ = nullptr;          // While a text's picture is made.
+  int textPicturesMade_ = 0;
   GlyphCache glyphs_;
   FrameCache frames_;
   Rect window_;

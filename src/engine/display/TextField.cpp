@@ -1,6 +1,8 @@
 #include "engine/display/TextField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/display/Renderer.h"
 
@@ -33,12 +35,36 @@ struct GlyphPainter {
   bool snapped;
 
   void paint(const TextLayout& layout, double outline, Color color) const {
+    forEachGlyph(layout, outline, [&](const GlyphCache::Glyph& glyph, const Rect& area) {
+      renderer.drawGlyph(state, glyph, area, color);
+    });
+  }
+
+  // Where those of a snapped text lie on the window, in whole pixels.
+  [[nodiscard]] platform::PixelBox boxOf(const TextLayout& layout,
+                                         std::initializer_list<double> outlines) const {
+    std::optional<Rect> box;
+    for (const double outline : outlines) {
+      forEachGlyph(layout, outline, [&](const GlyphCache::Glyph& glyph, const Rect& area) {
+        if (glyph.page) box = unionOf(box.value_or(area), area);
+      });
+    }
+    if (!box) return {};
+    const Rect shown = state.toWindow.apply(*box);
+    const auto down = [](double edge) { return static_cast<int>(std::floor(edge)); };
+    const auto up = [](double edge) { return static_cast<int>(std::ceil(edge)); };
+    return {down(shown.x), down(shown.y), up(shown.right()), up(shown.bottom())};
+  }
+
+ private:
+  template <class Visit>
+  void forEachGlyph(const TextLayout& layout, double outline, const Visit& visit) const {
     for (const PlacedGlyph& placed : layout.glyphs) {
       const GlyphCache::Glyph& glyph = renderer.glyphs().get(placed.fromFallback ? font.fallback : font.face,
                                                              placed.character, pixelSize, outline);
       const Vec2 pen = placed.pen * pixelsPerUnit;
       const Vec2 corner = (snapped ? rounded(pen) : pen) + glyph.offset;
-      renderer.drawGlyph(state, glyph, {corner.x, corner.y, glyph.source.width, glyph.source.height}, color);
+      visit(glyph, Rect{corner.x, corner.y, glyph.source.width, glyph.source.height});
     }
   }
 };
@@ -113,10 +139,17 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
   painter.state.toWindow = snapped ? Transform{.origin = rounded(toWindow.origin)}
                                    : toWindow * Transform{{1 / pixelsPerUnit, 0}, {0, 1 / pixelsPerUnit}};
 
-  if (font.outline > 0 && takesOutline(format.color)) {
-    painter.paint(set, font.outline * pixelSize, font.outlineColor);
-  }
-  painter.paint(set, 0, format.color);
+  const double outline = font.outline > 0 && takesOutline(format.color) ? font.outline * pixelSize : 0;
+  const auto paint = [&](const RenderState& inState) {
+    GlyphPainter inPainter = painter;
+    inPainter.state = inState;
+    if (outline > 0) inPainter.paint(set, outline, font.outlineColor);
+    inPainter.paint(set, 0, format.color);
+  };
+  if (!snapped) return paint(painter.state);
+  // Placed on whole pixels, the glyphs are the same wherever the text stands.
+  renderer.drawText(*this, life().lease(), mixed(look(), pixelSize), painter.state,
+                    painter.boxOf(set, {outline, 0}), paint);
 }
 
 }  // namespace engine

@@ -350,6 +350,7 @@ void Batcher::end() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   shader_->use(width_, height_);
+  drawnDarkened_ = 0;
   std::optional<DrawState> applied;
   for (const Batch& batch : std::span(batches_).first(batchCount_)) {
     if (batch.state.darkened) {
@@ -379,6 +380,7 @@ void Batcher::drawDarkened(const Batch& batch, std::optional<DrawState>& applied
     for (Vertex& corner : untinted) corner.tint = {255, 255, 255, 255};
     dark_.push_back(untinted);
   }
+  drawnDarkened_ += static_cast<int>(dark_.size());
   // They do not overlap, so that either may be drawn first.
   DrawState plain = batch.state;
   plain.darkened = nullptr;

@@ -102,6 +102,7 @@ class Batcher {
 
   // Of the last frame.
   [[nodiscard]] int drawCalls() const { return static_cast<int>(batchCount_); }
+  [[nodiscard]] int drawnDarkened() const { return drawnDarkened_; }  // Quads, from a darkened picture.
   [[nodiscard]] Bitmap readPixels() const;
 
  private:
@@ -125,8 +126,9 @@ class Batcher {
   std::optional<Rgba> background_;  // Empty once a quad has covered the window.
   std::vector<Batch> batches_;      // Kept from frame to frame for their memory; `batchCount_` are in use.
   std::size_t batchCount_ = 0;
-  std::vector<QuadVertices> cut_;        // Kept for its memory.
-  std::vector<QuadVertices> dark_;       // Kept for its memory.
+  std::vector<QuadVertices> cut_;   // Kept for its memory.
+  std::vector<QuadVertices> dark_;  // Kept for its memory.
+  int drawnDarkened_ = 0;
   std::vector<std::uint32_t> topBatch_;  // For each cell of a grid over the window, the last batch in it.
   int columns_ = 0;
 };

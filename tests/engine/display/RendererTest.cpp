@@ -1028,6 +1028,11 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
     renderFrames(BEFORE_COPY);
   }
   drawsAsLive("back", true);
+  // By more than a pixel but not by whole pixels, it is drawn live.
+  backdrop.x += 1.5;
+  drawsAsLive("moved by a pixel and a half", false);
+  backdrop.x -= 1.5;
+  drawsAsLive("back again", true);
   // Out of sight for less than a second, it is drawn from its copy again at once; for more, it is copied
   // anew.
   for (const int unseen : {30, 61}) {
@@ -1048,6 +1053,7 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
 // Under a veil, a copy is drawn as the veil darkens it, from a copy of the copy darkened so, which a software
 // rasteriser draws untinted; under an added light, which the veil leaves as it is, from the copy.
 TEST_F(Drawing, ACopyUnderAVeilIsDrawnFromACopyDarkenedAsTheVeilDarkensIt) {
+  if (!renderer.tintsCost()) GTEST_SKIP() << "a GPU that tints at no cost has no darkened copies";
   const TextureAtlas backdrops = backdropAtlas();
   auto& backdrop = stage.add<Image>(backdrops.getTexture("backdrop"));
   backdrop.blendMode = BlendMode::none;
@@ -1074,14 +1080,32 @@ TEST_F(Drawing, ACopyUnderAVeilIsDrawnFromACopyDarkenedAsTheVeilDarkensIt) {
   drawsAsLiveFor(26, "under a veil");
   EXPECT_EQ(renderer.copiesMade(), 1);
   EXPECT_EQ(renderer.darkCopiesMade(), 1);
-  // Without the veil the copy is drawn as it is; under another, darkened anew.
+  // All of it but what lies under the light.
+  EXPECT_GT(renderer.drawnDarkened(), 0);
+  // Moved by less than a pixel, it is drawn from the darkened copy as it was.
+  const platform::Bitmap before = picture;
+  backdrop.x += 0.4;
+  render();
+  EXPECT_EQ(worstDifference(picture, before, picture.width), 0);
+  EXPECT_GT(renderer.drawnDarkened(), 0);
+  backdrop.x -= 0.4;
+  // Without the veil the copy is drawn as it is; under another, darkened anew; out of sight for more than a
+  // second, copied and darkened anew.
   veil.visible = false;
   drawsAsLiveFor(3, "unveiled");
+  EXPECT_EQ(renderer.drawnDarkened(), 0);
   veil.visible = true;
   veil.alpha = 0.5;
   drawsAsLiveFor(14, "under another veil");
   EXPECT_EQ(renderer.copiesMade(), 1);
   EXPECT_EQ(renderer.darkCopiesMade(), 2);
+  backdrop.visible = false;
+  drawsAsLiveFor(61, "hidden");
+  backdrop.visible = true;
+  drawsAsLiveFor(26, "seen again");
+  EXPECT_EQ(renderer.copiesMade(), 2);
+  EXPECT_EQ(renderer.darkCopiesMade(), 3);
+  EXPECT_GT(renderer.drawnDarkened(), 0);
 }
 
 TEST_F(Drawing, ACopyNotDrawnGivesItsTargetToTheNextAndAtMostTwoAreDrawnInAFrame) {
@@ -1122,6 +1146,7 @@ TEST_F(Drawing, ACopyNotDrawnGivesItsTargetToTheNextAndAtMostTwoAreDrawnInAFrame
   auto& shorter = stage.add<Image>(backdrops.getTexture("backdrop"));
   shorter.blendMode = BlendMode::none;
   shorter.setScale(8);
+  shorter.color = 0xFFFFFF - 3;
   for (Image* backdrop : shown) backdrop->visible = false;
   for (int frame = 0; frame < 14; ++frame) render();
   EXPECT_EQ(renderer.copiesMade(), 5);
@@ -1221,6 +1246,44 @@ TEST_F(Drawing, ATextComingToRestRasterisesItsOwnSizeAFewGlyphsAFrame) {
   EXPECT_TRUE(picture.pixels == settled.pixels);
 }
 
+// Standing still for ten frames, a text is drawn from a picture of its glyphs, a step apart at most where
+// they overlap; moved by whole pixels, from the same picture; changed, faded or cut by its clip, as it is.
+TEST_F(Drawing, AStillTextIsDrawnFromAPictureOfItsGlyphsAsItWouldBeDrawn) {
+  addBakedFonts(stage.fonts);
+  stage.color = 0x404080;
+  Sprite holder;
+  stage.addChild(holder);
+  auto& field = holder.add<TextField>(200, 60, "SETTLED", TextFormat{.font = "title", .size = 40});
+  field.setPosition(20.25, 30);
+  const auto live = [this] {
+    Renderer fresh;
+    stage.render(fresh);
+    return fresh.readPixels();
+  };
+  const auto drawsAsLive = [&](int frames, int made, const char* when) {
+    for (int frame = 0; frame < frames; ++frame) {
+      const platform::Bitmap expected = live();
+      render();
+      ASSERT_LE(worstDifference(picture, expected, picture.width), 1) << when << " in frame " << frame;
+    }
+    EXPECT_EQ(renderer.textPicturesMade(), made) << when;
+  };
+  drawsAsLive(9, 0, "coming to rest");
+  drawsAsLive(3, 1, "still");
+  field.x += 3;
+  field.y -= 7;
+  drawsAsLive(3, 1, "moved by whole pixels");
+  field.text = "CHANGED";
+  drawsAsLive(12, 2, "changed");
+  field.format.color = 0xFFD000;
+  drawsAsLive(12, 3, "of another colour");
+  field.alpha = 0.5;
+  drawsAsLive(12, 3, "faded");
+  field.alpha = 1;
+  holder.clipRect = Rect{0, 0, 120, 200};
+  drawsAsLive(12, 3, "cut by its clip");
+}
+
 TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
   addBakedFonts(stage.fonts);
   stage.add<TextField>(100, 50, "Hello", TextFormat{.font = "text", .size = 30});
@@ -1231,7 +1294,8 @@ TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
   for (int frame = 0; frame < 200; ++frame) stage.render(renderer);
   render();
   EXPECT_EQ(renderer.glyphs().size(), 4);
-  EXPECT_TRUE(picture.pixels == before.pixels);
+  // Drawn from a picture of it by now, which is a step apart where its letters overlap.
+  EXPECT_LE(worstDifference(picture, before, picture.width), 1);
 }
 
 }  // namespace
