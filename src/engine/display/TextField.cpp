@@ -11,6 +11,9 @@ namespace {
 
 // For how many frames a scale must stand before the glyphs are rasterised for exactly that scale.
 constexpr int SETTLING_FRAMES = 4;
+// A text of fewer glyphs, outlines included, is drawn as they are, in the draw calls of the frame's other
+// glyphs, rather than from a picture of its own, which would take a draw call of its own.
+constexpr std::size_t MANY_GLYPHS = 32;
 // Text that is darker than this, out of 255, has no outline.
 constexpr double MIN_OUTLINED_LUMA = 90;
 
@@ -146,7 +149,7 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
     if (outline > 0) inPainter.paint(set, outline, font.outlineColor);
     inPainter.paint(set, 0, format.color);
   };
-  if (!snapped) return paint(painter.state);
+  if (!snapped || set.glyphs.size() * (outline > 0 ? 2 : 1) < MANY_GLYPHS) return paint(painter.state);
   // Placed on whole pixels, the glyphs are the same wherever the text stands.
   renderer.drawText(*this, life().lease(), mixed(look(), pixelSize), painter.state,
                     painter.boxOf(set, {outline, 0}), paint);

@@ -1246,15 +1246,19 @@ TEST_F(Drawing, ATextComingToRestRasterisesItsOwnSizeAFewGlyphsAFrame) {
   EXPECT_TRUE(picture.pixels == settled.pixels);
 }
 
-// Standing still for ten frames, a text is drawn from a picture of its glyphs, a step apart at most where
-// they overlap; moved by whole pixels, from the same picture; changed, faded or cut by its clip, as it is.
+// Standing still for ten frames, a text of many glyphs is drawn from a picture of them, a step apart at most
+// where they overlap; moved by whole pixels, from the same picture; changed, faded or cut by its clip, as it
+// is.
 TEST_F(Drawing, AStillTextIsDrawnFromAPictureOfItsGlyphsAsItWouldBeDrawn) {
   addBakedFonts(stage.fonts);
   stage.color = 0x404080;
   Sprite holder;
   stage.addChild(holder);
-  auto& field = holder.add<TextField>(200, 60, "SETTLED", TextFormat{.font = "title", .size = 40});
+  auto& field =
+      holder.add<TextField>(280, 60, "SETTLED TO STAY THERE", TextFormat{.font = "title", .size = 20});
   field.setPosition(20.25, 30);
+  // One of few glyphs is drawn as it is, with the others.
+  holder.add<TextField>(100, 30, "SHORT", TextFormat{.font = "title", .size = 20}).setPosition(10, 120);
   const auto live = [this] {
     Renderer fresh;
     stage.render(fresh);
@@ -1273,7 +1277,7 @@ TEST_F(Drawing, AStillTextIsDrawnFromAPictureOfItsGlyphsAsItWouldBeDrawn) {
   field.x += 3;
   field.y -= 7;
   drawsAsLive(3, 1, "moved by whole pixels");
-  field.text = "CHANGED";
+  field.text = "CHANGED TO STAY HERE";
   drawsAsLive(12, 2, "changed");
   field.format.color = 0xFFD000;
   drawsAsLive(12, 3, "of another colour");
