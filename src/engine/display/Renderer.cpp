@@ -31,7 +31,7 @@ constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
 constexpr int COPY_FRAMES = 60;
 // A text is drawn from a picture of it once it has been drawn the same for this many frames: a score that
-// counts up changes in many frames running. At most this many are kept.
+// counts up changes in many frames running. At most this many texts are followed so.
 constexpr int TEXT_AFTER = 10;
 constexpr std::size_t MOST_TEXTS = 64;
 // A copy is darkened as a veil darkens it once the veil has been the same for this many frames, its target
@@ -133,6 +133,7 @@ void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color bac
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
   pixelsPerUnit_ = pixelsPerUnit;
   background_ = premultiplied(background, 1);
+  textPictureMade_ = false;
   frames_.beginFrame(pixelsPerUnit);
   glyphs_.beginFrame();
   batcher_.begin(width, height, background_);
@@ -151,6 +152,8 @@ void Renderer::endFrame() {
   std::erase_if(texts_, [](const TextPicture& text) { return !text.drawn || !text.life.valid(); });
   for (TextPicture& text : texts_) text.drawn = false;
   for (Copy& copy : copies_) {
+    std::swap(copy.drawnBefore, copy.drawnAt);
+    copy.drawnAt.clear();
     if (copy.unseen++ < (copy.made ? COPY_FRAMES : 1)) continue;
     letGo(copy);
     copy.unseen = -1;
@@ -295,9 +298,8 @@ void Renderer::drawText(const DisplayObject& text, Lease life, std::size_t look,
                   static_cast<double>(height)};
   const bool blended = state.blendMode == BlendMode::normal || state.blendMode == BlendMode::inherit;
   const bool plain = state.alpha == 1 && state.filter == ColorFilter{} && blended;
-  const int largest = platform::GpuTexture::largestSize();
-  if (makingPicture_ || lettering_ || !canKeepPictures_ || !plain || width <= 0 || height <= 0 ||
-      width > largest || height > largest || intersectionOf(area, state.clip) != area) {
+  if (makingPicture_ || lettering_ || !canPictureTexts_ || !plain || width <= 0 || height <= 0 ||
+      intersectionOf(area, state.clip) != area) {
     return paint(state);
   }
   auto found = std::find_if(texts_.begin(), texts_.end(), [&](const TextPicture& picture) {
@@ -308,7 +310,8 @@ void Renderer::drawText(const DisplayObject& text, Lease life, std::size_t look,
     found = texts_.insert(texts_.end(), TextPicture{.text = &text, .life = std::move(life)});
   }
   TextPicture& picture = *found;
-  picture.drawn = true;
+  // Drawn twice in a frame, it counts once.
+  const bool again = std::exchange(picture.drawn, true);
   // Moved by whole pixels, it is the same picture.
   if (picture.look != look || picture.width != width || picture.height != height) {
     picture.look = look;
@@ -318,16 +321,22 @@ void Renderer::drawText(const DisplayObject& text, Lease life, std::size_t look,
     picture.made = false;
   }
   if (!picture.made) {
-    if (++picture.frames < TEXT_AFTER) return paint(state);
+    if (!again) ++picture.frames;
+    // One picture is made a frame: the texts of a screen that comes up stand still from the same frame on.
+    if (picture.frames < TEXT_AFTER || textPictureMade_) return paint(state);
+    const int largest = platform::GpuTexture::largestSize();
+    if (width > largest || height > largest) return paint(state);
     if (!picture.target || picture.target->width() != width || picture.target->height() != height) {
       picture.target.reset();
       try {
         picture.target = std::make_unique<platform::RenderTarget>(width, height);
       } catch (const std::runtime_error&) {
-        picture.frames = 0;
+        // A GPU that cannot draw into a texture draws texts as they are.
+        canPictureTexts_ = false;
         return paint(state);
       }
     }
+    textPictureMade_ = true;
     // The glyphs are drawn as into the window, which starts at the picture's top left.
     RenderState inPicture = state;
     inPicture.toWindow.origin = state.toWindow.origin - Vec2{area.x, area.y};
@@ -496,7 +505,14 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
   // drawn from that copy at the nearest whole pixel, until it has been drawn so long where it is that it is
   // copied there.
   const auto offset = [&](const Copy& copy) {
-    return Vec2{quad[0].x - copy.local[0].x - copy.at.x, quad[0].y - copy.local[0].y - copy.at.y};
+    const Vec2 here{quad[0].x - copy.local[0].x, quad[0].y - copy.local[0].y};
+    std::optional<Vec2> nearest;
+    for (const std::vector<Vec2>* places : {&copy.drawnAt, &copy.drawnBefore}) {
+      for (const Vec2& place : *places) {
+        if (!nearest || (here - place).length() < nearest->length()) nearest = here - place;
+      }
+    }
+    return nearest.value_or(Vec2{1, 1});
   };
   const auto movedFrom = [&](const Copy& copy) {
     if (!copy.made || copy.texture != texture || copy.draw != draw) return false;
@@ -557,7 +573,7 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
 
 void Renderer::drawCopy(Copy& copy, long left, long top, const RenderState& state) {
   ++drawnFromCopies_;
-  copy.at = {static_cast<double>(left), static_cast<double>(top)};
+  copy.drawnAt.push_back(Vec2{static_cast<double>(left), static_cast<double>(top)});
   const auto width = static_cast<float>(copy.target->width());
   const auto height = static_cast<float>(copy.target->height());
   // The copy's quad covers the pixels that the picture's would, each at its texel's centre, within the

@@ -153,7 +153,8 @@ class Renderer : public Current<Renderer> {
     bool made = false;
     int frames = 0;  // Drawn so, running, until the copy is made.
     int unseen = 0;  // Frames since it was drawn.
-    Vec2 at;         // The window's pixel at the copy's top left where it was last drawn.
+    // The window's pixels at the copy's top left where it was drawn in this frame and in the one before.
+    std::vector<Vec2> drawnAt, drawnBefore;
     // The copy as the darkenings of the frames before left it, such as a pop-up's backdrop, drawn in its
     // place where they do so again: see platform::DrawState::darkened.
     std::unique_ptr<platform::RenderTarget> dark;  // None until a frame before then.
@@ -223,9 +224,11 @@ class Renderer : public Current<Renderer> {
   // The target of the copy let go last, for the next one of its size: a picture that moves from time to
   // time, as a background in a shake, is copied again where it comes to rest.
   std::unique_ptr<platform::RenderTarget> spare_;
-  int spareUnused_ = 0;    // Frames.
-  bool canCopy_ = true;    // False once the GPU has failed to make a copy's target.
-  bool canDarken_ = true;  // And a darkened copy's.
+  int spareUnused_ = 0;           // Frames.
+  bool canCopy_ = true;           // False once the GPU has failed to make a copy's target.
+  bool canDarken_ = true;         // And a darkened copy's.
+  bool canPictureTexts_ = true;   // And a text's picture.
+  bool textPictureMade_ = false;  // In this frame.
   int copiesMade_ = 0;
   int drawnFromCopies_ = 0;
   int darkCopiesMade_ = 0;

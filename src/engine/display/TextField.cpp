@@ -151,7 +151,7 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
   };
   if (!snapped || set.glyphs.size() * (outline > 0 ? 2 : 1) < MANY_GLYPHS) return paint(painter.state);
   // Placed on whole pixels, the glyphs are the same wherever the text stands.
-  renderer.drawText(*this, life().lease(), mixed(look(), pixelSize), painter.state,
+  renderer.drawText(*this, life().lease(), mixed(look(), pixelSize, pixelsPerUnit), painter.state,
                     painter.boxOf(set, {outline, 0}), paint);
 }
 

@@ -1050,6 +1050,27 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
   EXPECT_EQ(renderer.copiesMade(), 4);
 }
 
+// Two of one picture a whole number of pixels apart are drawn from one copy, also while they move by less
+// than a pixel together.
+TEST_F(Drawing, TwoOfAPictureWholePixelsApartAreDrawnFromOneCopyAsTheyMove) {
+  const TextureAtlas backdrops = backdropAtlas();
+  std::array<Image*, 2> tiles{};
+  for (std::size_t index = 0; index < tiles.size(); ++index) {
+    tiles[index] = &stage.add<Image>(backdrops.getTexture("backdrop"));
+    tiles[index]->blendMode = BlendMode::none;
+    tiles[index]->setScale(4.5);
+    tiles[index]->setPosition(140.0 * static_cast<double>(index), 90.0 * static_cast<double>(index));
+  }
+  for (int frame = 0; frame < 14; ++frame) render();
+  EXPECT_EQ(renderer.copiesMade(), 1);
+  const platform::Bitmap before = rendered();
+  for (Image* tile : tiles) tile->x += 0.3;
+  const int drawn = renderer.drawnFromCopies();
+  render();
+  EXPECT_EQ(renderer.drawnFromCopies(), drawn + 2);
+  EXPECT_EQ(worstDifference(picture, before, picture.width), 0);
+}
+
 // Under a veil, a copy is drawn as the veil darkens it, from a copy of the copy darkened so, which a software
 // rasteriser draws untinted; under an added light, which the veil leaves as it is, from the copy.
 TEST_F(Drawing, ACopyUnderAVeilIsDrawnFromACopyDarkenedAsTheVeilDarkensIt) {
@@ -1286,6 +1307,16 @@ TEST_F(Drawing, AStillTextIsDrawnFromAPictureOfItsGlyphsAsItWouldBeDrawn) {
   field.alpha = 1;
   holder.clipRect = Rect{0, 0, 120, 200};
   drawsAsLive(12, 3, "cut by its clip");
+  // Held still, it is drawn into the kept picture, and afresh in the box of what moves over it.
+  holder.clipRect.reset();
+  auto& mover = holder.add<Quad>(20, 20, GREEN);
+  mover.movesWhileStill = true;
+  mover.y = 35;
+  holder.holdStill();
+  for (int frame = 0; frame < 14; ++frame) {
+    mover.x = 30 + 9 * frame;
+    drawsAsLive(1, 3, "held still");
+  }
 }
 
 TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
@@ -1298,8 +1329,7 @@ TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
   for (int frame = 0; frame < 200; ++frame) stage.render(renderer);
   render();
   EXPECT_EQ(renderer.glyphs().size(), 4);
-  // Drawn from a picture of it by now, which is a step apart where its letters overlap.
-  EXPECT_LE(worstDifference(picture, before, picture.width), 1);
+  EXPECT_TRUE(picture.pixels == before.pixels);
 }
 
 }  // namespace
