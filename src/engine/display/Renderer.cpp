@@ -80,6 +80,18 @@ std::vector<Rect> boxesOf(std::span<const Rect> moving, const Rect& clip) {
   return platform::apart(std::move(boxes), overlap, unionOf);
 }
 
+// Keeps the target where it is of that size and makes one where not. Answers false where the GPU cannot.
+bool fitted(std::unique_ptr<platform::RenderTarget>& target, int width, int height) {
+  if (target && target->width() == width && target->height() == height) return true;
+  target.reset();
+  try {
+    target = std::make_unique<platform::RenderTarget>(width, height);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+  return true;
+}
+
 double areaOf(std::span<const Rect> boxes) {
   return std::accumulate(boxes.begin(), boxes.end(), 0.0,
                          [](double sum, const Rect& box) { return sum + box.width * box.height; });
@@ -204,15 +216,10 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
     redrawWithin(kept, *changed, state, drawLive);
     kept.look = look;
   } else if (kept.look != look) {
-    if (!kept.target || kept.target->width() != width || kept.target->height() != height) {
-      kept.target.reset();
-      try {
-        kept.target = std::make_unique<platform::RenderTarget>(width, height);
-      } catch (const std::runtime_error&) {
-        // A GPU that cannot draw into a texture draws such sprites in every frame.
-        canKeepPictures_ = false;
-        return drawLive(state);
-      }
+    if (!fitted(kept.target, width, height)) {
+      // A GPU that cannot draw into a texture draws such sprites in every frame.
+      canKeepPictures_ = false;
+      return drawLive(state);
     }
     if (kept.making != look) {
       // What changed since the bands drawn so far, in boxes, is drawn again there, as in a picture made; a
@@ -326,15 +333,10 @@ void Renderer::drawText(const DisplayObject& text, Lease life, std::size_t look,
     if (picture.frames < TEXT_AFTER || textPictureMade_) return paint(state);
     const int largest = platform::GpuTexture::largestSize();
     if (width > largest || height > largest) return paint(state);
-    if (!picture.target || picture.target->width() != width || picture.target->height() != height) {
-      picture.target.reset();
-      try {
-        picture.target = std::make_unique<platform::RenderTarget>(width, height);
-      } catch (const std::runtime_error&) {
-        // A GPU that cannot draw into a texture draws texts as they are.
-        canPictureTexts_ = false;
-        return paint(state);
-      }
+    if (!fitted(picture.target, width, height)) {
+      // A GPU that cannot draw into a texture draws texts as they are.
+      canPictureTexts_ = false;
+      return paint(state);
     }
     textPictureMade_ = true;
     // The glyphs are drawn as into the window, which starts at the picture's top left.
