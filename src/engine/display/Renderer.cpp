@@ -1,7 +1,6 @@
 #include "engine/display/Renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -38,16 +37,6 @@ constexpr std::size_t MOST_TEXTS = 64;
 // A copy is darkened as a veil darkens it once the veil has been the same for this many frames, its target
 // got a frame before: one that fades in changes in every frame. A darkened copy is kept as long as its copy.
 constexpr int DARK_AFTER = 3;
-// A frame drawn turned is copied alone where it is no larger than this a side, in texels, and magnified by no
-// more than this, in pixels a texel. At most this many copies are kept, each until it has not been drawn
-// for a second, and this many are made in a frame.
-constexpr double ALONE_MOST_SIDE = 256;
-constexpr double ALONE_MOST_MAGNIFIED = 1.5;
-constexpr std::size_t MOST_ALONE = 32;
-constexpr int ALONE_MADE_IN_A_FRAME = 8;
-// Clear texels round a frame copied alone, as many as a box round a turned quad reaches beyond it in a band
-// of the box (see platform::QuadShader), so that the rasteriser need not clamp what it reads.
-constexpr int ALONE_MARGIN = 48;
 constexpr double MIN_ALPHA = 0.5 / 255;
 // Over a sprite held still, what moves is drawn live in boxes; the sprite is drawn live whole rather than
 // so when they cover more than this part of the window. So is its picture made again whole rather than in
@@ -153,9 +142,6 @@ std::optional<std::vector<Rect>> Renderer::changedBoxes(const Look& before, cons
 }
 
 void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color background) {
-  // The frames are stored again at another scale.
-  if (pixelsPerUnit != pixelsPerUnit_) alone_.clear();
-  aloneMadeNow_ = 0;
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
   pixelsPerUnit_ = pixelsPerUnit;
   background_ = premultiplied(background, 1);
@@ -185,8 +171,6 @@ void Renderer::endFrame() {
     copy.unseen = -1;
   }
   std::erase_if(copies_, [](const Copy& copy) { return copy.unseen < 0; });
-  // This frame has been drawn: a copy drawn from in it may go.
-  std::erase_if(alone_, [](Alone& alone) { return ++alone.unseen > COPY_FRAMES; });
   if (spare_ && ++spareUnused_ > COPY_FRAMES) spare_.reset();
 }
 
@@ -407,8 +391,6 @@ void Renderer::drawTexture(const RenderState& state, const Texture& texture, Col
                     smoothing ? Sampling::linear : Sampling::nearest,
                     texture.opaque()};
   if (drawnFromCopy(state, texture, whole)) return;
-  if (const std::optional<Patch> alone = drawnAlone(state, texture, frame, whole))
-    return submit(state, *alone);
   // Without blending, even the clear parts are drawn. Pieces meet without a gap only along upright edges.
   if (frame.pieces.empty() || state.blendMode == BlendMode::none || !state.toWindow.upright() ||
       !isLarge(state, whole.area, PIECES_SHARE)) {
@@ -426,73 +408,6 @@ void Renderer::drawTexture(const RenderState& state, const Texture& texture, Col
       submit(state, part, opaque);
     }
   }
-}
-
-std::optional<Renderer::Patch> Renderer::drawnAlone(const RenderState& state, const Texture& texture,
-                                                    const FrameCache::Stored& frame, const Patch& whole) {
-  const Transform& toWindow = state.toWindow;
-  // Turned by a quarter, to a float's rounding, a quad is upright, and drawn so.
-  constexpr double ROUNDING = 1e-9;
-  const double least = std::min(std::abs(toWindow.xAxis.x), std::abs(toWindow.xAxis.y));
-  const bool turned = least > ROUNDING * toWindow.xAxis.length();
-  if (!turned || !canCopyAlone_ || !batcher_.tintsCost() || state.blendMode == BlendMode::none ||
-      state.alpha < MIN_ALPHA)
-    return std::nullopt;
-  const Rect& source = frame.source;
-  const double magnified = std::max(toWindow.xAxis.length() * whole.area.width / source.width,
-                                    toWindow.yAxis.length() * whole.area.height / source.height);
-  if (std::max(source.width, source.height) > ALONE_MOST_SIDE || magnified > ALONE_MOST_MAGNIFIED)
-    return std::nullopt;
-
-  auto found = std::find_if(alone_.begin(), alone_.end(), [&](const Alone& alone) {
-    return alone.texture == texture && alone.page == frame.page && alone.source == source;
-  });
-  if (found == alone_.end()) {
-    if (aloneMadeNow_ == ALONE_MADE_IN_A_FRAME) return std::nullopt;
-    if (alone_.size() == MOST_ALONE) {
-      // The one drawn longest ago makes room, if it was not drawn in this frame or the one before.
-      const auto oldest = std::max_element(
-          alone_.begin(), alone_.end(), [](const Alone& a, const Alone& b) { return a.unseen < b.unseen; });
-      if (oldest->unseen < 2) return std::nullopt;
-      alone_.erase(oldest);
-    }
-    // The frame with clear texels round it, as many as the box round a turned quad reaches beyond it, each on
-    // its pixel, in a target whose sides are powers of two, which that rasteriser samples for less.
-    const auto side = [](double frameSide) {
-      return static_cast<int>(std::bit_ceil(static_cast<unsigned>(frameSide) + 2 * ALONE_MARGIN));
-    };
-    std::unique_ptr<platform::RenderTarget> target;
-    if (!fitted(target, side(source.width), side(source.height))) {
-      canCopyAlone_ = false;
-      return std::nullopt;
-    }
-    const double pageWidth = frame.page->width(), pageHeight = frame.page->height();
-    // Its rows run upward: the frame's top is drawn at the target's bottom, which is read from v = 0.
-    const auto corner = [&](int across, int down) {
-      return platform::Vertex{static_cast<float>(ALONE_MARGIN + across * source.width),
-                              static_cast<float>(target->height() - ALONE_MARGIN - down * source.height),
-                              static_cast<float>((source.x + across * source.width) / pageWidth),
-                              static_cast<float>((source.y + down * source.height) / pageHeight),
-                              {255, 255, 255, 255}};
-    };
-    copier_.begin(target->width(), target->height(), {0, 0, 0, 0});
-    copier_.add({.texture = frame.page, .sampling = Sampling::nearest, .blend = Blend::none},
-                {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
-    copier_.end(*target);
-    alone_.push_back({.texture = texture, .page = frame.page, .source = source, .target = std::move(target)});
-    found = std::prev(alone_.end());
-    ++aloneMadeNow_;
-    ++aloneCopiesMade_;
-  }
-  found->unseen = 0;
-  return Patch{found->target->texture(),
-               Rect{ALONE_MARGIN, ALONE_MARGIN, source.width, source.height},
-               whole.area,
-               whole.tint,
-               whole.sampling,
-               whole.opaque,
-               whole.part,
-               true};
 }
 
 void Renderer::drawTexturePart(const RenderState& state, const Texture& texture, const Rect& share,
@@ -540,8 +455,7 @@ std::pair<platform::DrawState, platform::QuadVertices> Renderer::quadOf(const Re
       .sampling = patch.sampling,
       .blend = blendOf(state, hidesWhatIsBehind || (patch.opaque && isLarge(state, area, LARGE_SHARE))),
       .saturation = static_cast<float>(1 + state.filter.saturation),
-      .brightness = static_cast<float>(state.filter.brightness),
-      .clearAround = patch.clearAround};
+      .brightness = static_cast<float>(state.filter.brightness)};
 
   const platform::Rgba tint = premultiplied(patch.tint, state.alpha);
   const auto corner = [&](double across, double down) -> platform::Vertex {

@@ -96,8 +96,6 @@ class Renderer : public Current<Renderer> {
   [[nodiscard]] int drawnFromCopies() const { return drawnFromCopies_; }
   [[nodiscard]] int darkCopiesMade() const { return darkCopiesMade_; }
   [[nodiscard]] int textPicturesMade() const { return textPicturesMade_; }
-  // Of the turned pictures drawn from a copy of their own (see `drawnAlone`), the copies made.
-  [[nodiscard]] int aloneCopiesMade() const { return aloneCopiesMade_; }
   // Of the last frame: the quads drawn from a darkened copy (see platform::DrawState::darkened), and whether
   // the GPU's rasteriser tints at a cost, as those are made only where it does.
   [[nodiscard]] int drawnDarkened() const { return batcher_.drawnDarkened(); }
@@ -117,7 +115,6 @@ class Renderer : public Current<Renderer> {
     bool opaque = false;
     // The part of both that is drawn, as shares of their sides: left, top, right and bottom.
     std::array<double, 4> part{0, 0, 1, 1};
-    bool clearAround = false;  // See platform::DrawState::clearAround.
   };
 
   [[nodiscard]] bool isVeil(const RenderState& state, const Rect& area, Color color) const;
@@ -167,15 +164,6 @@ class Renderer : public Current<Renderer> {
     bool darkMade = false;
   };
 
-  // A frame of a page copied alone into a texture of its own, clear around it, for the frame drawn turned.
-  struct Alone {
-    Texture texture;  // Keeps the frame's atlas, so that no other frame takes its place on the page.
-    const platform::GpuTexture* page;
-    Rect source;
-    std::unique_ptr<platform::RenderTarget> target;
-    int unseen = 0;  // Frames since it was drawn.
-  };
-
   // A text's picture, kept while the text is drawn the same in frames running.
   struct TextPicture {
     const DisplayObject* text;
@@ -212,13 +200,6 @@ class Renderer : public Current<Renderer> {
   // After a frame that drew from the copy, where the GPU's rasteriser tints at a cost: a copy darkened for
   // as long as the darkening has been the same, a band a frame.
   void darkenLike(Copy& copy);
-  // The patch of a frame drawn turned, as it is taken from a copy of the frame alone, clear around it: the
-  // box round a turned quad of a shared page is cut to the frame texel by texel, which a software rasteriser
-  // does off its fast path, but the box round one of a picture clear around it is drawn as an upright quad
-  // is. Nothing where it is drawn from the page: where the rasteriser has no such path, or where the frame
-  // is magnified so much that the texel it is cut at would spread over pixels outside it.
-  std::optional<Patch> drawnAlone(const RenderState& state, const Texture& texture,
-                                  const FrameCache::Stored& frame, const Patch& whole);
   [[nodiscard]] Kept& keptOf(const Still& still);
   [[nodiscard]] static std::optional<std::vector<Rect>> changedBoxes(const Look& before, const Look& now);
   // Whether the boxes of what moved or changed are so much of the window that it is drawn whole rather than
@@ -251,10 +232,6 @@ class Renderer : public Current<Renderer> {
   int copiesMade_ = 0;
   int drawnFromCopies_ = 0;
   int darkCopiesMade_ = 0;
-  std::vector<Alone> alone_;
-  bool canCopyAlone_ = true;  // False once the GPU has failed to make a target for one.
-  int aloneMadeNow_ = 0;      // In this frame.
-  int aloneCopiesMade_ = 0;
   std::vector<TextPicture> texts_;
   platform::Batcher letters_{batcher_.programs()};  // For the texts' pictures.
   platform::Batcher* lettering_ = nullptr;          // While a text's picture is made.

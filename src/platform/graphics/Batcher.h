@@ -50,11 +50,6 @@ struct DrawState {
   // Drawn whole under what hides part of it, rather than cut round that: a picture whose texels fall on the
   // pixels is cheaper drawn twice there than in parts, which a software rasteriser no longer copies.
   bool whole = false;
-  // The texture is clear beyond the pictures that the quads take from it and clamped at its edges, as a
-  // picture copied alone with a clear rim is: a turned quad is then drawn as the box round it by the programs
-  // of upright ones, which a software rasteriser runs on its fast path, where a box round a picture of a
-  // shared page is cut to the picture's bounds texel by texel.
-  bool clearAround = false;
   // The same picture darkened, drawn untinted instead where a darkening added later has brought a quad's tint
   // to `darkTint` from white: a software rasteriser copies the texels of a quad drawn so, where it multiplies
   // those of a tinted one.

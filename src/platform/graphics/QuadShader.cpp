@@ -341,19 +341,15 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   // Runs of quads of one kind, in their order, each with its program: of one tint, drawn on that rasteriser's
   // fast path where the picture runs across and down the quad as the window does, though turned a quarter it
   // loses a row of pixels there; of corners of other colours; and turned, drawn as the boxes round them
-  // where they blend, since an opaque box would hide what lies beside the quad: by the program of their tint
-  // where the texture is clear around its pictures, and otherwise by one that cuts the box to the picture.
+  // where they blend, since an opaque box would hide what lies beside the quad.
   const bool boxed = filter.blend != Blend::none;
   const auto kindOf = [&](const QuadVertices& quad) -> Kind {
     const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
     const Rgba& tint = topLeft.tint;
     const bool upright = topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
                          topLeft.y == topRight.y && bottomLeft.y == bottomRight.y;
+    if (!upright) return boxed && turnOf(quad) ? Kind{Kind::turned} : Kind{Kind::shaded};
     const bool within = tint.red <= tint.alpha && tint.green <= tint.alpha && tint.blue <= tint.alpha;
-    if (!upright) {
-      if (!boxed || !turnOf(quad)) return Kind{Kind::shaded};
-      return filter.clearAround && within ? Kind{Kind::boxed, tint} : Kind{Kind::turned};
-    }
     const bool whole =
         std::all_of(quad.begin(), quad.end(), [&](const Vertex& corner) { return corner.tint == tint; });
     const bool along = topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && topLeft.v == topRight.v &&
@@ -369,7 +365,14 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
     while (end != quads.end() && (next = kindOf(*end)) == kind) ++end;
     switch (kind.kind) {
       case Kind::tinted:
-        selectTinted(kind.tint);
+        if (kind.tint == Rgba{255, 255, 255, 255}) {
+          select(untinted_);
+        } else {
+          select(tinted_);
+          const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+          glUniform4f(tinted_.tint, unit(kind.tint.red), unit(kind.tint.green), unit(kind.tint.blue),
+                      unit(kind.tint.alpha));
+        }
         drawQuads(std::span(run, end));
         break;
       case Kind::shaded:
@@ -380,18 +383,10 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
         select(turned_);
         drawTurned(std::span(run, end));
         break;
-      case Kind::boxed: drawBoxed(std::span(run, end), kind.tint); break;
     }
     run = end;
     kind = next;
   }
-}
-
-void QuadShader::selectTinted(Rgba tint) {
-  if (tint == Rgba{255, 255, 255, 255}) return select(untinted_);
-  select(tinted_);
-  const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
-  glUniform4f(tinted_.tint, unit(tint.red), unit(tint.green), unit(tint.blue), unit(tint.alpha));
 }
 
 void QuadShader::drawQuads(std::span<const QuadVertices> quads) {
@@ -408,20 +403,6 @@ void QuadShader::drawTurned(std::span<const QuadVertices> quads) {
   if (!turnedFed_) feedAll<TurnedVertex>();
   turnedFed_ = true;
   drawParts(std::span<const TurnedQuad>(boxes_), DRAWN_TURNED_QUADS);
-}
-
-void QuadShader::drawBoxed(std::span<const QuadVertices> quads, Rgba tint) {
-  boxes_.clear();
-  for (const QuadVertices& quad : quads) boxRound(quad, boxes_);
-  plainBoxes_.clear();
-  for (const TurnedQuad& box : boxes_) {
-    QuadVertices& plain = plainBoxes_.emplace_back();
-    std::transform(box.begin(), box.end(), plain.begin(), [](const TurnedVertex& corner) {
-      return Vertex{corner.x, corner.y, corner.u, corner.v, corner.tint};
-    });
-  }
-  selectTinted(tint);
-  drawQuads(plainBoxes_);
 }
 
 }  // namespace platform

@@ -51,19 +51,15 @@ class QuadShader {
 
   // How a run of quads is drawn.
   struct Kind {
-    enum { tinted, shaded, turned, boxed } kind;
+    enum { tinted, shaded, turned } kind;
     Rgba tint{};
 
     bool operator==(const Kind&) const = default;
   };
 
   void select(const Program& program);
-  // The program of upright quads of that one tint, with its tint set.
-  void selectTinted(Rgba tint);
   void drawQuads(std::span<const QuadVertices> quads);
   void drawTurned(std::span<const QuadVertices> quads);
-  // Turned quads of one tint, from a texture clear around its pictures, as the boxes round them.
-  void drawBoxed(std::span<const QuadVertices> quads, Rgba tint);
 
   Program untinted_;  // For pictures drawn as they are.
   Program tinted_;    // For pictures of one tint.
@@ -76,8 +72,7 @@ class QuadShader {
   // Quads are drawn in runs of their kind, and in small draws, for a software rasteriser's fast path.
   bool inRuns_;
   bool turnedFed_ = false;  // The attributes are set for the boxes round turned quads.
-  std::vector<std::array<TurnedVertex, 4>> boxes_;  // Kept for their memory.
-  std::vector<QuadVertices> plainBoxes_;
+  std::vector<std::array<TurnedVertex, 4>> boxes_;  // Kept for its memory.
 };
 
 }  // namespace platform

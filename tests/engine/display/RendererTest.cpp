@@ -1129,46 +1129,6 @@ TEST_F(Drawing, ACopyUnderAVeilIsDrawnFromACopyDarkenedAsTheVeilDarkensIt) {
   EXPECT_GT(renderer.drawnDarkened(), 0);
 }
 
-// A picture drawn turned is drawn from a copy of it alone, clear around it, whose box a software rasteriser
-// draws as it draws upright quads: as its triangles would draw it. The copy is made once, and again once it
-// has not been drawn for a second; a picture magnified too much for it is drawn from its page.
-TEST_F(Drawing, ATurnedPictureIsDrawnFromACopyOfItAloneAsItsTrianglesWould) {
-  if (!renderer.tintsCost()) GTEST_SKIP() << "a GPU that tints at no cost draws turned pictures from their pages";
-  // Opaque within a clear rim, which its triangles drawn without blending draw black, as the ground is.
-  platform::Bitmap pattern(44, 36, {0, 0, 0, 0});
-  for (int y = 3; y < 33; ++y) {
-    for (int x = 3; x < 41; ++x) {
-      pattern.at(x, y) = {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 7), 128, 255};
-    }
-  }
-  const TextureAtlas signs = atlasOf("sign", pattern, false);
-  stage.add<Quad>(320, 200, BLACK).blendMode = BlendMode::none;
-  auto& sign = stage.add<Image>(signs.getTexture("sign"));
-  sign.setPosition(150.3, 90.6);
-  const auto drawsAsTriangles = [&](const char* when) {
-    sign.blendMode = BlendMode::none;
-    const platform::Bitmap triangles = rendered();
-    sign.blendMode = BlendMode::normal;
-    render();
-    EXPECT_LE(worstDifference(picture, triangles, picture.width), 2) << when;
-    const auto lit = [](const platform::Rgba& dot) { return dot.red + dot.green + dot.blue > 0; };
-    EXPECT_GT(std::count_if(picture.pixels.begin(), picture.pixels.end(), lit), 30 * 38) << when;
-  };
-  for (const double angle : {0.5, 1.9, -0.2}) {
-    sign.rotation = angle;
-    drawsAsTriangles("turned");
-  }
-  EXPECT_EQ(renderer.aloneCopiesMade(), 1);
-  sign.visible = false;
-  for (int frame = 0; frame <= 60; ++frame) render();
-  sign.visible = true;
-  drawsAsTriangles("seen again");
-  EXPECT_EQ(renderer.aloneCopiesMade(), 2);
-  sign.setScale(2);
-  drawsAsTriangles("magnified");
-  EXPECT_EQ(renderer.aloneCopiesMade(), 2);
-}
-
 TEST_F(Drawing, ACopyNotDrawnGivesItsTargetToTheNextAndAtMostTwoAreDrawnInAFrame) {
   const TextureAtlas backdrops = backdropAtlas();
   std::array<Image*, 3> shown{};
