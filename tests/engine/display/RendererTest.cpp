@@ -1279,7 +1279,7 @@ TEST_F(Drawing, AStillTextIsDrawnFromAPictureOfItsGlyphsAsItWouldBeDrawn) {
       holder.add<TextField>(280, 60, "SETTLED TO STAY THERE", TextFormat{.font = "title", .size = 20});
   field.setPosition(20.25, 30);
   // One of few glyphs is drawn as it is, with the others.
-  holder.add<TextField>(100, 30, "SHORT", TextFormat{.font = "title", .size = 20}).setPosition(10, 120);
+  holder.add<TextField>(100, 30, "OK", TextFormat{.font = "title", .size = 20}).setPosition(10, 120);
   const auto live = [this] {
     Renderer fresh;
     stage.render(fresh);
