@@ -12,9 +12,9 @@ namespace {
 // For how many frames a scale must stand before the glyphs are rasterised for exactly that scale.
 constexpr int SETTLING_FRAMES = 4;
 // A text of fewer glyphs, outlines included, is drawn as they are, in the draw calls of the frame's other
-// glyphs, rather than from a picture of its own, which would take a draw call of its own. Of more, as a
-// level's labels and the score once it stands, the picture is drawn for less: a software rasteriser pays for
-// each small quad far more than for its pixels.
+// glyphs, rather than from a picture of its own, which would take a draw call of its own. Of as many or more,
+// as a level's labels and the score once it stands, the picture is drawn for less: a software rasteriser
+// pays for each small quad far more than for its pixels.
 constexpr std::size_t MANY_GLYPHS = 8;
 // Text that is darker than this, out of 255, has no outline.
 constexpr double MIN_OUTLINED_LUMA = 90;
