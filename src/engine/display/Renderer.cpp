@@ -554,17 +554,7 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
     // drawing the whole picture into a texture costs a software rasteriser twice what it costs in the window.
     if (copy.frames >= COPY_AFTER - 1 && !copy.target && !targetFor(copy, width, height)) return drawnNear();
     if (copy.frames < COPY_AFTER) return drawnNear();
-    const int band = (height + COPY_BANDS - 1) / COPY_BANDS;
-    platform::DrawState inBand = copy.draw;
-    inBand.scissor =
-        platform::PixelBox{0, copy.bands * band, width, std::min(height, (copy.bands + 1) * band)};
-    // Each band is drawn whole, over what the target held; what the picture leaves of it is never shown.
-    copier_.begin(width, height, {});
-    copier_.drawOver();
-    copier_.add(inBand, copy.local);
-    copier_.end(*copy.target);
-    // A picture of few rows has fewer bands.
-    if (++copy.bands * band < height) return drawnNear();
+    if (!copyBand(copy.draw, copy.local, *copy.target, copy.bands)) return drawnNear();
     copy.made = true;
     ++copiesMade_;
   }
@@ -653,6 +643,20 @@ void Renderer::letGo(Copy& copy) {
   copy.darkMade = false;
 }
 
+bool Renderer::copyBand(platform::DrawState state, const platform::QuadVertices& quad,
+                        const platform::RenderTarget& target, int& bands) {
+  const int width = target.width(), height = target.height();
+  const int band = (height + COPY_BANDS - 1) / COPY_BANDS;
+  state.scissor = platform::PixelBox{0, bands * band, width, std::min(height, (bands + 1) * band)};
+  // Each band is drawn whole, over what the target held; what the picture leaves of it is never shown.
+  copier_.begin(width, height, {});
+  copier_.drawOver();
+  copier_.add(state, quad);
+  copier_.end(target);
+  // A picture of few rows has fewer bands.
+  return ++bands * band >= height;
+}
+
 void Renderer::darkenLike(Copy& copy) {
   const std::optional<platform::Rgba> tint = batcher_.darkTintOf(copy.target->texture());
   if (!tint) {
@@ -667,29 +671,21 @@ void Renderer::darkenLike(Copy& copy) {
   if (copy.darkMade || !canDarken_ || ++copy.darkFrames < DARK_AFTER - 1) return;
   const int width = copy.target->width(), height = copy.target->height();
   if (!copy.dark) {
-    try {
-      copy.dark = std::make_unique<platform::RenderTarget>(width, height);
-    } catch (const std::runtime_error&) {
+    if (!fitted(copy.dark, width, height)) {
       canDarken_ = false;
       return;
     }
     copy.darkBands = 0;
   }
   if (copy.darkFrames < DARK_AFTER) return;
-  const int band = (height + COPY_BANDS - 1) / COPY_BANDS;
   const auto corner = [&](int across, int down) {
     return platform::Vertex{static_cast<float>(across * width), static_cast<float>(down * height),
                             static_cast<float>(across), static_cast<float>(1 - down), copy.darkTint};
   };
-  platform::DrawState inBand{
+  const platform::DrawState whole{
       .texture = &copy.target->texture(), .sampling = Sampling::nearest, .blend = Blend::none};
-  inBand.scissor =
-      platform::PixelBox{0, copy.darkBands * band, width, std::min(height, (copy.darkBands + 1) * band)};
-  copier_.begin(width, height, {});
-  copier_.drawOver();
-  copier_.add(inBand, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
-  copier_.end(*copy.dark);
-  if (++copy.darkBands * band < height) return;
+  if (!copyBand(whole, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)}, *copy.dark, copy.darkBands))
+    return;
   copy.darkMade = true;
   ++darkCopiesMade_;
 }

@@ -200,6 +200,10 @@ class Renderer : public Current<Renderer> {
   // After a frame that drew from the copy, where the GPU's rasteriser tints at a cost: a copy darkened for
   // as long as the darkening has been the same, a band a frame.
   void darkenLike(Copy& copy);
+  // Draws the next of the bands that a copy is made in, `bands` of them drawn, of the quad into the target:
+  // whether that was the last.
+  bool copyBand(platform::DrawState state, const platform::QuadVertices& quad,
+                const platform::RenderTarget& target, int& bands);
   [[nodiscard]] Kept& keptOf(const Still& still);
   [[nodiscard]] static std::optional<std::vector<Rect>> changedBoxes(const Look& before, const Look& now);
   // Whether the boxes of what moved or changed are so much of the window that it is drawn whole rather than

@@ -357,9 +357,7 @@ void Batcher::end() {
       drawDarkened(batch, applied);
       continue;
     }
-    apply(batch.state, applied ? &*applied : nullptr);
-    shader_->draw(batch.quads, batch.state);
-    applied = batch.state;
+    drawRun(batch.state, batch.quads, applied);
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -387,11 +385,15 @@ void Batcher::drawDarkened(const Batch& batch, std::optional<DrawState>& applied
   DrawState darkened = plain;
   darkened.texture = batch.state.darkened;
   for (const auto& [state, quads] : {std::pair(&darkened, &dark_), std::pair(&plain, &cut_)}) {
-    if (quads->empty()) continue;
-    apply(*state, applied ? &*applied : nullptr);
-    shader_->draw(*quads, *state);
-    applied = *state;
+    if (!quads->empty()) drawRun(*state, *quads, applied);
   }
+}
+
+void Batcher::drawRun(const DrawState& state, std::span<const QuadVertices> quads,
+                      std::optional<DrawState>& applied) {
+  apply(state, applied ? &*applied : nullptr);
+  shader_->draw(quads, state);
+  applied = state;
 }
 
 std::optional<Rgba> Batcher::darkTintOf(const GpuTexture& texture) const {

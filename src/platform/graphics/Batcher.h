@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/Bitmap.h"
@@ -119,6 +120,9 @@ class Batcher {
   void apply(const DrawState& state, const DrawState* before) const;
   // Draws the quads whose tint is the dark one from the darkened picture.
   void drawDarkened(const Batch& batch, std::optional<DrawState>& applied);
+  // Draws the quads in the state, which becomes the one applied.
+  void drawRun(const DrawState& state, std::span<const QuadVertices> quads,
+               std::optional<DrawState>& applied);
 
   std::shared_ptr<QuadShader> shader_;
   int width_ = 0;
