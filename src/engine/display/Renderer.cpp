@@ -450,12 +450,20 @@ std::pair<platform::DrawState, platform::QuadVertices> Renderer::quadOf(const Re
   const Vec2 topLeft = at(left, top);
   const Vec2 bottomRight = at(right, bottom);
   const Rect area{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-  const platform::DrawState draw{
+  platform::DrawState draw{
       .texture = &patch.texture,
       .sampling = patch.sampling,
       .blend = blendOf(state, hidesWhatIsBehind || (patch.opaque && isLarge(state, area, LARGE_SHARE))),
       .saturation = static_cast<float>(1 + state.filter.saturation),
       .brightness = static_cast<float>(state.filter.brightness)};
+  // The rectangles of colour are drawn from the glyphs' white, which filtering keeps white.
+  if (const GlyphCache::Glyph& white = glyphs_.white(); &patch.texture == white.page) {
+    const double width = patch.texture.width(), height = patch.texture.height();
+    const Rect& texels = white.source;
+    draw.white = {static_cast<float>(texels.x / width), static_cast<float>(texels.y / height),
+                  static_cast<float>((texels.x + texels.width) / width),
+                  static_cast<float>((texels.y + texels.height) / height)};
+  }
 
   const platform::Rgba tint = premultiplied(patch.tint, state.alpha);
   const auto corner = [&](double across, double down) -> platform::Vertex {

@@ -317,6 +317,10 @@ void Batcher::prepareStates() {
           DrawState filtered = state;
           filtered.saturation = 0.5F;
           add(filtered, tints.front());
+          // And of one colour, where the texture is white.
+          DrawState plain = state;
+          plain.white = std::array{0.0F, 0.0F, 1.0F, 1.0F};
+          add(plain, tints[1]);
         }
       }
     }

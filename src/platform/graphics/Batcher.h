@@ -56,6 +56,10 @@ struct DrawState {
   // those of a tinted one.
   const GpuTexture* darkened = nullptr;
   Rgba darkTint{};
+  // Where the texture is white, in its coordinates (least u and v, most u and v), with white round it as far
+  // as filtering reaches: an upright quad of one tint drawn from there alone, such as a rectangle of colour,
+  // shows its tint alone, and is drawn without the texture, which a software rasteriser fills for less.
+  std::optional<std::array<float, 4>> white;
 
   bool operator==(const DrawState&) const = default;
 };

@@ -179,6 +179,14 @@ void main() {
   gl_FragColor = texture2D(picture, vTexCoord) * tint;
 })";
 
+// A rectangle of one colour, drawn without its white texels: a software rasteriser fills it for less than
+// half the cost of a picture, which tells on a flash over the whole window.
+constexpr const char* PLAIN_FRAGMENT_SOURCE = R"(
+uniform vec4 tint;
+void main() {
+  gl_FragColor = tint;
+})";
+
 // A quad whose corners differ in colour. The minimum keeps a tint brighter than its alpha from brightening
 // what lies behind.
 constexpr const char* SHADED_FRAGMENT_SOURCE = R"(
@@ -284,6 +292,7 @@ QuadShader::Program::Program(const char* fragmentSource, const char* vertexDefin
 QuadShader::QuadShader()
     : untinted_(UNTINTED_FRAGMENT_SOURCE),
       tinted_(TINTED_FRAGMENT_SOURCE),
+      plain_(PLAIN_FRAGMENT_SOURCE),
       shaded_(SHADED_FRAGMENT_SOURCE),
       turned_(TURNED_FRAGMENT_SOURCE, TURNED),
       filtered_(FILTERED_FRAGMENT_SOURCE),
@@ -299,14 +308,14 @@ QuadShader::QuadShader()
 QuadShader::~QuadShader() {
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
-  for (const Program* program : {&untinted_, &tinted_, &shaded_, &turned_, &filtered_})
+  for (const Program* program : {&untinted_, &tinted_, &plain_, &shaded_, &turned_, &filtered_})
     glDeleteProgram(program->id);
 }
 
 void QuadShader::use(int windowWidth, int windowHeight) {
   // Another program may have been used since the last frame; a uniform stays in its program.
   current_ = nullptr;
-  for (Program* program : {&untinted_, &tinted_, &shaded_, &turned_, &filtered_}) {
+  for (Program* program : {&untinted_, &tinted_, &plain_, &shaded_, &turned_, &filtered_}) {
     if (program->window == std::pair(windowWidth, windowHeight)) continue;
     program->window = {windowWidth, windowHeight};
     glUseProgram(program->id);
@@ -325,6 +334,12 @@ void QuadShader::select(const Program& program) {
   current_ = &program;
 }
 
+void QuadShader::selectTinted(const Program& program, Rgba tint) {
+  select(program);
+  const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+  glUniform4f(program.tint, unit(tint.red), unit(tint.green), unit(tint.blue), unit(tint.alpha));
+}
+
 void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filter) {
   // Most pictures are drawn as they are, and the filter costs each of their pixels.
   if (filter.saturation != 1 || filter.brightness != 0) {
@@ -340,8 +355,9 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   }
   // Runs of quads of one kind, in their order, each with its program: of one tint, drawn on that rasteriser's
   // fast path where the picture runs across and down the quad as the window does, though turned a quarter it
-  // loses a row of pixels there; of corners of other colours; and turned, drawn as the boxes round them
-  // where they blend, since an opaque box would hide what lies beside the quad.
+  // loses a row of pixels there; of one colour, drawn from the texture's white; of corners of other colours;
+  // and turned, drawn as the boxes round them where they blend, since an opaque box would hide what lies
+  // beside the quad.
   const bool boxed = filter.blend != Blend::none;
   const auto kindOf = [&](const QuadVertices& quad) -> Kind {
     const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
@@ -352,9 +368,15 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
     const bool within = tint.red <= tint.alpha && tint.green <= tint.alpha && tint.blue <= tint.alpha;
     const bool whole =
         std::all_of(quad.begin(), quad.end(), [&](const Vertex& corner) { return corner.tint == tint; });
+    if (!within || !whole) return Kind{Kind::shaded};
+    const auto white = [&](const Vertex& corner) {
+      const auto& [leastU, leastV, mostU, mostV] = *filter.white;
+      return corner.u >= leastU && corner.u <= mostU && corner.v >= leastV && corner.v <= mostV;
+    };
+    if (filter.white && std::all_of(quad.begin(), quad.end(), white)) return Kind{Kind::plain, tint};
     const bool along = topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && topLeft.v == topRight.v &&
                        bottomLeft.v == bottomRight.v;
-    return within && whole && along ? Kind{Kind::tinted, tint} : Kind{Kind::shaded};
+    return along ? Kind{Kind::tinted, tint} : Kind{Kind::shaded};
   };
   // Each quad's kind is found once: the quad that ends a run begins the next.
   if (quads.empty()) return;
@@ -368,11 +390,12 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
         if (kind.tint == Rgba{255, 255, 255, 255}) {
           select(untinted_);
         } else {
-          select(tinted_);
-          const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
-          glUniform4f(tinted_.tint, unit(kind.tint.red), unit(kind.tint.green), unit(kind.tint.blue),
-                      unit(kind.tint.alpha));
+          selectTinted(tinted_, kind.tint);
         }
+        drawQuads(std::span(run, end));
+        break;
+      case Kind::plain:
+        selectTinted(plain_, kind.tint);
         drawQuads(std::span(run, end));
         break;
       case Kind::shaded:

@@ -33,7 +33,7 @@ class QuadShader {
 
   // Once a frame, before `draw`.
   void use(int windowWidth, int windowHeight);
-  // Of the state, only the colour filter and the shade.
+  // Of the state, only the colour filter, the shade, the blending and where the texture is white.
   void draw(std::span<const QuadVertices> quads, const DrawState& filter);
   // Whether quads are drawn in runs of their kind, for a software rasteriser's fast path.
   [[nodiscard]] bool inRuns() const { return inRuns_; }
@@ -51,18 +51,21 @@ class QuadShader {
 
   // How a run of quads is drawn.
   struct Kind {
-    enum { tinted, shaded, turned } kind;
+    enum { tinted, plain, shaded, turned } kind;
     Rgba tint{};
 
     bool operator==(const Kind&) const = default;
   };
 
   void select(const Program& program);
+  // With the tint as its uniform.
+  void selectTinted(const Program& program, Rgba tint);
   void drawQuads(std::span<const QuadVertices> quads);
   void drawTurned(std::span<const QuadVertices> quads);
 
   Program untinted_;  // For pictures drawn as they are.
   Program tinted_;    // For pictures of one tint.
+  Program plain_;     // For rectangles of one colour.
   Program shaded_;    // For those whose corners differ in colour.
   Program turned_;    // For turned pictures that blend.
   Program filtered_;  // For pictures with a colour filter.

@@ -165,6 +165,39 @@ TEST(TurnedBoxes, KeepTheEdgesOfAStretchedTexel) {
   }
 }
 
+// Rectangles of colour drawn from where a texture is white are drawn without it, in their turn among the
+// quads of their batch: the picture is the one the texture draws, and a quad drawn from elsewhere in it, or
+// with corners of other colours, is drawn from the texture still.
+TEST_F(Batches, RectanglesFromTheWhiteOfATextureShowAsTheTextureWouldDrawThem) {
+  // Black, then white: filtering within the second texel meets only white.
+  Bitmap blackThenWhite(4, 1, WHITE);
+  blackThenWhite.at(0, 0) = {0, 0, 0, 255};
+  const GpuTexture texture(blackThenWhite);
+  const auto frame = [&](bool white) {
+    DrawState state{.texture = &texture, .sampling = Sampling::linear, .blend = Blend::normal};
+    if (white) state.white = std::array{0.5F, 0.0F, 0.75F, 1.0F};
+    batcher.begin(SIDE, SIDE, {0, 0, 255, 255});
+    const auto quad = [&](float left, float top, float right, float bottom, float fromU, float toU, Rgba tint,
+                          Rgba lastTint) {
+      const auto corner = [&](float x, float y, float u, Rgba color) { return Vertex{x, y, u, 0.5F, color}; };
+      batcher.add(state, {corner(left, top, fromU, tint), corner(right, top, toU, tint),
+                          corner(left, bottom, fromU, tint), corner(right, bottom, toU, lastTint)});
+    };
+    const Rgba red{150, 0, 0, 150};
+    quad(0, 0, 6, 6, 0.5F, 0.75F, red, red);
+    quad(2, 2, 8, 5, 0.0F, 0.25F, WHITE, WHITE);  // Black, over the red.
+    quad(1, 4, 7, 8, 0.5F, 0.75F, {0, 100, 0, 100}, {0, 100, 0, 100});
+    quad(4, 0, 8, 3, 0.5F, 0.75F, red, {0, 0, 0, 0});  // Shaded to clear.
+    return draw();
+  };
+  const Bitmap fromTexture = frame(false);
+  const Bitmap plain = frame(true);
+  EXPECT_TRUE(alike(plain.pixels, fromTexture.pixels));
+  EXPECT_EQ(plain.at(3, 3), (Rgba{0, 0, 0, 255})) << "the black quad, over the red";
+  EXPECT_NEAR(plain.at(1, 1).red, 150, 1);
+  EXPECT_NEAR(plain.at(1, 1).blue, 105, 2) << "half of the window's blue under the red";
+}
+
 // Drawing each state ahead, into the window and into a target, leaves nothing behind that a frame would show,
 // and a software rasteriser, which may draw a state's first frame a level apart from the later ones, then
 // draws the first frame as it draws the next.
