@@ -31,6 +31,13 @@ PixelBox pixelsOf(const QuadVertices& quad, const PixelBox& limit) {
           pixel(right, limit.left, limit.right), pixel(bottom, limit.top, limit.bottom)};
 }
 
+// Whether some of the quad's upright box lies outside the box from the origin to that corner.
+bool reachesBeyond(const QuadVertices& quad, int width, int height) {
+  const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  return left < 0 || top < 0 || right > static_cast<float>(width) || bottom > static_cast<float>(height);
+}
+
 bool isUpright(const QuadVertices& quad) { return quad[0].y == quad[1].y && quad[0].x == quad[2].x; }
 
 // Whether its picture runs along the window's axes too, as an upright quad's does unless it was turned.
@@ -127,10 +134,16 @@ void Batcher::dropQuads() {
   topBatch_.assign(static_cast<std::size_t>(columns_) * (height_ / CELL + 1), 0);
 }
 
-void Batcher::add(const DrawState& state, const QuadVertices& quad) {
+void Batcher::add(const DrawState& state, const QuadVertices& given) {
   const PixelBox window{0, 0, width_, height_};
-  const PixelBox box = pixelsOf(quad, window);
+  const PixelBox box = pixelsOf(given, window);
   if (box.left >= box.right || box.top >= box.bottom) return;
+  // An upright picture that reaches beyond the window is cut to it: a software rasteriser fills one that
+  // reaches far beyond, as a background zooming in does, off its fast path.
+  QuadVertices quad = given;
+  if (isUprightPicture(given) && reachesBeyond(given, width_, height_)) {
+    if (const auto within = partWithin(given, window)) quad = *within;
+  }
   if (state.blend == Blend::none && !state.scissor && isUpright(quad)) {
     if (box == window) {
       dropQuads();

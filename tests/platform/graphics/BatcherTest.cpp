@@ -198,6 +198,49 @@ TEST_F(Batches, RectanglesFromTheWhiteOfATextureShowAsTheTextureWouldDrawThem) {
   EXPECT_NEAR(plain.at(1, 1).blue, 105, 2) << "half of the window's blue under the red";
 }
 
+// An upright picture that reaches beyond the window, as a background zooming in does, is cut to the window:
+// what shows of it is what shows of it drawn whole into a larger target, turned over or not.
+TEST_F(Batches, AnUprightPictureReachingBeyondTheWindowShowsAsItWouldWithinALargerOne) {
+  Bitmap colours(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      colours.at(x, y) = {static_cast<std::uint8_t>(80 * x), static_cast<std::uint8_t>(80 * y), 120, 255};
+    }
+  }
+  const GpuTexture picture(colours);
+  constexpr int LARGER = 3 * SIDE;
+  const RenderTarget target(LARGER, LARGER);
+  for (const bool mirrored : {false, true}) {
+    // From a third of a pixel within the larger window's edges, past every edge of the window in its middle.
+    const auto quad = [&](float offset) {
+      const float from = 0.33F - offset, to = LARGER - 0.67F - offset;
+      const auto corner = [&](float x, float y, float u, float v) {
+        return Vertex{x, y, mirrored ? 1 - u : u, v, WHITE};
+      };
+      return QuadVertices{corner(from, from, 0, 0), corner(to, from, 1, 0), corner(from, to, 0, 1),
+                          corner(to, to, 1, 1)};
+    };
+    const DrawState state{.texture = &picture, .sampling = Sampling::linear, .blend = Blend::none};
+    batcher.begin(LARGER, LARGER, {0, 0, 0, 255});
+    batcher.add(state, quad(0));
+    batcher.end(target);
+    // The larger window's middle, texel on pixel. Its rows run upward.
+    batcher.begin(SIDE, SIDE, {0, 0, 0, 255});
+    const auto middle = [](float x, float y) {
+      return Vertex{x, y, (SIDE + x) / LARGER, 1 - (SIDE + y) / LARGER, WHITE};
+    };
+    batcher.add({.texture = &target.texture(), .sampling = Sampling::nearest, .blend = Blend::none},
+                {middle(0, 0), middle(SIDE, 0), middle(0, SIDE), middle(SIDE, SIDE)});
+    const Bitmap within = draw();
+
+    batcher.begin(SIDE, SIDE, {0, 0, 0, 255});
+    batcher.add(state, quad(SIDE));
+    const Bitmap beyond = draw();
+    EXPECT_TRUE(alike(beyond.pixels, within.pixels)) << (mirrored ? "turned over" : "as it is");
+    EXPECT_NE(beyond.at(0, 0), beyond.at(SIDE - 1, SIDE - 1));
+  }
+}
+
 // Drawing each state ahead, into the window and into a target, leaves nothing behind that a frame would show,
 // and a software rasteriser, which may draw a state's first frame a level apart from the later ones, then
 // draws the first frame as it draws the next.
