@@ -286,7 +286,10 @@ void Renderer::redrawWithin(Kept& kept, std::span<const Rect> boxes, const Rende
     const auto corner = [&](double x, double y) {
       return platform::Vertex{static_cast<float>(x), static_cast<float>(y), u, v, background_};
     };
-    pictures_.add({.texture = white.page, .sampling = Sampling::nearest, .blend = Blend::none},
+    pictures_.add({.texture = white.page,
+                   .sampling = Sampling::nearest,
+                   .blend = Blend::none,
+                   .white = whiteOf(*white.page)},
                   {corner(box.x, box.y), corner(box.right(), box.y), corner(box.x, box.bottom()),
                    corner(box.right(), box.bottom())});
     // A band reaches across the window, beyond a clip that the sprite may have.
@@ -426,6 +429,18 @@ void Renderer::drawGlyph(const RenderState& state, const GlyphCache::Glyph& glyp
   if (glyph.page && state.reaches(area)) submit(state, {*glyph.page, glyph.source, area, color});
 }
 
+// The rectangles of colour are drawn from the middle of the glyphs' white, where filtering meets only white;
+// the glyphs beside it on its page lie outside that box.
+std::optional<std::array<float, 4>> Renderer::whiteOf(const platform::GpuTexture& texture) const {
+  const GlyphCache::Glyph& white = glyphs_.white();
+  if (&texture != white.page) return std::nullopt;
+  const double width = texture.width(), height = texture.height();
+  const Rect& texels = white.source;
+  return std::array{static_cast<float>(texels.x / width), static_cast<float>(texels.y / height),
+                    static_cast<float>((texels.x + texels.width) / width),
+                    static_cast<float>((texels.y + texels.height) / height)};
+}
+
 // A black layer over the whole window, such as the backdrop of a pop-up, darkens what lies under it.
 bool Renderer::isVeil(const RenderState& state, const Rect& area, Color color) const {
   const bool blended = state.blendMode == BlendMode::normal || state.blendMode == BlendMode::inherit;
@@ -456,14 +471,7 @@ std::pair<platform::DrawState, platform::QuadVertices> Renderer::quadOf(const Re
       .blend = blendOf(state, hidesWhatIsBehind || (patch.opaque && isLarge(state, area, LARGE_SHARE))),
       .saturation = static_cast<float>(1 + state.filter.saturation),
       .brightness = static_cast<float>(state.filter.brightness)};
-  // The rectangles of colour are drawn from the glyphs' white, which filtering keeps white.
-  if (const GlyphCache::Glyph& white = glyphs_.white(); &patch.texture == white.page) {
-    const double width = patch.texture.width(), height = patch.texture.height();
-    const Rect& texels = white.source;
-    draw.white = {static_cast<float>(texels.x / width), static_cast<float>(texels.y / height),
-                  static_cast<float>((texels.x + texels.width) / width),
-                  static_cast<float>((texels.y + texels.height) / height)};
-  }
+  draw.white = whiteOf(patch.texture);
 
   const platform::Rgba tint = premultiplied(patch.tint, state.alpha);
   const auto corner = [&](double across, double down) -> platform::Vertex {

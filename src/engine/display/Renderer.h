@@ -1,6 +1,7 @@
 // Turns what display objects draw into quads for the GPU, and owns every texture there.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,6 +118,8 @@ class Renderer : public Current<Renderer> {
     std::array<double, 4> part{0, 0, 1, 1};
   };
 
+  // Where the texture is white, for the quads of one colour drawn from it: see platform::DrawState::white.
+  [[nodiscard]] std::optional<std::array<float, 4>> whiteOf(const platform::GpuTexture& texture) const;
   [[nodiscard]] bool isVeil(const RenderState& state, const Rect& area, Color color) const;
   [[nodiscard]] bool isLarge(const RenderState& state, const Rect& area, double share) const;
   // What a kept picture was made of: the same again draws the same picture.

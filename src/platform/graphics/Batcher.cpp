@@ -141,7 +141,10 @@ void Batcher::add(const DrawState& state, const QuadVertices& given) {
   // An upright picture that reaches beyond the window is cut to it: a software rasteriser fills one that
   // reaches far beyond, as a background zooming in does, off its fast path.
   QuadVertices quad = given;
-  if (isUprightPicture(given) && reachesBeyond(given, width_, height_)) {
+  // Its parts take the tint of its first corner.
+  const bool oneTint = std::all_of(given.begin(), given.end(),
+                                   [&](const Vertex& corner) { return corner.tint == given[0].tint; });
+  if (oneTint && isUprightPicture(given) && reachesBeyond(given, width_, height_)) {
     if (const auto within = partWithin(given, window)) quad = *within;
   }
   if (state.blend == Blend::none && !state.scissor && isUpright(quad)) {
@@ -401,6 +404,7 @@ void Batcher::drawDarkened(const Batch& batch, std::optional<DrawState>& applied
   plain.darkened = nullptr;
   DrawState darkened = plain;
   darkened.texture = batch.state.darkened;
+  darkened.white.reset();
   for (const auto& [state, quads] : {std::pair(&darkened, &dark_), std::pair(&plain, &cut_)}) {
     if (!quads->empty()) drawRun(*state, *quads, applied);
   }

@@ -355,9 +355,9 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
   }
   // Runs of quads of one kind, in their order, each with its program: of one tint, drawn on that rasteriser's
   // fast path where the picture runs across and down the quad as the window does, though turned a quarter it
-  // loses a row of pixels there; of one colour, drawn from the texture's white; of corners of other colours;
-  // and turned, drawn as the boxes round them where they blend, since an opaque box would hide what lies
-  // beside the quad.
+  // loses a row of pixels there; of one colour from the texture's white, drawn without it; of corners of
+  // other colours; and turned, drawn as the boxes round them where they blend, since an opaque box would hide
+  // what lies beside the quad.
   const bool boxed = filter.blend != Blend::none;
   const auto kindOf = [&](const QuadVertices& quad) -> Kind {
     const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];

@@ -188,6 +188,7 @@ TEST_F(Batches, RectanglesFromTheWhiteOfATextureShowAsTheTextureWouldDrawThem) {
     quad(2, 2, 8, 5, 0.0F, 0.25F, WHITE, WHITE);  // Black, over the red.
     quad(1, 4, 7, 8, 0.5F, 0.75F, {0, 100, 0, 100}, {0, 100, 0, 100});
     quad(4, 0, 8, 3, 0.5F, 0.75F, red, {0, 0, 0, 0});  // Shaded to clear.
+    quad(0, 6, 4, 8, 0.25F, 0.75F, red, red);          // From the black texel's edge: grey on the left.
     return draw();
   };
   const Bitmap fromTexture = frame(false);
@@ -196,10 +197,12 @@ TEST_F(Batches, RectanglesFromTheWhiteOfATextureShowAsTheTextureWouldDrawThem) {
   EXPECT_EQ(plain.at(3, 3), (Rgba{0, 0, 0, 255})) << "the black quad, over the red";
   EXPECT_NEAR(plain.at(1, 1).red, 150, 1);
   EXPECT_NEAR(plain.at(1, 1).blue, 105, 2) << "half of the window's blue under the red";
+  EXPECT_LT(plain.at(0, 7).red, plain.at(3, 7).red) << "the quad reaching beyond the white is filtered";
 }
 
 // An upright picture that reaches beyond the window, as a background zooming in does, is cut to the window:
-// what shows of it is what shows of it drawn whole into a larger target, turned over or not.
+// what shows of it is what shows of it drawn whole into a larger target, turned over or not, and with corners
+// of other colours.
 TEST_F(Batches, AnUprightPictureReachingBeyondTheWindowShowsAsItWouldWithinALargerOne) {
   Bitmap colours(4, 4);
   for (int y = 0; y < 4; ++y) {
@@ -210,15 +213,16 @@ TEST_F(Batches, AnUprightPictureReachingBeyondTheWindowShowsAsItWouldWithinALarg
   const GpuTexture picture(colours);
   constexpr int LARGER = 3 * SIDE;
   const RenderTarget target(LARGER, LARGER);
-  for (const bool mirrored : {false, true}) {
+  enum Kind { asItIs, turnedOver, shaded };
+  for (const Kind kind : {asItIs, turnedOver, shaded}) {
     // From a third of a pixel within the larger window's edges, past every edge of the window in its middle.
     const auto quad = [&](float offset) {
       const float from = 0.33F - offset, to = LARGER - 0.67F - offset;
-      const auto corner = [&](float x, float y, float u, float v) {
-        return Vertex{x, y, mirrored ? 1 - u : u, v, WHITE};
+      const auto corner = [&](float x, float y, float u, float v, Rgba tint = WHITE) {
+        return Vertex{x, y, kind == turnedOver ? 1 - u : u, v, tint};
       };
       return QuadVertices{corner(from, from, 0, 0), corner(to, from, 1, 0), corner(from, to, 0, 1),
-                          corner(to, to, 1, 1)};
+                          corner(to, to, 1, 1, kind == shaded ? Rgba{0, 0, 0, 255} : WHITE)};
     };
     const DrawState state{.texture = &picture, .sampling = Sampling::linear, .blend = Blend::none};
     batcher.begin(LARGER, LARGER, {0, 0, 0, 255});
@@ -236,7 +240,7 @@ TEST_F(Batches, AnUprightPictureReachingBeyondTheWindowShowsAsItWouldWithinALarg
     batcher.begin(SIDE, SIDE, {0, 0, 0, 255});
     batcher.add(state, quad(SIDE));
     const Bitmap beyond = draw();
-    EXPECT_TRUE(alike(beyond.pixels, within.pixels)) << (mirrored ? "turned over" : "as it is");
+    EXPECT_TRUE(alike(beyond.pixels, within.pixels)) << "kind " << kind;
     EXPECT_NE(beyond.at(0, 0), beyond.at(SIDE - 1, SIDE - 1));
   }
 }
