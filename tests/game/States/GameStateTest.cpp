@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -407,6 +409,42 @@ TEST_F(GameStateTest, ABackgroundChangeReportsAfterItsShakeOrOnTheGlobalClockAft
     EXPECT_EQ(level().bg->color, WHITE);
   }
 }
+
+// A shake jolts the world by whole pixels of the window, the nearest to its strength and at least one, which
+// at 1920x1080 are as many as the strength asks.
+class ShakeTest : public SandboxTest, public testing::WithParamInterface<platform::ScreenSize> {
+ protected:
+  ShakeTest() : SandboxTest({.size = GetParam()}) {}
+};
+
+TEST_P(ShakeTest, JoltsTheWorldByWholePixelsOfTheWindow) {
+  start();
+  const engine::Vec2 rest = level().camera.focus;
+  const double pixelsPerUnit = level().camera.zoom * Main::getInstance().contentScale();
+  for (const double strength : {0.1, 1.0, 4.0}) {
+    level().shakeCam(0.2s, strength, {.showErrors = false});
+    const double wanted = std::max(1.0, std::round(strength * pixelsPerUnit));
+    session.frames(1);  // The first jolt comes in the frame after.
+    for (int frame = 0; frame < 6; ++frame) {
+      session.frames(1);
+      const engine::Vec2 moved = (level().camera.focus - rest) * pixelsPerUnit;
+      for (const double pixels : {moved.x, moved.y}) {
+        EXPECT_NEAR(std::abs(pixels), wanted, 1e-6) << "strength " << strength << ", frame " << frame;
+      }
+    }
+    session.frames(12);
+    EXPECT_EQ(level().camera.focus, rest) << "after the shake";
+  }
+  if (GetParam().width == 1920) {
+    EXPECT_DOUBLE_EQ(pixelsPerUnit, std::round(pixelsPerUnit)) << "a unit is whole pixels, as before";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShakeTest,
+                         testing::Values(platform::ScreenSize{1280, 720}, platform::ScreenSize{1920, 1080}),
+                         [](const auto& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 }  // namespace
 }  // namespace game

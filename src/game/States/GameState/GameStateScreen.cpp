@@ -1,4 +1,7 @@
 // What a level does to the whole picture and the music: shakes, changes of background, fades.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/SoundManager.h"
 #include "engine/display/Image.h"
 #include "game/GameElements/Glitter.h"
@@ -46,9 +49,14 @@ void GameState::shakeStep(double intensity, bool changingBg) {
   jolt(intensity);
 }
 
+// By whole pixels of the window, at least one: the background, moved so, is still drawn from its copy, which
+// a software rasteriser draws for a fraction of the cost of drawing it afresh, as a jolt by a part of a pixel
+// more would have it drawn in every frame of the shake.
 void GameState::jolt(double intensity) {
   if (!shakesOn()) return;
-  const auto eitherWay = [=] { return rng().chance(0.5) ? intensity : -intensity; };
+  const double pixel = 1 / (camera.zoom * Main::getInstance().contentScale());
+  const double step = std::max(1.0, std::round(intensity / pixel)) * pixel;
+  const auto eitherWay = [&] { return rng().chance(0.5) ? step : -step; };
   camera.focus = cameraRest_ + Vec2{eitherWay(), eitherWay()};
 }
 
