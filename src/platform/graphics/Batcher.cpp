@@ -138,13 +138,11 @@ void Batcher::add(const DrawState& state, const QuadVertices& given) {
   const PixelBox window{0, 0, width_, height_};
   const PixelBox box = pixelsOf(given, window);
   if (box.left >= box.right || box.top >= box.bottom) return;
-  // An upright picture that reaches beyond the window is cut to it: a software rasteriser fills one that
-  // reaches far beyond, as a background zooming in does, off its fast path.
+  // An upright picture of one tint (its parts take that of its first corner) that reaches beyond the window
+  // is cut to it: a software rasteriser fills one that reaches far beyond, as a background zooming in does,
+  // off its fast path.
   QuadVertices quad = given;
-  // Its parts take the tint of its first corner.
-  const bool oneTint = std::all_of(given.begin(), given.end(),
-                                   [&](const Vertex& corner) { return corner.tint == given[0].tint; });
-  if (oneTint && isUprightPicture(given) && reachesBeyond(given, width_, height_)) {
+  if (ofOneTint(given) && isUprightPicture(given) && reachesBeyond(given, width_, height_)) {
     if (const auto within = partWithin(given, window)) quad = *within;
   }
   if (state.blend == Blend::none && !state.scissor && isUpright(quad)) {
@@ -425,9 +423,7 @@ std::optional<Rgba> Batcher::darkTintOf(const GpuTexture& texture) const {
     for (const QuadVertices& quad : batch.quads) {
       const Rgba tint = quad[0].tint;
       if (tint == WHITE) continue;
-      const bool even =
-          std::all_of(quad.begin(), quad.end(), [&](const Vertex& corner) { return corner.tint == tint; });
-      if (!even || (found && *found != tint)) return std::nullopt;
+      if (!ofOneTint(quad) || (found && *found != tint)) return std::nullopt;
       found = tint;
     }
   }

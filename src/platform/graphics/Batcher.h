@@ -27,6 +27,11 @@ struct Vertex {
 // Top left, top right, bottom left and bottom right of the picture.
 using QuadVertices = std::array<Vertex, 4>;
 
+// Whether its corners share one tint.
+[[nodiscard]] inline bool ofOneTint(const QuadVertices& quad) {
+  return quad[1].tint == quad[0].tint && quad[2].tint == quad[0].tint && quad[3].tint == quad[0].tint;
+}
+
 // Right and bottom are excluded.
 struct PixelBox {
   int left = 0;

@@ -36,15 +36,13 @@ struct Turn {
 std::optional<Turn> turnOf(const QuadVertices& quad) {
   // Named apart, since a lambda cannot take a structured binding everywhere the game is built.
   const Vertex &topLeft = quad[0], &topRight = quad[1], &bottomLeft = quad[2], &bottomRight = quad[3];
-  const bool oneTint = std::all_of(quad.begin(), quad.end(),
-                                   [&](const Vertex& corner) { return corner.tint == topLeft.tint; });
   const double acrossX = topRight.x - topLeft.x, acrossY = topRight.y - topLeft.y;
   const double downX = bottomLeft.x - topLeft.x, downY = bottomLeft.y - topLeft.y;
   const double area = acrossX * downY - acrossY * downX;
   constexpr double NEAR = 1.0 / 64;
   const bool parallelogram = std::abs(bottomRight.x - (topRight.x + downX)) < NEAR &&
                              std::abs(bottomRight.y - (topRight.y + downY)) < NEAR;
-  if (!oneTint || !parallelogram || std::abs(area) < NEAR) return std::nullopt;
+  if (!ofOneTint(quad) || !parallelogram || std::abs(area) < NEAR) return std::nullopt;
   const auto slopes = [&](float Vertex::*coordinate) {
     const double across = topRight.*coordinate - topLeft.*coordinate;
     const double down = bottomLeft.*coordinate - topLeft.*coordinate;
@@ -366,9 +364,7 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
                          topLeft.y == topRight.y && bottomLeft.y == bottomRight.y;
     if (!upright) return boxed && turnOf(quad) ? Kind{Kind::turned} : Kind{Kind::shaded};
     const bool within = tint.red <= tint.alpha && tint.green <= tint.alpha && tint.blue <= tint.alpha;
-    const bool whole =
-        std::all_of(quad.begin(), quad.end(), [&](const Vertex& corner) { return corner.tint == tint; });
-    if (!within || !whole) return Kind{Kind::shaded};
+    if (!within || !ofOneTint(quad)) return Kind{Kind::shaded};
     const auto white = [&](const Vertex& corner) {
       const auto& [leastU, leastV, mostU, mostV] = *filter.white;
       return corner.u >= leastU && corner.u <= mostU && corner.v >= leastV && corner.v <= mostV;
