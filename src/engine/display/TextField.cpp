@@ -133,7 +133,16 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
   const bool still =
       holdsStill(scale) && (!coarse_ || glyphsReady(renderer, static_cast<int>(sized(wanted))));
   coarse_ = !still;
-  const double pixelSize = sized(still ? wanted : coarseSize(wanted));
+  double pixelSize = sized(still ? wanted : coarseSize(wanted));
+  // While the scale changes, the glyphs of a size that has not served yet are rasterised a few a frame, as
+  // those of its own size are when it comes to rest, and the size that served in the frame before serves on
+  // meanwhile: a title popping in passes through several sizes in as many frames, and rasterising each in
+  // full in the frame that reaches it took two milliseconds.
+  if (coarse_ && servedSize_ > 0 && pixelSize != servedSize_ &&
+      !glyphsReady(renderer, static_cast<int>(pixelSize))) {
+    pixelSize = servedSize_;
+  }
+  servedSize_ = pixelSize;
 
   // Text that stands upright and undistorted is copied to the window pixel for pixel.
   const bool snapped = still && toWindow.upright() && std::abs(pixelSize - wanted) <= 0.5 &&

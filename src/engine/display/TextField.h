@@ -54,7 +54,8 @@ class TextField : public DisplayObject {
   mutable std::optional<Typeset> typeset_;
   double lastScale_ = 0;
   int framesToSettle_ = 0;
-  bool coarse_ = false;  // Drawn in the last frame at one of the sizes that serve while a scale changes.
+  bool coarse_ = false;    // Drawn in the last frame at one of the sizes that serve while a scale changes.
+  double servedSize_ = 0;  // The pixel size that it was drawn at in the last frame, if any.
 };
 
 }  // namespace engine

@@ -1267,6 +1267,35 @@ TEST_F(Drawing, ATextComingToRestRasterisesItsOwnSizeAFewGlyphsAFrame) {
   EXPECT_TRUE(picture.pixels == settled.pixels);
 }
 
+// A text popping in passes through a new size in every frame or two: their glyphs too are rasterised a few in
+// each frame, while the size before serves, and once at rest it looks as a text set there would.
+TEST_F(Drawing, ATextPoppingInRasterisesEachSizeAFewGlyphsAFrame) {
+  addBakedFonts(stage.fonts);
+  const TextFormat format{.font = "title", .size = 40};
+  auto& popping = stage.add<TextField>(240, 60, "LEGENDARY", format);
+  popping.setPosition(-60, 20);
+  popping.setScale(1.5);
+  render();
+  // From 60 pixels to 120, through sizes of 91 and 128 pixels, as large as those a text at rest takes.
+  int most = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    popping.setScale(std::min(3.0, 1.5 + 0.5 * frame));
+    const int before = renderer.glyphs().size();
+    render();
+    most = std::max(most, renderer.glyphs().size() - before);
+  }
+  // Its nine letters with their outlines are eighteen glyphs, of which a frame rasterises five at most.
+  EXPECT_LE(most, 5);
+  const platform::Bitmap settled = picture;
+
+  stage.removeChild(popping);
+  auto& set = stage.add<TextField>(240, 60, "LEGENDARY", format);
+  set.setPosition(-60, 20);
+  set.setScale(3);
+  render();
+  EXPECT_TRUE(picture.pixels == settled.pixels);
+}
+
 // Standing still for ten frames, a text of many glyphs is drawn from a picture of them, a step apart at most
 // where they overlap; moved by whole pixels, from the same picture; changed, faded or cut by its clip, as it
 // is.
