@@ -65,6 +65,10 @@ void Engine::preparePage() {
   if (renderer_) renderer_->preparePage();
 }
 
+void Engine::prepareTargets() {
+  if (renderer_) renderer_->prepareTargets();
+}
+
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
   if (renderer_) renderer_->frames().decodeUntil(deadline);
 }

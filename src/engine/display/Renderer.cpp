@@ -30,6 +30,13 @@ constexpr int COPY_AFTER = 10;
 constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
 constexpr int COPY_FRAMES = 60;
+// A target let go is kept a second for the next copy or picture of its size, and so many of them at most:
+// getting one costs a software rasteriser a millisecond or two at 1280x720, in the frame that gets it. Those
+// of the window's size that a level takes are made ahead while its loading screen waits, and kept for as
+// long as a level lasts, about, until they are taken: the copy of its background, the picture of the level
+// under a pop-up and, where tints cost, the background's darkened copy under it.
+constexpr std::size_t MOST_SPARES = 3;
+constexpr int AHEAD_FRAMES = 3 * 60 * 60;
 // A text is drawn from a picture of it once it has been drawn the same for this many frames: a score that
 // counts up changes in many frames running. At most this many texts are followed so.
 constexpr int TEXT_AFTER = 10;
@@ -159,6 +166,9 @@ void Renderer::endFrame() {
     }
   }
   // A picture is kept only while its sprite is drawn held still, so one that moves again lets it go.
+  for (Kept& kept : kept_) {
+    if (!kept.drawn || !kept.life.valid()) spare(std::move(kept.target));
+  }
   std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
   for (Kept& kept : kept_) kept.drawn = false;
   std::erase_if(texts_, [](const TextPicture& text) { return !text.drawn || !text.life.valid(); });
@@ -171,7 +181,8 @@ void Renderer::endFrame() {
     copy.unseen = -1;
   }
   std::erase_if(copies_, [](const Copy& copy) { return copy.unseen < 0; });
-  if (spare_ && ++spareUnused_ > COPY_FRAMES) spare_.reset();
+  std::erase_if(spares_,
+                [](Spare& spare) { return ++spare.unused > (spare.ahead ? AHEAD_FRAMES : COPY_FRAMES); });
 }
 
 Renderer::Kept& Renderer::keptOf(const Still& still) {
@@ -216,7 +227,7 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
     redrawWithin(kept, *changed, state, drawLive);
     kept.look = look;
   } else if (kept.look != look) {
-    if (!fitted(kept.target, width, height)) {
+    if (!fittedFromSpares(kept.target, width, height)) {
       // A GPU that cannot draw into a texture draws such sprites in every frame.
       canKeepPictures_ = false;
       return drawLive(state);
@@ -611,16 +622,16 @@ bool Renderer::targetFor(Copy& copy, int width, int height) {
   };
   // Neither is a copy drawn in this frame or the one before given up: one may yet be drawn in this frame.
   const auto unused = [](const Copy& other) { return other.target && other.unseen > 1; };
-  if (spare_ && fits(*spare_)) {
-    copy.target = std::move(spare_);
+  if (auto spared = spareOf(width, height)) {
+    copy.target = std::move(spared);
     return true;
   }
   // A copy of its size no longer drawn, as a loading screen's once its level shows, gives its target up
   // rather than a new one being got.
   for (Copy& other : copies_) {
     if (unused(other) && fits(*other.target)) {
+      copy.target = std::move(other.target);
       letGo(other);
-      copy.target = std::move(spare_);
       return true;
     }
   }
@@ -642,18 +653,16 @@ bool Renderer::targetFor(Copy& copy, int width, int height) {
     canCopy_ = false;
     return false;
   }
+  ++targetsMade_;
   return true;
 }
 
 void Renderer::letGo(Copy& copy) {
-  if (copy.target) {
-    spare_ = std::move(copy.target);
-    spareUnused_ = 0;
-  }
+  spare(std::move(copy.target));
+  spare(std::move(copy.dark));
   copy.made = false;
   copy.frames = 0;
   copy.bands = 0;
-  copy.dark.reset();
   copy.darkTint = {};
   copy.darkFrames = copy.darkBands = 0;
   copy.darkMade = false;
@@ -687,7 +696,7 @@ void Renderer::darkenLike(Copy& copy) {
   if (copy.darkMade || !canDarken_ || ++copy.darkFrames < DARK_AFTER - 1) return;
   const int width = copy.target->width(), height = copy.target->height();
   if (!copy.dark) {
-    if (!fitted(copy.dark, width, height)) {
+    if (!fittedFromSpares(copy.dark, width, height)) {
       canDarken_ = false;
       return;
     }
@@ -704,6 +713,66 @@ void Renderer::darkenLike(Copy& copy) {
     return;
   copy.darkMade = true;
   ++darkCopiesMade_;
+}
+
+void Renderer::prepareTargets() {
+  const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
+  if (!canCopy_ || width <= 0 || height <= 0) return;
+  // Those made ahead for another window's size are of no more use than any other spare, and those of its
+  // size are kept for this level.
+  for (Spare& spare : spares_) {
+    spare.ahead = spare.ahead && spare.target->width() == width && spare.target->height() == height;
+    if (spare.ahead) spare.unused = 0;
+  }
+  const std::ptrdiff_t wanted = batcher_.tintsCost() ? 3 : 2;
+  const auto ahead =
+      std::count_if(spares_.begin(), spares_.end(), [](const Spare& spare) { return spare.ahead; });
+  for (auto count = ahead; count < wanted; ++count) {
+    std::unique_ptr<platform::RenderTarget> target;
+    try {
+      target = std::make_unique<platform::RenderTarget>(width, height);
+    } catch (const std::runtime_error&) {
+      return;  // Each is then got in the frame that needs it, or not at all.
+    }
+    ++targetsMade_;
+    // Cleared, so that its memory is in place before a frame draws into it.
+    copier_.begin(width, height, {});
+    copier_.end(*target);
+    spares_.push_back({.target = std::move(target), .ahead = true});
+  }
+}
+
+std::unique_ptr<platform::RenderTarget> Renderer::spareOf(int width, int height) {
+  const auto found = std::find_if(spares_.begin(), spares_.end(), [&](const Spare& spare) {
+    return spare.target->width() == width && spare.target->height() == height;
+  });
+  if (found == spares_.end()) return nullptr;
+  std::unique_ptr<platform::RenderTarget> target = std::move(found->target);
+  spares_.erase(found);
+  return target;
+}
+
+void Renderer::spare(std::unique_ptr<platform::RenderTarget> target) {
+  if (!target) return;
+  spares_.push_back({.target = std::move(target)});
+  // The one let go longest ago makes room, but those made ahead.
+  while (spares_.size() > MOST_SPARES) {
+    auto oldest = spares_.end();
+    for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+      if (!spare->ahead && (oldest == spares_.end() || spare->unused > oldest->unused)) oldest = spare;
+    }
+    if (oldest == spares_.end()) break;
+    spares_.erase(oldest);
+  }
+}
+
+bool Renderer::fittedFromSpares(std::unique_ptr<platform::RenderTarget>& target, int width, int height) {
+  if (target && target->width() == width && target->height() == height) return true;
+  spare(std::move(target));
+  target = spareOf(width, height);
+  if (target) return true;
+  ++targetsMade_;
+  return fitted(target, width, height);
 }
 
 void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind,

@@ -31,6 +31,9 @@ class Renderer : public Current<Renderer> {
   // Between frames, while a screen waits: makes the frame cache's spare page (see FrameCache::makeSparePage),
   // and draws from it once.
   void preparePage();
+  // Between frames, while a level's loading screen waits: makes the targets of the window's size that the
+  // level takes for its copies and pictures, which would cost the frames that got them.
+  void prepareTargets();
 
   // The rest is for the stage and its objects.
   // `pixelsPerUnit` is the stage's scale on the window: it tells how finely atlas frames are kept.
@@ -97,6 +100,8 @@ class Renderer : public Current<Renderer> {
   [[nodiscard]] int drawnFromCopies() const { return drawnFromCopies_; }
   [[nodiscard]] int darkCopiesMade() const { return darkCopiesMade_; }
   [[nodiscard]] int textPicturesMade() const { return textPicturesMade_; }
+  // Those got for copies and for the pictures of sprites held still, ahead or in a frame.
+  [[nodiscard]] int targetsMade() const { return targetsMade_; }
   // Of the last frame: the quads drawn from a darkened copy (see platform::DrawState::darkened), and whether
   // the GPU's rasteriser tints at a cost, as those are made only where it does.
   [[nodiscard]] int drawnDarkened() const { return batcher_.drawnDarkened(); }
@@ -167,6 +172,12 @@ class Renderer : public Current<Renderer> {
     bool darkMade = false;
   };
 
+  struct Spare {
+    std::unique_ptr<platform::RenderTarget> target;
+    int unused = 0;      // Frames since it was let go, or made.
+    bool ahead = false;  // Made while a level's loading screen waited, for the level.
+  };
+
   // A text's picture, kept while the text is drawn the same in frames running.
   struct TextPicture {
     const DisplayObject* text;
@@ -198,8 +209,14 @@ class Renderer : public Current<Renderer> {
   // Answers false where the GPU cannot draw into a texture, or where the copies drawn in this frame or the
   // one before hold all the targets that may be.
   bool targetFor(Copy& copy, int width, int height);
-  // Its target becomes the spare.
+  // Its targets become spares.
   void letGo(Copy& copy);
+  // A target let go, or made ahead, for a copy or picture of that size, if there is one.
+  [[nodiscard]] std::unique_ptr<platform::RenderTarget> spareOf(int width, int height);
+  void spare(std::unique_ptr<platform::RenderTarget> target);
+  // As `fitted`, from a spare where one fits, the target that does not becoming one. False where the GPU
+  // cannot draw into a texture.
+  bool fittedFromSpares(std::unique_ptr<platform::RenderTarget>& target, int width, int height);
   // After a frame that drew from the copy, where the GPU's rasteriser tints at a cost: a copy darkened for
   // as long as the darkening has been the same, a band a frame.
   void darkenLike(Copy& copy);
@@ -228,10 +245,9 @@ class Renderer : public Current<Renderer> {
   int picturesMade_ = 0;
   platform::Batcher copier_{batcher_.programs()};  // For the copies.
   std::vector<Copy> copies_;
-  // The target of the copy let go last, for the next one of its size: a picture that moves from time to
-  // time, as a background in a shake, is copied again where it comes to rest.
-  std::unique_ptr<platform::RenderTarget> spare_;
-  int spareUnused_ = 0;           // Frames.
+  // Targets let go, for the next copy or picture of their size: a picture that moves from time to time, as a
+  // background in a shake, is copied again where it comes to rest. And those made ahead.
+  std::vector<Spare> spares_;
   bool canCopy_ = true;           // False once the GPU has failed to make a copy's target.
   bool canDarken_ = true;         // And a darkened copy's.
   bool canPictureTexts_ = true;   // And a text's picture.
@@ -243,6 +259,7 @@ class Renderer : public Current<Renderer> {
   platform::Batcher letters_{batcher_.programs()};  // For the texts' pictures.
   platform::Batcher* lettering_ = nullptr;          // While a text's picture is made.
   int textPicturesMade_ = 0;
+  int targetsMade_ = 0;
   GlyphCache glyphs_;
   FrameCache frames_;
   Rect window_;

@@ -1050,6 +1050,38 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
   EXPECT_EQ(renderer.copiesMade(), 4);
 }
 
+// The targets of the window's size that a level takes, made ahead while its loading screen waits, serve the
+// copy of its background, the darkened copy under a pop-up's veil and the picture of the level held still
+// under it: no frame of the level gets one, and it looks as drawn live.
+TEST_F(Drawing, TargetsMadeAheadServeALevelsCopiesAndItsPicture) {
+  const TextureAtlas backdrops = backdropAtlas();
+  auto& level = stage.add<Sprite>();
+  auto& backdrop = level.add<Image>(backdrops.getTexture("backdrop"));
+  backdrop.blendMode = BlendMode::none;
+  backdrop.setScale(8);
+  level.add<Quad>(40, 40, RED).setPosition(100, 50);
+  render();
+  renderer.prepareTargets();
+  const int ahead = renderer.targetsMade();
+  EXPECT_EQ(ahead, renderer.tintsCost() ? 3 : 2);
+  renderer.prepareTargets();
+  EXPECT_EQ(renderer.targetsMade(), ahead) << "those made ahead are kept";
+
+  for (int frame = 0; frame < 14; ++frame) render();
+  EXPECT_EQ(renderer.copiesMade(), 1);
+  auto& veil = stage.add<Quad>(320, 200, BLACK);
+  veil.alpha = 0.6;
+  for (int frame = 0; frame < 10; ++frame) render();
+  EXPECT_EQ(renderer.darkCopiesMade(), renderer.tintsCost() ? 1 : 0);
+  level.holdStill();
+  for (int frame = 0; frame < 10; ++frame) render();
+  EXPECT_EQ(renderer.picturesMade(), 1);
+  EXPECT_EQ(renderer.targetsMade(), ahead);
+  Renderer fresh;
+  stage.render(fresh);
+  EXPECT_LE(worstDifference(picture, fresh.readPixels(), picture.width), 2);
+}
+
 // Two of one picture a whole number of pixels apart are drawn from one copy, also while they move by less
 // than a pixel together.
 TEST_F(Drawing, TwoOfAPictureWholePixelsApartAreDrawnFromOneCopyAsTheyMove) {
