@@ -171,8 +171,18 @@ void Renderer::endFrame() {
   }
   std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
   for (Kept& kept : kept_) kept.drawn = false;
-  std::erase_if(texts_, [](const TextPicture& text) { return !text.drawn || !text.life.valid(); });
-  for (TextPicture& text : texts_) text.drawn = false;
+  // A text's picture is kept while the text lives, so that one not drawn for a while, as in a level's
+  // picture under a pop-up until the level is drawn live again, is drawn from it again at once. One not yet
+  // made counts its frames anew.
+  std::erase_if(texts_, [](const TextPicture& text) { return !text.life.valid(); });
+  for (TextPicture& text : texts_) {
+    if (std::exchange(text.drawn, false)) {
+      text.unseen = 0;
+      continue;
+    }
+    ++text.unseen;
+    if (!text.made) text.frames = 0;
+  }
   for (Copy& copy : copies_) {
     std::swap(copy.drawnBefore, copy.drawnAt);
     copy.drawnAt.clear();
@@ -327,7 +337,14 @@ void Renderer::drawText(const DisplayObject& text, Lease life, std::size_t look,
     return picture.text == &text && picture.life.valid();
   });
   if (found == texts_.end()) {
-    if (texts_.size() >= MOST_TEXTS) return paint(state);
+    if (texts_.size() >= MOST_TEXTS) {
+      // The one not drawn for longest makes room, but for one drawn in this frame or the one before.
+      const auto oldest =
+          std::max_element(texts_.begin(), texts_.end(),
+                           [](const auto& one, const auto& other) { return one.unseen < other.unseen; });
+      if (oldest->unseen == 0 || oldest->drawn) return paint(state);
+      texts_.erase(oldest);
+    }
     found = texts_.insert(texts_.end(), TextPicture{.text = &text, .life = std::move(life)});
   }
   TextPicture& picture = *found;

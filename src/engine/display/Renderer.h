@@ -188,6 +188,7 @@ class Renderer : public Current<Renderer> {
     std::unique_ptr<platform::RenderTarget> target;
     bool made = false;
     bool drawn = false;  // In this frame.
+    int unseen = 0;      // Frames since it was drawn.
   };
 
   [[nodiscard]] platform::Batcher& batcher() {

@@ -1378,6 +1378,41 @@ TEST_F(Drawing, AStillTextIsDrawnFromAPictureOfItsGlyphsAsItWouldBeDrawn) {
     mover.x = 30 + 9 * frame;
     drawsAsLive(1, 3, "held still");
   }
+  // Its picture is kept meanwhile, as while it is hidden: drawn again, it is drawn from it.
+  holder.holdStill(false);
+  drawsAsLive(12, 3, "drawn live again");
+  field.visible = false;
+  drawsAsLive(30, 3, "hidden");
+  field.visible = true;
+  drawsAsLive(3, 3, "shown again");
+}
+
+// Pictures are kept of sixty-four texts at most: once as many are kept, a text not drawn for longest makes
+// room for a new one, but one drawn in the frame before does not.
+TEST_F(Drawing, TheTextPictureNotDrawnForLongestMakesRoomForANewOne) {
+  addBakedFonts(stage.fonts);
+  const auto texts = [&](int count, const char* words) {
+    std::vector<TextField*> fields;
+    for (int index = 0; index < count; ++index) {
+      fields.push_back(&stage.add<TextField>(76, 12, fmt::format("{} {}", words, index),
+                                             TextFormat{.font = "text", .size = 6}));
+      fields.back()->setPosition(static_cast<double>(index / 16 * 80), static_cast<double>(index % 16 * 12));
+    }
+    return fields;
+  };
+  const auto frames = [this](int count) {
+    for (int frame = 0; frame < count; ++frame) stage.render(renderer);
+  };
+  const std::vector<TextField*> first = texts(64, "FIRST OF MANY");
+  frames(80);
+  EXPECT_EQ(renderer.textPicturesMade(), 64);
+  // While they are all drawn, a new one waits; once they are not, it takes the room of one.
+  const std::vector<TextField*> second = texts(1, "SECOND TO COME");
+  frames(20);
+  EXPECT_EQ(renderer.textPicturesMade(), 64);
+  for (TextField* field : first) field->visible = false;
+  frames(20);
+  EXPECT_EQ(renderer.textPicturesMade(), 65);
 }
 
 TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
