@@ -65,8 +65,8 @@ void Engine::preparePage() {
   if (renderer_) renderer_->preparePage();
 }
 
-void Engine::prepareTargets() {
-  if (renderer_) renderer_->prepareTargets();
+void Engine::prepareTargets(bool forLevel) {
+  if (renderer_) renderer_->prepareTargets(forLevel);
 }
 
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {

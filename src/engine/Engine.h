@@ -70,9 +70,9 @@ class Engine : public Owner, public Current<Engine> {
   // For a screen that will show more pictures than the first page of the frame cache holds: the next page is
   // made while the current one waits, since making it costs as much as several frames.
   void preparePage();
-  // For a level, which copies and pictures what fills the window: the targets are made while the current
-  // screen waits (see Renderer::prepareTargets).
-  void prepareTargets();
+  // While a loading screen waits, for the screen that it opens: a level copies and pictures what fills the
+  // window, and the targets are made meanwhile (see Renderer::prepareTargets).
+  void prepareTargets(bool forLevel);
   // The time until `deadline` is free: where frames are decoded in slices, they are decoded in it.
   void idle(std::chrono::steady_clock::time_point deadline);
 

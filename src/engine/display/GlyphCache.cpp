@@ -32,9 +32,14 @@ const GlyphCache::Glyph& GlyphCache::get(const std::shared_ptr<const platform::T
   return entry->second.glyph;
 }
 
+bool GlyphCache::has(const std::shared_ptr<const platform::Typeface>& face, char32_t character, int pixelSize,
+                     double outline) const {
+  return glyphs_.contains({character, pixelSize, outline, face.get()});
+}
+
 bool GlyphCache::prepare(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
                          int pixelSize, double outline) {
-  if (glyphs_.contains({character, pixelSize, outline, face.get()})) return true;
+  if (has(face, character, pixelSize, outline)) return true;
   if (allowance_ <= 0) return false;
   // The outline grows the glyph's square, and most of the work lies in it.
   allowance_ -= (pixelSize + 2 * outline) * (pixelSize + 2 * outline);

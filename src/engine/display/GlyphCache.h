@@ -35,6 +35,8 @@ class GlyphCache {
   // whether it is stored.
   bool prepare(const std::shared_ptr<const platform::Typeface>& face, char32_t character, int pixelSize,
                double outline);
+  [[nodiscard]] bool has(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
+                         int pixelSize, double outline) const;
   // Plain white. Quads are drawn with it, so that they share a draw call with text.
   [[nodiscard]] const Glyph& white() const { return white_; }
 

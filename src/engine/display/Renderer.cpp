@@ -25,18 +25,17 @@ constexpr double COPY_SHARE = 1.0 / 4;
 constexpr double COPY_MOST = 1.5;
 // A copy costs more than drawing the picture twice, so it is made for a picture drawn the same way in this
 // many frames running. At most this many copies are kept, each until it has not been drawn for a second, with
-// a darkened one where a veil darkens it (see DARK_AFTER); so is a spare target.
+// a darkened one where a veil darkens it (see DARK_AFTER).
 constexpr int COPY_AFTER = 10;
 constexpr int COPY_BANDS = 4;
 constexpr std::size_t MOST_COPIES = 2;
 constexpr int COPY_FRAMES = 60;
 // A target let go is kept a second for the next copy or picture of its size, and so many of them at most:
 // getting one costs a software rasteriser a millisecond or two at 1280x720, in the frame that gets it. Those
-// of the window's size that a level takes are made ahead while its loading screen waits, and kept for as
-// long as a level lasts, about, until they are taken: the copy of its background, the picture of the level
-// under a pop-up and, where tints cost, the background's darkened copy under it.
+// of the window's size that a level takes are made ahead while its loading screen waits, and kept for the
+// level until they are taken: the copy of its background, the picture of the level under a pop-up and,
+// where tints cost, the background's darkened copy under it.
 constexpr std::size_t MOST_SPARES = 3;
-constexpr int AHEAD_FRAMES = 3 * 60 * 60;
 // A text is drawn from a picture of it once it has been drawn the same for this many frames: a score that
 // counts up changes in many frames running. At most this many texts are followed so.
 constexpr int TEXT_AFTER = 10;
@@ -149,6 +148,10 @@ std::optional<std::vector<Rect>> Renderer::changedBoxes(const Look& before, cons
 }
 
 void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color background) {
+  // Those made ahead for another size of the window are of no more use than any other spare.
+  for (Spare& spare : spares_) {
+    spare.ahead = spare.ahead && spare.target->width() == width && spare.target->height() == height;
+  }
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
   pixelsPerUnit_ = pixelsPerUnit;
   background_ = premultiplied(background, 1);
@@ -191,8 +194,10 @@ void Renderer::endFrame() {
     copy.unseen = -1;
   }
   std::erase_if(copies_, [](const Copy& copy) { return copy.unseen < 0; });
-  std::erase_if(spares_,
-                [](Spare& spare) { return ++spare.unused > (spare.ahead ? AHEAD_FRAMES : COPY_FRAMES); });
+  for (Spare& spare : spares_) {
+    if (!spare.ahead) ++spare.unused;
+  }
+  std::erase_if(spares_, [](const Spare& spare) { return spare.unused > COPY_FRAMES; });
 }
 
 Renderer::Kept& Renderer::keptOf(const Still& still) {
@@ -732,19 +737,20 @@ void Renderer::darkenLike(Copy& copy) {
   ++darkCopiesMade_;
 }
 
-void Renderer::prepareTargets() {
+void Renderer::prepareTargets(bool forLevel) {
+  for (Spare& spare : spares_) spare.ahead = false;
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
-  if (!canCopy_ || width <= 0 || height <= 0) return;
-  // Those made ahead for another window's size are of no more use than any other spare, and those of its
-  // size are kept for this level.
+  if (!forLevel || !canCopy_ || width <= 0 || height <= 0) return;
+  // Spares of the window's size, as those made for the level before, are kept for this one.
+  const std::size_t wanted = batcher_.tintsCost() ? 3 : 2;
+  std::size_t ahead = 0;
   for (Spare& spare : spares_) {
-    spare.ahead = spare.ahead && spare.target->width() == width && spare.target->height() == height;
-    if (spare.ahead) spare.unused = 0;
+    if (ahead == wanted || spare.target->width() != width || spare.target->height() != height) continue;
+    spare.ahead = true;
+    spare.unused = 0;
+    ++ahead;
   }
-  const std::ptrdiff_t wanted = batcher_.tintsCost() ? 3 : 2;
-  const auto ahead =
-      std::count_if(spares_.begin(), spares_.end(), [](const Spare& spare) { return spare.ahead; });
-  for (auto count = ahead; count < wanted; ++count) {
+  for (; ahead < wanted; ++ahead) {
     std::unique_ptr<platform::RenderTarget> target;
     try {
       target = std::make_unique<platform::RenderTarget>(width, height);
@@ -772,21 +778,22 @@ std::unique_ptr<platform::RenderTarget> Renderer::spareOf(int width, int height)
 void Renderer::spare(std::unique_ptr<platform::RenderTarget> target) {
   if (!target) return;
   spares_.push_back({.target = std::move(target)});
-  // The one let go longest ago makes room, but those made ahead.
-  while (spares_.size() > MOST_SPARES) {
+  // The one let go longest ago makes room; those made ahead do not count.
+  const auto letGo = [](const Spare& spare) { return !spare.ahead; };
+  while (static_cast<std::size_t>(std::count_if(spares_.begin(), spares_.end(), letGo)) > MOST_SPARES) {
     auto oldest = spares_.end();
     for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
-      if (!spare->ahead && (oldest == spares_.end() || spare->unused > oldest->unused)) oldest = spare;
+      if (letGo(*spare) && (oldest == spares_.end() || spare->unused > oldest->unused)) oldest = spare;
     }
-    if (oldest == spares_.end()) break;
     spares_.erase(oldest);
   }
 }
 
 bool Renderer::fittedFromSpares(std::unique_ptr<platform::RenderTarget>& target, int width, int height) {
   if (target && target->width() == width && target->height() == height) return true;
+  std::unique_ptr<platform::RenderTarget> spared = spareOf(width, height);
   spare(std::move(target));
-  target = spareOf(width, height);
+  target = std::move(spared);
   if (target) return true;
   ++targetsMade_;
   return fitted(target, width, height);

@@ -31,9 +31,10 @@ class Renderer : public Current<Renderer> {
   // Between frames, while a screen waits: makes the frame cache's spare page (see FrameCache::makeSparePage),
   // and draws from it once.
   void preparePage();
-  // Between frames, while a level's loading screen waits: makes the targets of the window's size that the
-  // level takes for its copies and pictures, which would cost the frames that got them.
-  void prepareTargets();
+  // Between frames, while a loading screen waits: for a level, makes the targets of the window's size that
+  // it takes for its copies and pictures, which would cost the frames that got them, or keeps those made
+  // for the level before; for another screen, lets those go as any other spares.
+  void prepareTargets(bool forLevel);
 
   // The rest is for the stage and its objects.
   // `pixelsPerUnit` is the stage's scale on the window: it tells how finely atlas frames are kept.
@@ -174,11 +175,11 @@ class Renderer : public Current<Renderer> {
 
   struct Spare {
     std::unique_ptr<platform::RenderTarget> target;
-    int unused = 0;      // Frames since it was let go, or made.
-    bool ahead = false;  // Made while a level's loading screen waited, for the level.
+    int unused = 0;      // Frames since it was let go.
+    bool ahead = false;  // Made or kept while a level's loading screen waited, for the level.
   };
 
-  // A text's picture, kept while the text is drawn the same in frames running.
+  // A text's picture, made once the text has been drawn the same in frames running, and kept while it lives.
   struct TextPicture {
     const DisplayObject* text;
     Lease life;

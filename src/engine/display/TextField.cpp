@@ -23,6 +23,9 @@ bool takesOutline(Color color) {
   return 0.299 * redOf(color) + 0.587 * greenOf(color) + 0.114 * blueOf(color) >= MIN_OUTLINED_LUMA;
 }
 
+// The sizes are this far apart, at most, once rounded to whole pixels.
+const double COARSE_STEP = std::sqrt(2.0) * 1.02;
+
 // The next of the few sizes (8, 11, 16, 23...) that serve while a scale is changing.
 double coarseSize(double pixelSize) {
   return std::exp2(std::ceil(2 * std::log2(std::max(pixelSize, 8.0))) / 2);
@@ -104,18 +107,21 @@ bool TextField::holdsStill(double scale) {
   return framesToSettle_ == 0;
 }
 
-bool TextField::glyphsReady(Renderer& renderer, int pixelSize) const {
+bool TextField::glyphsReady(Renderer& renderer, int pixelSize, bool prepare) const {
   const Font& font = typeset_.value().font;
   const bool outlined = font.outline > 0 && takesOutline(format.color);
-  bool ready = true;
+  GlyphCache& glyphs = renderer.glyphs();
+  const auto ready = [&](const auto& face, char32_t character, double outline) {
+    return prepare ? glyphs.prepare(face, character, pixelSize, outline)
+                   : glyphs.has(face, character, pixelSize, outline);
+  };
+  bool all = true;
   for (const PlacedGlyph& placed : layout().glyphs) {
     const auto& face = placed.fromFallback ? font.fallback : font.face;
-    if (outlined) {
-      ready = renderer.glyphs().prepare(face, placed.character, pixelSize, font.outline * pixelSize) && ready;
-    }
-    ready = renderer.glyphs().prepare(face, placed.character, pixelSize, 0) && ready;
+    if (outlined) all = ready(face, placed.character, font.outline * pixelSize) && all;
+    all = ready(face, placed.character, 0) && all;
   }
-  return ready;
+  return all;
 }
 
 void TextField::draw(Renderer& renderer, const RenderState& state) {
@@ -130,16 +136,21 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
   };
   // A text that comes to rest after its scale changed keeps the size that served meanwhile until the
   // glyphs of its own are ready, rather than rasterising them all in the frame in which it stops.
-  const bool still =
-      holdsStill(scale) && (!coarse_ || glyphsReady(renderer, static_cast<int>(sized(wanted))));
+  const bool settling = holdsStill(scale);
+  const bool still = settling && (!coarse_ || glyphsReady(renderer, static_cast<int>(sized(wanted))));
   coarse_ = !still;
   double pixelSize = sized(still ? wanted : coarseSize(wanted));
   // While the scale changes, the glyphs of a size that has not served yet are rasterised a few a frame, as
-  // those of its own size are when it comes to rest, and the size that served in the frame before serves on
-  // meanwhile: a title popping in passes through several sizes in as many frames, and rasterising each in
-  // full in the frame that reaches it took two milliseconds.
-  if (coarse_ && servedSize_ > 0 && pixelSize != servedSize_ &&
-      !glyphsReady(renderer, static_cast<int>(pixelSize))) {
+  // those of its own size are when it comes to rest, and the size that served last serves on meanwhile,
+  // where its glyphs are stored still and it is no more than an octave off: a title popping in passes
+  // through several sizes in as many frames, and rasterising each in full in the frame that reaches it took
+  // two milliseconds. Coming to rest, it spends the allowance on its own size only, and a size more than a
+  // step smaller does not serve.
+  const double off = std::max(servedSize_, pixelSize) / std::max(std::min(servedSize_, pixelSize), 1.0);
+  const bool serves = off <= (settling && servedSize_ < pixelSize ? COARSE_STEP : 2.0);
+  if (coarse_ && servedSize_ > 0 && servedSize_ != pixelSize && serves &&
+      !glyphsReady(renderer, static_cast<int>(pixelSize), !settling) &&
+      glyphsReady(renderer, static_cast<int>(servedSize_), false)) {
     pixelSize = servedSize_;
   }
   servedSize_ = pixelSize;

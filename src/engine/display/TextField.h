@@ -48,8 +48,8 @@ class TextField : public DisplayObject {
   };
 
   bool holdsStill(double scale);
-  // Whether the glyphs of its own size are stored, or could be within the frame's allowance.
-  [[nodiscard]] bool glyphsReady(Renderer& renderer, int pixelSize) const;
+  // Whether the glyphs of that size are stored, or could be within the frame's allowance where `prepare`.
+  [[nodiscard]] bool glyphsReady(Renderer& renderer, int pixelSize, bool prepare = true) const;
 
   mutable std::optional<Typeset> typeset_;
   double lastScale_ = 0;

@@ -99,6 +99,8 @@ void LoaderState::onProgress(double ratio) {
   loadingBar->setRatio(ratio);
   if (ratio < 1) return;
   takeMusic(Main::getInstance().sound, GameData::getInstance().assets);
+  // A level's opening makes the targets it takes again; another screen lets them go.
+  Main::getInstance().prepareTargets(false);
   prepareOpening();
   globalClock().delayCall(*this, loadingTime_, [this] {
     platform::reclaimMemory();

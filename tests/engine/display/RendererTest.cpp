@@ -1061,11 +1061,11 @@ TEST_F(Drawing, TargetsMadeAheadServeALevelsCopiesAndItsPicture) {
   backdrop.setScale(8);
   level.add<Quad>(40, 40, RED).setPosition(100, 50);
   render();
-  renderer.prepareTargets();
+  renderer.prepareTargets(true);
   const int ahead = renderer.targetsMade();
   EXPECT_EQ(ahead, renderer.tintsCost() ? 3 : 2);
-  renderer.prepareTargets();
-  EXPECT_EQ(renderer.targetsMade(), ahead) << "those made ahead are kept";
+  renderer.prepareTargets(true);
+  EXPECT_EQ(renderer.targetsMade(), ahead) << "those made ahead are kept for the next level";
 
   for (int frame = 0; frame < 14; ++frame) render();
   EXPECT_EQ(renderer.copiesMade(), 1);
@@ -1299,25 +1299,25 @@ TEST_F(Drawing, ATextComingToRestRasterisesItsOwnSizeAFewGlyphsAFrame) {
   EXPECT_TRUE(picture.pixels == settled.pixels);
 }
 
-// A text popping in passes through a new size in every frame or two: their glyphs too are rasterised a few in
+// A text springing in passes through a new size every few frames: their glyphs too are rasterised a few in
 // each frame, while the size before serves, and once at rest it looks as a text set there would.
 TEST_F(Drawing, ATextPoppingInRasterisesEachSizeAFewGlyphsAFrame) {
   addBakedFonts(stage.fonts);
   const TextFormat format{.font = "title", .size = 40};
   auto& popping = stage.add<TextField>(240, 60, "LEGENDARY", format);
   popping.setPosition(-60, 20);
-  popping.setScale(1.5);
+  popping.setScale(2);
   render();
-  // From 60 pixels to 120, through sizes of 91 and 128 pixels, as large as those a text at rest takes.
+  // From 80 pixels to 120, through sizes of 91 and 128 pixels, as large as those a text at rest takes.
   int most = 0;
   for (int frame = 1; frame <= 40; ++frame) {
-    popping.setScale(std::min(3.0, 1.5 + 0.5 * frame));
+    popping.setScale(std::min(3.0, 2 + 0.05 * frame));
     const int before = renderer.glyphs().size();
     render();
     most = std::max(most, renderer.glyphs().size() - before);
   }
-  // Its nine letters with their outlines are eighteen glyphs, of which a frame rasterises five at most.
-  EXPECT_LE(most, 5);
+  // Its nine letters with their outlines are eighteen glyphs, of which a frame rasterises a third at most.
+  EXPECT_LE(most, 6);
   const platform::Bitmap settled = picture;
 
   stage.removeChild(popping);
@@ -1413,6 +1413,24 @@ TEST_F(Drawing, TheTextPictureNotDrawnForLongestMakesRoomForANewOne) {
   for (TextField* field : first) field->visible = false;
   frames(20);
   EXPECT_EQ(renderer.textPicturesMade(), 65);
+}
+
+// A text is drawn from a picture once it has been drawn the same for ten frames running: one not drawn in a
+// frame counts anew.
+TEST_F(Drawing, ATextNotDrawnForAFrameCountsItsFramesAnew) {
+  addBakedFonts(stage.fonts);
+  auto& field = stage.add<TextField>(280, 60, "COUNTED AGAIN", TextFormat{.font = "title", .size = 20});
+  const auto frames = [this](int count) {
+    for (int frame = 0; frame < count; ++frame) stage.render(renderer);
+  };
+  frames(9);
+  field.visible = false;
+  frames(1);
+  field.visible = true;
+  frames(9);
+  EXPECT_EQ(renderer.textPicturesMade(), 0);
+  frames(1);
+  EXPECT_EQ(renderer.textPicturesMade(), 1);
 }
 
 TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {

@@ -90,7 +90,7 @@ void prepareLevelOpening(bool backgrounds) {
   prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble", "bg_popup_end",
                       "star_", "btn_level_select", "btn_play", "btn_replay"});
   Main::getInstance().preparePage();
-  Main::getInstance().prepareTargets();
+  Main::getInstance().prepareTargets(true);
 }
 
 void prepareWorldPictures(World world) {
