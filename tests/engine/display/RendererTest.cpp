@@ -47,6 +47,18 @@ struct Drawing : testing::Test {
     return picture;
   }
 
+  // Of `frames` frames, each drawn after `step` of its number from 1, the most glyphs that one rasterised.
+  int mostGlyphsAFrame(int frames, const std::function<void(int)>& step) {
+    int most = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+      step(frame);
+      const int before = renderer.glyphs().size();
+      render();
+      most = std::max(most, renderer.glyphs().size() - before);
+    }
+    return most;
+  }
+
   // Holds `level` still, then shows `object`, hides it and shows it again: each frame is as `shown` or
   // `hidden` were drawn live, and the picture is made whole only once.
   void expectHeldAsLive(Sprite& level, DisplayObject& object, const platform::Bitmap& shown,
@@ -1283,14 +1295,8 @@ TEST_F(Drawing, ATextComingToRestRasterisesItsOwnSizeAFewGlyphsAFrame) {
     render();
   }
   setUp(tweened);
-  int most = 0;
-  for (int frame = 0; frame < 30; ++frame) {
-    const int before = renderer.glyphs().size();
-    render();
-    most = std::max(most, renderer.glyphs().size() - before);
-  }
   // Its five letters with their outlines are ten glyphs.
-  EXPECT_LE(most, 4);
+  EXPECT_LE(mostGlyphsAFrame(30, [](int) {}), 4);
   const platform::Bitmap settled = picture;
 
   stage.removeChild(tweened);
@@ -1308,16 +1314,9 @@ TEST_F(Drawing, ATextPoppingInRasterisesEachSizeAFewGlyphsAFrame) {
   popping.setPosition(-60, 20);
   popping.setScale(2);
   render();
-  // From 80 pixels to 120, through sizes of 91 and 128 pixels, as large as those a text at rest takes.
-  int most = 0;
-  for (int frame = 1; frame <= 40; ++frame) {
-    popping.setScale(std::min(3.0, 2 + 0.05 * frame));
-    const int before = renderer.glyphs().size();
-    render();
-    most = std::max(most, renderer.glyphs().size() - before);
-  }
-  // Its nine letters with their outlines are eighteen glyphs, of which a frame rasterises a third at most.
-  EXPECT_LE(most, 6);
+  // From 80 pixels to 120, through sizes of 91 and 128 pixels, as large as those a text at rest takes. Its
+  // nine letters with their outlines are eighteen glyphs, of which a frame rasterises a third at most.
+  EXPECT_LE(mostGlyphsAFrame(40, [&](int frame) { popping.setScale(std::min(3.0, 2 + 0.05 * frame)); }), 6);
   const platform::Bitmap settled = picture;
 
   stage.removeChild(popping);
