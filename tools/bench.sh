@@ -31,14 +31,16 @@ scenes=(
 )
 
 run_all() {
-  local round scene size driver name
+  local round scene size driver name line
   for ((round = 1; round <= rounds; ++round)); do
     for size in 1280x720 1920x1080; do
       for scene in "${scenes[@]}"; do
         for driver in "${drivers[@]}"; do
           name=$(basename "$(dirname "$driver")")
+          # On a line of its own, so that a bench that fails stops the run.
           # shellcheck disable=SC2086 # The options are words.
-          echo "$name:${scene%%:*} $(LP_NUM_THREADS=2 "$driver" bench --window --size "$size" ${scene#*:})"
+          line=$(LP_NUM_THREADS=2 "$driver" bench --window --size "$size" ${scene#*:})
+          echo "$name:${scene%%:*} $line"
         done
       done
     done

@@ -102,6 +102,9 @@ TEST(ScriptTest, ABenchAnswersWithItsFiguresOnceItsScenesFilesHaveCome) {
   EXPECT_EQ(figures["size"], "320x180");
   EXPECT_GT(figures["draw_ms"], 0);
   EXPECT_GT(figures["bare_draw_ms"], 0);
+  // The slowest frame counts every frame from the scene's first, its step and its drawing.
+  EXPECT_GE(figures.at("draw_p99_ms"), figures.at("draw_ms"));
+  EXPECT_GE(figures.at("worst_ms"), figures.at("draw_p99_ms"));
   EXPECT_TRUE(session.showing("GameState"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -82,12 +83,15 @@ void finishFrame(platform::Platform& machine) {
 #endif
 }
 
-// After a frame that the game drew, what is left of its step, untimed: where the machine has no threads, as
-// in a page, the game decodes the pictures asked ahead in it, as its loop lets it between two frames. A frame
-// that took longer than its step leaves no such time.
-void rest(Driver& session, std::chrono::steady_clock::time_point frameStart) {
-  session.app().idle(frameStart +
-                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP));
+// After a frame that the game drew, what is left of its step: where the machine has no threads, as in a
+// page, the game decodes the pictures asked ahead in it, as its loop lets it between two frames. A frame that
+// took longer than its step leaves no such time. Answers the seconds by which decoding a picture ran past the
+// step, which delay the next frame as a longer frame would.
+double rest(Driver& session, std::chrono::steady_clock::time_point frameStart) {
+  const auto deadline =
+      frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP);
+  session.app().idle(deadline);
+  return std::max(0.0, Seconds(std::chrono::steady_clock::now() - deadline).count());
 }
 
 // One full-screen textured quad in the scene's window.
@@ -127,20 +131,27 @@ class BareWindow {
 struct Drawing {
   Samples frames;     // Of the measured frames, after the warm-up.
   Samples bare;       // Of the bare window, a frame after each of those.
-  double worst = 0;   // Of every frame from the first, with its logic.
+  double worst = 0;   // Of every frame from the first, with its logic and the wait it left the next one.
   double memory = 0;  // Megabytes.
 };
 
-// `timeOneFrame` draws a frame and answers the seconds of its logic and of its drawing. The frames before
-// `ready` answers are drawn and count only for the worst. The bare window takes turns with the measured
-// frames, so that both meet the same load on the machine.
+// Seconds.
+struct FrameTimes {
+  double logic = 0;
+  double draw = 0;
+  double late = 0;  // By which the next frame could not start when its step came.
+};
+
+// `timeOneFrame` draws a frame and answers its `FrameTimes`. The frames before `ready` answers are drawn and
+// count only for the worst. The bare window takes turns with the measured frames, so that both meet the same
+// load on the machine.
 template <class Draw>
 Drawing measureDrawing(Draw timeOneFrame, BareWindow& bare, const std::function<bool()>& ready) {
   Drawing drawing;
   const auto frame = [&] {
-    const auto [logic, draw] = timeOneFrame();
-    drawing.worst = std::max(drawing.worst, logic + draw);
-    return draw;
+    const FrameTimes times = timeOneFrame();
+    drawing.worst = std::max(drawing.worst, times.logic + times.draw + times.late);
+    return times.draw;
   };
   while (!ready()) frame();
   for (int count = 0; count < WARM_UP_FRAMES; ++count) frame();
@@ -223,7 +234,11 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
   switch (plan.scene) {
     case BenchScene::play: {
       Scene scene{play(plan.world, plan.level, plan.cells)};
-      scene.ready = [&player] { return player->crowded(); };
+      scene.ready = [&player, waited = 0]() mutable {
+        if (player->crowded()) return true;
+        if (++waited == Driver::PATIENCE) throw Error("no cell ever came");
+        return false;
+      };
       scene.opening = opening;
       return scene;
     }
@@ -255,13 +270,16 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
     }
     case BenchScene::popup: {
       // The level is drawn from its first frame until its play has begun, as a player has seen it by its
-      // end: the frames until the pop-up opens count for the worst.
+      // end: the frames until the pop-up opens count for the worst. The pop-up opens in a step of the game,
+      // and so in that of the frame that first shows it.
       reachLevel(session, plan.world, plan.level, Difficulty::normal);
-      Scene scene{[&session] { return timed([&] { session.frames(1); }); }};
+      auto opening = std::make_shared<double>(0);
+      Scene scene{
+          [&session, opening] { return std::exchange(*opening, 0) + timed([&] { session.frames(1); }); }};
       scene.opening = comeThroughLoading<LoaderGameState>(session, plan.world, plan.level);
-      scene.ready = [&session, waited = 0, opened = false]() mutable {
+      scene.ready = [&session, opening, waited = 0, opened = false]() mutable {
         if (!opened && session.screen<GameState>().thingsStarted) {
-          opened = openLevelPopUp(session, "PopUpEND");
+          *opening = timed([&] { opened = openLevelPopUp(session, "PopUpEND"); });
           if (!opened) throw Error("the end pop-up did not open");
         } else if (!opened && ++waited == Driver::PATIENCE) {
           throw Error("the level never began");
@@ -348,8 +366,7 @@ std::string benchLine(Driver& session, const BenchPlan& plan) {
           drawCalls = std::max(drawCalls, session.app().render().drawCalls());
           finishFrame(machine);
         });
-        rest(session, start);
-        return std::pair(logic.back(), draw);
+        return FrameTimes{.logic = logic.back(), .draw = draw, .late = rest(session, start)};
       },
       bare, scene.ready);
   if (plan.scene == BenchScene::play) {

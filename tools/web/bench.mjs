@@ -127,17 +127,19 @@ try {
 
   for (let turn = 1; turn <= ROUNDS; ++turn) {
     for (const size of values.sizes.split(",")) {
-      // A fresh player on each site, whose page shows the menu before the benches.
-      const players = await Promise.all(sites.map((site) => Player.open(site, screenOf(size))));
-      for (const player of players) {
-        await player.waitForScreen("MenuState");
-        await setFrozen(player, true);
-      }
       for (const scene of values.scenes.split(",")) {
+        // A fresh player on each site for each scene, as the desktop's bench runs each in a program of its
+        // own, whose page shows the menu before the bench: the scene's first frames are as a player meets
+        // them, not after the scenes before.
+        const players = await Promise.all(sites.map((site) => Player.open(site, screenOf(size))));
+        for (const player of players) {
+          await player.waitForScreen("MenuState");
+          await setFrozen(player, true);
+        }
         for (const [index, player] of players.entries()) {
           await setFrozen(player, false);
           const figures = await player.drive(`bench ${SCENES[scene]}`);
-          await setFrozen(player, true);
+          await player.close();
           const line = { round: turn, where: `page:${path.basename(SITES[index])}`, name: scene, ...figures };
           print(line);
           lines.push(line);
@@ -146,7 +148,6 @@ try {
         print(line);
         lines.push(line);
       }
-      for (const player of players) await player.close();
     }
   }
 
