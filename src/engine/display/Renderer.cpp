@@ -795,8 +795,9 @@ bool Renderer::fittedFromSpares(std::unique_ptr<platform::RenderTarget>& target,
   spare(std::move(target));
   target = std::move(spared);
   if (target) return true;
+  if (!fitted(target, width, height)) return false;
   ++targetsMade_;
-  return fitted(target, width, height);
+  return true;
 }
 
 void Renderer::submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind,
