@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/Easing.h"
 #include "engine/display/AnimationSequence.h"
 #include "engine/display/Button.h"
 #include "engine/display/DisplayFixtures.h"
@@ -1323,6 +1324,40 @@ TEST_F(Drawing, ATextPoppingInRasterisesEachSizeAFewGlyphsAFrame) {
   auto& set = stage.add<TextField>(240, 60, "LEGENDARY", format);
   set.setPosition(-60, 20);
   set.setScale(3);
+  render();
+  EXPECT_TRUE(picture.pixels == settled.pixels);
+}
+
+// A pop-up's title springs in with its card, from half its size with an elastic ease over a second, at the
+// scale of a window 720 pixels high: from 29 pixels to 69 and back to 58.5, through sizes of 45, 64 and 91.
+// The first of them is rasterised whole in the first frame, within the allowance; the others and its own a
+// few glyphs a frame, never all of a size in one. Once at rest it looks as a text set there would.
+TEST_F(Drawing, ATitleSpringingInWithItsCardRasterisesAFewGlyphsOfEachSizeAFrame) {
+  addBakedFonts(stage.fonts);
+  constexpr double SHOWN = 2.25;  // 720 pixels for the game's 320.
+  const TextFormat format{.font = "title", .size = 26};
+  const auto setUp = [&](TextField& field, double scale) {
+    field.pivotX = 87;
+    field.pivotY = 15;
+    field.setPosition(160, 100);
+    field.setScale(SHOWN * scale);
+  };
+  auto& springing = stage.add<TextField>(174, 30, "LEGENDARY", format);
+  setUp(springing, 0.5);
+  render();
+  // Its eight different letters, each with its outline.
+  const int wholeSize = renderer.glyphs().size();
+  EXPECT_EQ(wholeSize, 16);
+  const auto spring = [&](int frame) {
+    const double ratio = std::min(1.0, static_cast<double>(frame) / STEPS_PER_SECOND);
+    setUp(springing, 0.5 + 0.5 * ease(Ease::easeOutElastic, ratio));
+  };
+  EXPECT_LE(mostGlyphsAFrame(1, spring), wholeSize);
+  EXPECT_LT(mostGlyphsAFrame(STEPS_PER_SECOND + 30, [&](int frame) { spring(frame + 1); }), wholeSize);
+  const platform::Bitmap settled = picture;
+
+  stage.removeChild(springing);
+  setUp(stage.add<TextField>(174, 30, "LEGENDARY", format), 1);
   render();
   EXPECT_TRUE(picture.pixels == settled.pixels);
 }
