@@ -65,6 +65,18 @@ void SoundManager::playSound(std::string_view id) {
   onPlayed.dispatch(id);
 }
 
+void SoundManager::prepareSounds(std::span<const std::string_view> ids) {
+  if (sounds_.empty()) return;  // As in playSound().
+  for (const std::string_view id : ids) {
+    const Sound* sound = find(id);
+    if (!sound || !sound->clip) {
+      reportMissing("sound", id);
+      continue;
+    }
+    if (sound->group != GROUP_BGM) toPrepare_.push_back(sound->clip);
+  }
+}
+
 void SoundManager::stopSound(std::string_view id) {
   forEachVoice([this, wanted = find(id)](int voice, const Sound& sound) {
     if (&sound == wanted) stop(voice);
@@ -141,6 +153,10 @@ void SoundManager::advanceTime(Seconds time) {
     voice.played += time;
     // The device is left to play out its last samples.
     if (!voice.sound->loops && voice.played + TIME_MARGIN >= voice.sound->clip.length()) voice = {};
+  }
+  if (!toPrepare_.empty()) {
+    device_.prepare(toPrepare_.front());
+    toPrepare_.pop_front();
   }
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,9 @@ class SoundManager {
   // An effect overlaps itself, up to a few copies, unless one has only just started. A looping sound that is
   // already on just goes on.
   void playSound(std::string_view id);
+  // Gets these effects ready to play at once, one a step, as a loading screen waits: where the device decodes
+  // an effect when it is first played, that takes the step in which it plays. Music, streamed, needs none.
+  void prepareSounds(std::span<const std::string_view> ids);
   void stopSound(std::string_view id);
   void pauseSound(std::string_view id);
   void resumeSound(std::string_view id);
@@ -115,6 +120,7 @@ class SoundManager {
   std::map<std::string, Group> groups_;
   std::map<std::string, Sound, std::less<>> sounds_;
   std::array<Voice, platform::AudioDevice::VOICES> voices_;
+  std::deque<SoundClip> toPrepare_;
   double masterVolume_ = 1;
 };
 

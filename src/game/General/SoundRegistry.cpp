@@ -57,6 +57,10 @@ constexpr auto PERMANENT_EFFECTS = words(
     "donkeykong_clonobarrel_fall_1", "boss1_compuerta_in", "boss3_cria_birth");
 // clang-format on
 
+// The signs of a level's opening, and what its end plays as the pop-up springs in and its stars land.
+constexpr auto LEVEL_MOMENTS = words("enter_level", "ready_go", "level_x", "tobrino_win", "pop_up",
+                                     "end_stars_1", "end_stars_2", "end_stars_3", "achievement_unlocked");
+
 struct Effect {
   std::string_view id;
   SoundOptions options;
@@ -157,6 +161,8 @@ void takeMusic(SoundManager& sounds, const AssetManager& assets) {
     if (!sounds.soundIsPlaying(id)) sounds.setClip(id, trackIn(track, assets));
   });
 }
+
+void prepareLevelSounds(SoundManager& sounds) { sounds.prepareSounds(LEVEL_MOMENTS); }
 
 void addSounds(SoundManager& sounds, const AssetManager& assets) {
   for (const std::string_view group : {GROUP_UI, GROUP_SFX, GROUP_SPECIAL_FX, GROUP_BGM, GROUP_BGM_FX}) {

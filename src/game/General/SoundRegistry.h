@@ -20,6 +20,10 @@ void addSounds(SoundManager& sounds, const AssetManager& assets);
 inline constexpr std::string_view MENU_TRACK = "music_menu";
 std::string_view trackOf(World world);
 
+// The effects that a level plays as it opens and as it ends, with much else on the screen: its loading screen
+// gets them ready (see SoundManager::prepareSounds).
+void prepareLevelSounds(SoundManager& sounds);
+
 // After a loading screen has loaded its files: each music id gets the track that they hold, and lets go of
 // any other unless it is playing, so that a long session keeps the music of the screens at hand only. A
 // track that did not come leaves its ids silent.

@@ -23,6 +23,9 @@ class AudioDevice {
   virtual void stop(int voice) = 0;
   virtual void setPaused(int voice, bool paused) = 0;
   virtual void setVolume(int voice, double volume) = 0;
+  // Gets an effect ready to play at once, where the device would get it ready when it is first played: a
+  // device that decodes effects then keeps this one decoded until it has played.
+  virtual void prepare(const SoundClip& /*clip*/) {}
 };
 
 // For a machine without sound, and for runs without a window.

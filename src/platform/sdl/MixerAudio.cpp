@@ -79,7 +79,7 @@ MixerAudio::~MixerAudio() {
 void MixerAudio::play(int voice, const SoundClip& clip, Playback playback) {
   stop(voice);
   if (playback.streamed) return stream(voice, clip, playback);
-  if (Mix_Chunk* chunk = decode(clip)) {
+  if (Mix_Chunk* chunk = decode(clip)->chunk.get()) {
     setVolume(voice, playback.volume);
     Mix_PlayChannel(voice, chunk, playback.loops ? FOR_EVER : 0);
   }
@@ -107,7 +107,17 @@ std::size_t MixerAudio::decodedBytes() const {
   return bytes;
 }
 
-Mix_Chunk* MixerAudio::decode(const SoundClip& clip) {
+bool MixerAudio::isDecoded(const SoundClip& clip) const {
+  const auto found = decoded_.find(clip.bytes().data());
+  return found != decoded_.end() && found->second.chunk;
+}
+
+void MixerAudio::prepare(const SoundClip& clip) {
+  if (decoded_.contains(clip.bytes().data())) return;
+  decode(clip)->waiting = true;
+}
+
+MixerAudio::Decoded* MixerAudio::decode(const SoundClip& clip) {
   auto found = decoded_.find(clip.bytes().data());
   if (found == decoded_.end()) {
     Decoded decoded{clip, {Mix_LoadWAV_RW(readerOf(clip), SDL_TRUE), Mix_FreeChunk}};
@@ -115,17 +125,19 @@ Mix_Chunk* MixerAudio::decode(const SoundClip& clip) {
     found = decoded_.emplace(clip.bytes().data(), std::move(decoded)).first;
   }
   found->second.lastPlayed = ++plays_;
+  found->second.waiting = false;
   forgetUnplayedBeyondLimit();
-  return found->second.chunk.get();
+  return &found->second;
 }
 
-// The one about to play is the latest played, and is kept.
+// The one about to play is the latest played, and is kept, as are those prepared that have not played yet.
 void MixerAudio::forgetUnplayedBeyondLimit() {
   for (std::size_t bytes = decodedBytes(); bytes > MAX_DECODED_BYTES;) {
     auto oldest = decoded_.end();
     for (auto entry = decoded_.begin(); entry != decoded_.end(); ++entry) {
       const bool older = oldest == decoded_.end() || entry->second.lastPlayed < oldest->second.lastPlayed;
-      if (older && entry->second.lastPlayed != plays_ && !isPlaying(entry->second.chunk.get()))
+      if (older && entry->second.lastPlayed != plays_ && !entry->second.waiting &&
+          !isPlaying(entry->second.chunk.get()))
         oldest = entry;
     }
     if (oldest == decoded_.end()) return;

@@ -1,5 +1,5 @@
-// The real loudspeaker, on SDL_mixer. Effects are decoded when first played, and the longest unplayed are let
-// go when too many are; music is streamed.
+// The real loudspeaker, on SDL_mixer. Effects are decoded when first played or when prepared, and the longest
+// unplayed are let go when too many are; music is streamed.
 #pragma once
 
 #include <cstddef>
@@ -38,8 +38,12 @@ class MixerAudio final : public AudioDevice {
   void setPaused(int voice, bool paused) override;
   void setVolume(int voice, double volume) override;
 
+  // Decodes an effect ahead of its first play, and keeps it until it has played, beyond the limit if need be.
+  void prepare(const SoundClip& clip) override;
+
   // What the decoded effects take.
   [[nodiscard]] std::size_t decodedBytes() const;
+  [[nodiscard]] bool isDecoded(const SoundClip& clip) const;
 
  private:
   struct Stream;
@@ -48,10 +52,11 @@ class MixerAudio final : public AudioDevice {
     SoundClip clip;  // Keeps the address by which it is found from being used again.
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
     std::uint64_t lastPlayed = 0;
+    bool waiting = false;  // Prepared and not yet played.
   };
 
   [[nodiscard]] bool isStreaming(int voice) const;
-  Mix_Chunk* decode(const SoundClip& clip);
+  Decoded* decode(const SoundClip& clip);
   void forgetUnplayedBeyondLimit();
   [[nodiscard]] bool isPlaying(const Mix_Chunk* chunk) const;
   void stream(int voice, const SoundClip& clip, Playback playback);

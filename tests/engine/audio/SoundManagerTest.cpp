@@ -24,6 +24,7 @@ struct Loudspeaker final : platform::AudioDevice {
   void stop(int voice) override { voices.erase(voice); }
   void setPaused(int voice, bool paused) override { voices.at(voice).paused = paused; }
   void setVolume(int voice, double volume) override { voices.at(voice).volume = volume; }
+  void prepare(const SoundClip&) override { ++prepared; }
 
   [[nodiscard]] std::vector<double> heard() const {
     std::vector<double> volumes;
@@ -38,6 +39,7 @@ struct Loudspeaker final : platform::AudioDevice {
     bool paused;
   };
   std::map<int, Voice> voices;
+  int prepared = 0;
 };
 
 class SoundManagerTest : public testing::Test {
@@ -138,6 +140,22 @@ TEST_F(SoundManagerTest, AnUnknownOrUnreadableSoundIsMissingOnceThereIsARegistry
   EXPECT_THROW(sound.playSound("garbled"), MissingAsset);
   EXPECT_THROW(sound.playSound("unknown"), MissingAsset);
   EXPECT_NO_THROW(SoundManager(speaker).playSound("click"));
+}
+
+// As a loading screen waits, effects are got ready one a step; music, streamed, is not, and an id that is
+// not registered is missing.
+TEST_F(SoundManagerTest, EffectsAreGotReadyOneAStepAndMusicIsNot) {
+  sound.prepareSounds(std::array<std::string_view, 3>{"pop", "music", "click"});
+  EXPECT_EQ(speaker.prepared, 0);
+  run(1);
+  EXPECT_EQ(speaker.prepared, 1);
+  run(5);
+  EXPECT_EQ(speaker.prepared, 2);
+  EXPECT_TRUE(speaker.heard().empty()) << "nothing is heard";
+
+  setMissingPolicy(MissingPolicy::fail);
+  EXPECT_THROW(sound.prepareSounds(std::array<std::string_view, 1>{"unknown"}), MissingAsset);
+  setMissingPolicy(MissingPolicy::logOnce);
 }
 
 TEST_F(SoundManagerTest, NewDataForAnIdKeepsHowItPlaysAndLeavesTheSameDataPlaying) {

@@ -112,5 +112,34 @@ TEST(MixerAudioTest, TheEffectsUnheardForLongestAreLetGoButNeverOneThatPlays) {
   EXPECT_NEAR(listen(), 0.25 * MixerAudio::HEADROOM, 0.03);
 }
 
+// A prepared effect is decoded at once and kept until it has played, however many others play meanwhile;
+// played, it is let go as any other.
+TEST(MixerAudioTest, APreparedEffectIsKeptDecodedUntilItHasPlayed) {
+  const SoundClip tone = makeTone();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  MixerAudio audio;
+  const SoundClip prepared = copyOf(tone);
+  audio.prepare(prepared);
+  EXPECT_TRUE(audio.isDecoded(prepared));
+  const auto playOthers = [&] {
+    std::vector<SoundClip> others(100);  // Three times as many as the limit holds.
+    for (SoundClip& other : others) {
+      other = copyOf(tone);
+      audio.play(0, other, {});
+    }
+    audio.stop(0);
+    return others;
+  };
+  const std::vector<SoundClip> others = playOthers();
+  EXPECT_FALSE(audio.isDecoded(others.front()));
+  EXPECT_TRUE(audio.isDecoded(prepared));
+
+  audio.play(1, prepared, {});
+  audio.stop(1);
+  const std::vector<SoundClip> more = playOthers();
+  EXPECT_FALSE(audio.isDecoded(prepared));
+  EXPECT_LE(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES);
+}
+
 }  // namespace
 }  // namespace platform

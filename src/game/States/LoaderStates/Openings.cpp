@@ -9,6 +9,7 @@
 #include "game/General/GGamesManager.h"
 #include "game/General/GameData.h"
 #include "game/General/Services/Services.h"
+#include "game/General/SoundRegistry.h"
 #include "game/Main.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/AssetSets.h"
@@ -91,6 +92,7 @@ void prepareLevelOpening(bool backgrounds) {
                       "star_", "btn_level_select", "btn_play", "btn_replay"});
   Main::getInstance().preparePage();
   Main::getInstance().prepareTargets(true);
+  prepareLevelSounds(Main::getInstance().sound);
 }
 
 void prepareWorldPictures(World world) {
