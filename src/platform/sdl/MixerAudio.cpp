@@ -112,10 +112,8 @@ bool MixerAudio::isDecoded(const SoundClip& clip) const {
   return found != decoded_.end() && found->second.chunk;
 }
 
-void MixerAudio::prepare(const SoundClip& clip) {
-  if (decoded_.contains(clip.bytes().data())) return;
-  decode(clip)->waiting = true;
-}
+// One at hand already, as played in the level before, waits too.
+void MixerAudio::prepare(const SoundClip& clip) { decode(clip)->waiting = true; }
 
 MixerAudio::Decoded* MixerAudio::decode(const SoundClip& clip) {
   auto found = decoded_.find(clip.bytes().data());
@@ -130,9 +128,14 @@ MixerAudio::Decoded* MixerAudio::decode(const SoundClip& clip) {
   return &found->second;
 }
 
-// The one about to play is the latest played, and is kept, as are those prepared that have not played yet.
+// The one about to play is the latest played, and is kept. Those prepared that have not played yet are kept
+// too, beyond the limit, which they leave to the others.
 void MixerAudio::forgetUnplayedBeyondLimit() {
-  for (std::size_t bytes = decodedBytes(); bytes > MAX_DECODED_BYTES;) {
+  std::size_t bytes = 0;
+  for (const auto& [address, decoded] : decoded_) {
+    if (!decoded.waiting && decoded.chunk) bytes += decoded.chunk->alen;
+  }
+  while (bytes > MAX_DECODED_BYTES) {
     auto oldest = decoded_.end();
     for (auto entry = decoded_.begin(); entry != decoded_.end(); ++entry) {
       const bool older = oldest == decoded_.end() || entry->second.lastPlayed < oldest->second.lastPlayed;

@@ -22,8 +22,8 @@ class MixerAudio final : public AudioDevice {
   // under full scale; the limiter squeezes a crowd of them.
   static constexpr double HEADROOM = 0.8;
 
-  // Some fifty seconds of sound: a world's effects, but not those of every world, which come to thirty
-  // megabytes.
+  // Some twenty-four seconds of sound as the mixer holds it: a level's effects, but not those of every world,
+  // which come to three minutes.
   static constexpr std::size_t MAX_DECODED_BYTES = std::size_t{8} << 20;
 
   // The real device, or after one line in the log a silent one.
@@ -38,7 +38,7 @@ class MixerAudio final : public AudioDevice {
   void setPaused(int voice, bool paused) override;
   void setVolume(int voice, double volume) override;
 
-  // Decodes an effect ahead of its first play, and keeps it until it has played, beyond the limit if need be.
+  // Decodes an effect ahead of its play, and keeps it until it has played, beyond the limit.
   void prepare(const SoundClip& clip) override;
 
   // What the decoded effects take.

@@ -112,8 +112,8 @@ TEST(MixerAudioTest, TheEffectsUnheardForLongestAreLetGoButNeverOneThatPlays) {
   EXPECT_NEAR(listen(), 0.25 * MixerAudio::HEADROOM, 0.03);
 }
 
-// A prepared effect is decoded at once and kept until it has played, however many others play meanwhile;
-// played, it is let go as any other.
+// A prepared effect is decoded at once and kept until it has played, however many others play meanwhile,
+// and they keep their room; played, it is let go as any other, and prepared again, kept again.
 TEST(MixerAudioTest, APreparedEffectIsKeptDecodedUntilItHasPlayed) {
   const SoundClip tone = makeTone();
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -133,12 +133,20 @@ TEST(MixerAudioTest, APreparedEffectIsKeptDecodedUntilItHasPlayed) {
   const std::vector<SoundClip> others = playOthers();
   EXPECT_FALSE(audio.isDecoded(others.front()));
   EXPECT_TRUE(audio.isDecoded(prepared));
+  EXPECT_GT(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES) << "the others fill the limit";
 
   audio.play(1, prepared, {});
   audio.stop(1);
-  const std::vector<SoundClip> more = playOthers();
+  playOthers();
   EXPECT_FALSE(audio.isDecoded(prepared));
   EXPECT_LE(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES);
+
+  // Played once more and prepared again, as in the next level.
+  audio.play(1, prepared, {});
+  audio.stop(1);
+  audio.prepare(prepared);
+  playOthers();
+  EXPECT_TRUE(audio.isDecoded(prepared));
 }
 
 }  // namespace
