@@ -107,12 +107,6 @@ function desktopBench(size, options) {
   return JSON.parse(line);
 }
 
-// A frozen page runs no frames and no scripts, so that it takes nothing from the bench that runs meanwhile.
-async function setFrozen(player, frozen) {
-  player.lifecycle ??= await player.context.newCDPSession(player.page);
-  await player.lifecycle.send("Page.setWebLifecycleState", { state: frozen ? "frozen" : "active" });
-}
-
 const sites = await Promise.all(SITES.map((folder) => startSite(folder)));
 const lines = [];
 try {
@@ -128,16 +122,12 @@ try {
   for (let turn = 1; turn <= ROUNDS; ++turn) {
     for (const size of values.sizes.split(",")) {
       for (const scene of values.scenes.split(",")) {
-        // A fresh player on each site for each scene, as the desktop's bench runs each in a program of its
-        // own, whose page shows the menu before the bench: the scene's first frames are as a player meets
-        // them, not after the scenes before.
-        const players = await Promise.all(sites.map((site) => Player.open(site, screenOf(size))));
-        for (const player of players) {
+        // A fresh player on each site for each scene, alone in the browser, as the desktop's bench runs each
+        // in a program of its own, whose page shows the menu before the bench: the scene's first frames are
+        // as a player meets them, not after the scenes before.
+        for (const [index, site] of sites.entries()) {
+          const player = await Player.open(site, screenOf(size));
           await player.waitForScreen("MenuState");
-          await setFrozen(player, true);
-        }
-        for (const [index, player] of players.entries()) {
-          await setFrozen(player, false);
           const figures = await player.drive(`bench ${SCENES[scene]}`);
           await player.close();
           const line = { round: turn, where: `page:${path.basename(SITES[index])}`, name: scene, ...figures };
