@@ -101,9 +101,13 @@ void MixerAudio::setVolume(int voice, double volume) {
 
 bool MixerAudio::isStreaming(int voice) const { return stream_ && stream_->voice == voice; }
 
-std::size_t MixerAudio::decodedBytes() const {
+std::size_t MixerAudio::decodedBytes() const { return bytesHeld(true); }
+
+std::size_t MixerAudio::bytesHeld(bool waitingToo) const {
   std::size_t bytes = 0;
-  for (const auto& [address, decoded] : decoded_) bytes += decoded.chunk ? decoded.chunk->alen : 0;
+  for (const auto& [address, decoded] : decoded_) {
+    if (decoded.chunk && (waitingToo || !decoded.waiting)) bytes += decoded.chunk->alen;
+  }
   return bytes;
 }
 
@@ -131,11 +135,7 @@ MixerAudio::Decoded* MixerAudio::decode(const SoundClip& clip) {
 // The one about to play is the latest played, and is kept. Those prepared that have not played yet are kept
 // too, beyond the limit, which they leave to the others.
 void MixerAudio::forgetUnplayedBeyondLimit() {
-  std::size_t bytes = 0;
-  for (const auto& [address, decoded] : decoded_) {
-    if (!decoded.waiting && decoded.chunk) bytes += decoded.chunk->alen;
-  }
-  while (bytes > MAX_DECODED_BYTES) {
+  for (std::size_t bytes = bytesHeld(false); bytes > MAX_DECODED_BYTES;) {
     auto oldest = decoded_.end();
     for (auto entry = decoded_.begin(); entry != decoded_.end(); ++entry) {
       const bool older = oldest == decoded_.end() || entry->second.lastPlayed < oldest->second.lastPlayed;

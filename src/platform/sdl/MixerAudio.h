@@ -57,6 +57,8 @@ class MixerAudio final : public AudioDevice {
 
   [[nodiscard]] bool isStreaming(int voice) const;
   Decoded* decode(const SoundClip& clip);
+  // What the decoded effects take, with or without those prepared and not yet played.
+  [[nodiscard]] std::size_t bytesHeld(bool waitingToo) const;
   void forgetUnplayedBeyondLimit();
   [[nodiscard]] bool isPlaying(const Mix_Chunk* chunk) const;
   void stream(int voice, const SoundClip& clip, Playback playback);
