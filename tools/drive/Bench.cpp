@@ -16,7 +16,6 @@
 
 #include "drive/Arguments.h"
 #include "drive/Autopilot.h"
-#include "drive/LevelPopUps.h"
 #include "drive/Session.h"
 #include "drive/Spawn.h"
 #include "drive/Trial.h"
@@ -43,6 +42,8 @@ constexpr int BOSS_FIGHT_FRAMES = 10 * engine::STEPS_PER_SECOND;
 // play would have.
 constexpr int SURVIVAL_FRAMES = 4 * 60 * engine::STEPS_PER_SECOND;
 constexpr int SURVIVAL_DRAWN_EVERY = engine::STEPS_PER_SECOND / 2;
+// The end pop-up's level is played to its end, stepped so too; a bot that has not won it by then has failed.
+constexpr int LONGEST_LEVEL = 10 * 60 * engine::STEPS_PER_SECOND;
 
 constexpr std::array CROWD{"ClonocelulaMayor",
                            "ClonocelulaMedia rank=soldier",
@@ -269,22 +270,32 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
       return scene;
     }
     case BenchScene::popup: {
-      // The level is drawn from its first frame until its play has begun, as a player has seen it by its
-      // end: the frames until the pop-up opens count for the worst. The pop-up opens in a step of the game,
-      // and so in that of the frame that first shows it.
-      reachLevel(session, plan.world, plan.level, Difficulty::normal);
-      auto opening = std::make_shared<double>(0);
-      Scene scene{
-          [&session, opening] { return std::exchange(*opening, 0) + timed([&] { session.frames(1); }); }};
-      scene.opening = comeThroughLoading<LoaderGameState>(session, plan.world, plan.level);
-      scene.ready = [&session, opening, waited = 0, opened = false]() mutable {
-        if (!opened && session.screen<GameState>().thingsStarted) {
-          *opening = timed([&] { opened = openLevelPopUp(session, "PopUpEND"); });
-          if (!opened) throw Error("the end pop-up did not open");
-        } else if (!opened && ++waited == Driver::PATIENCE) {
-          throw Error("the level never began");
+      // The level is played to its end by the undying bot, and the pop-up opens as it does for a player:
+      // the level is drawn from its first frame until its play has begun, then stepped as Survival is
+      // until it is won, and drawn in every frame from then on, those until the pop-up opens counting for
+      // the worst. The pop-up opens in a step of the game, and so in that of the frame that first shows it.
+      Scene scene{play(plan.world, plan.level, 0)};
+      scene.opening = opening;
+      scene.ready = [&session, step = scene.step, waited = 0]() mutable {
+        auto& level = session.screen<GameState>();
+        if (!level.thingsStarted) {
+          if (++waited == Driver::PATIENCE) throw Error("the level never began");
+          return false;
         }
-        return opened;
+        for (int frame = 1; level.state == LevelState::normal; ++frame) {
+          if (frame == LONGEST_LEVEL) throw Error("the bot did not win the level");
+          const auto start = std::chrono::steady_clock::now();
+          step();
+          if (frame % SURVIVAL_DRAWN_EVERY != 0) continue;
+          session.app().render();
+          finishFrame(session.app().machine);
+          rest(session, start);
+        }
+        if (level.state != LevelState::win) throw Error("the bot lost the level");
+        if (!level.popUpEndAdded && ++waited == 2 * Driver::PATIENCE) {
+          throw Error("the end pop-up did not open");
+        }
+        return level.popUpEndAdded;
       };
       return scene;
     }
