@@ -170,7 +170,9 @@ void Renderer::endFrame() {
   }
   // A picture is kept only while its sprite is drawn held still, so one that moves again lets it go.
   for (Kept& kept : kept_) {
-    if (!kept.drawn || !kept.life.valid()) spare(std::move(kept.target));
+    if (kept.drawn && kept.life.valid()) continue;
+    spare(std::move(kept.target));
+    spare(std::move(kept.over));
   }
   std::erase_if(kept_, [](const Kept& kept) { return !kept.drawn || !kept.life.valid(); });
   for (Kept& kept : kept_) kept.drawn = false;
@@ -208,7 +210,12 @@ Renderer::Kept& Renderer::keptOf(const Still& still) {
 }
 
 bool Renderer::leavesOut(const DisplayObject& child) const {
-  return (makingPicture_ && child.moving()) ||
+  // A sprite shown already may hold what is added.
+  if (leavingOutShown_ && !dynamic_cast<const Sprite*>(&child) &&
+      std::binary_search(shownAlready_.begin(), shownAlready_.end(), &child)) {
+    return true;
+  }
+  return ((makingPicture_ || leavingOutMoving_) && child.moving()) ||
          std::find(drawnAlone_.begin(), drawnAlone_.end(), &child) != drawnAlone_.end();
 }
 
@@ -238,10 +245,25 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   // A picture being made in bands is brought up to date with its bands (below).
   const std::optional<std::vector<Rect>> changed =
       kept.look && kept.look != look && !kept.making ? changedBoxes(*kept.look, look) : std::nullopt;
+  bool addedTo = false;  // Drawn in this frame from the picture kept, with what is added to it drawn live.
+  if (kept.over && kept.look == look) {
+    // What was being added to it has gone again.
+    spare(std::move(kept.over));
+    kept.making.reset();
+  }
   if (changed && !coversMost(*changed)) {
     redrawWithin(kept, *changed, state, drawLive);
     kept.look = look;
+  } else if (kept.look && kept.look != look && addsTo(*kept.look, look) &&
+             drawAddedTo(kept, look, state, drawLive)) {
+    addedTo = kept.look != look;
   } else if (kept.look != look) {
+    if (kept.over) {
+      // A picture being made over the one kept gives way to one made whole.
+      spare(std::move(kept.over));
+      kept.making.reset();
+      kept.bands = 0;
+    }
     if (!fittedFromSpares(kept.target, width, height)) {
       // A GPU that cannot draw into a texture draws such sprites in every frame.
       canKeepPictures_ = false;
@@ -283,6 +305,11 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   };
   batcher_.add({.texture = &kept.target->texture(), .sampling = Sampling::nearest, .blend = Blend::none},
                {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+  if (addedTo) {
+    leavingOutShown_ = leavingOutMoving_ = true;
+    drawLive(state);
+    leavingOutShown_ = leavingOutMoving_ = false;
+  }
   for (const Rect& box : boxes) {
     RenderState inBox = state;
     inBox.clip = box;
@@ -292,6 +319,58 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   for (const Moving& mover : moving) {
     if (mover.overAll) drawAlone(mover);
   }
+}
+
+bool Renderer::addsTo(const Look& before, const Look& now) {
+  return now.state == before.state && now.changes == before.changes && now.width == before.width &&
+         now.height == before.height && now.pixelsPerUnit == before.pixelsPerUnit &&
+         now.background == before.background && now.pictured.size() > before.pictured.size() &&
+         std::equal(before.pictured.begin(), before.pictured.end(), now.pictured.begin());
+}
+
+bool Renderer::drawAddedTo(Kept& kept, const Look& look, const RenderState& state,
+                           const std::function<void(const RenderState&)>& drawLive) {
+  const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
+  if (!fittedFromSpares(kept.over, width, height)) return false;
+  if (kept.making != look) {
+    kept.making = look;
+    kept.bands = 0;
+  }
+  shownAlready_.clear();
+  for (const Still::Shown& shown : kept.look->pictured) shownAlready_.push_back(shown.object);
+  std::sort(shownAlready_.begin(), shownAlready_.end());
+
+  // The band of the picture kept, with what is added drawn over it there: the darkening of a veil added
+  // darkens the band's quad.
+  const double band = std::max(1.0, std::floor(PICTURE_BAND_PIXELS / window_.width));  // Rows.
+  const Rect inBand{0, kept.bands * band, window_.width, std::min(band, window_.height - kept.bands * band)};
+  pictures_.begin(width, height, background_);
+  pictures_.drawOver();
+  const auto corner = [&](double across, double y) {
+    return platform::Vertex{static_cast<float>(across * window_.width),
+                            static_cast<float>(y),
+                            static_cast<float>(across),
+                            static_cast<float>(1 - y / window_.height),
+                            {255, 255, 255, 255}};
+  };
+  pictures_.add(
+      {.texture = &kept.target->texture(), .sampling = Sampling::nearest, .blend = Blend::none},
+      {corner(0, inBand.y), corner(1, inBand.y), corner(0, inBand.bottom()), corner(1, inBand.bottom())});
+  RenderState inBox = state;
+  inBox.clip = intersectionOf(inBand, state.clip);
+  makingPicture_ = leavingOutShown_ = true;
+  drawLive(inBox);
+  makingPicture_ = leavingOutShown_ = false;
+  pictures_.end(*kept.over);
+  if (++kept.bands * band < window_.height) return true;
+
+  std::swap(kept.target, kept.over);
+  spare(std::move(kept.over));
+  kept.look = look;
+  kept.making.reset();
+  ++picturesMade_;
+  ++picturesMadeOver_;
+  return true;
 }
 
 bool Renderer::coversMost(std::span<const Rect> boxes) const {
@@ -742,7 +821,7 @@ void Renderer::prepareTargets(bool forLevel) {
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   if (!forLevel || !canCopy_ || width <= 0 || height <= 0) return;
   // Spares of the window's size, as those made for the level before, are kept for this one.
-  const std::size_t wanted = batcher_.tintsCost() ? 3 : 2;
+  const std::size_t wanted = batcher_.tintsCost() ? 4 : 3;
   std::size_t ahead = 0;
   for (Spare& spare : spares_) {
     if (ahead == wanted || spare.target->width() != width || spare.target->height() != height) continue;

@@ -75,7 +75,9 @@ class Renderer : public Current<Renderer> {
   };
   // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
   // the same: only in the boxes of what came, went or moved in it, where that is all, and otherwise whole, a
-  // band a frame, while the sprite is drawn live until the picture is done. In the box of each of
+  // band a frame, while the sprite is drawn live until the picture is done; or, where the sprite only shows
+  // more, drawn over all it showed, a band a frame over a copy of the picture, which is drawn from meanwhile
+  // with what is added drawn live over it. In the box of each of
   // the `moving`, `drawLive` draws the sprite afresh, clipped to it, but for what moves over all the rest:
   // `drawAlone` draws that, last, on its own. Where those boxes are most of the window, the sprite is drawn
   // live whole, and the picture is left to the next frame that draws from it. Only the first thing drawn in a
@@ -90,11 +92,14 @@ class Renderer : public Current<Renderer> {
   void drawText(const DisplayObject& text, Lease life, std::size_t look, const RenderState& state,
                 const platform::PixelBox& box, const std::function<void(const RenderState&)>& paint);
   // Whether a sprite leaves out that child of what it draws: what moves, from the picture being made of a
-  // sprite held still, and what moves over all the rest, from the boxes drawn afresh over the picture.
+  // sprite held still, what moves over all the rest, from the boxes drawn afresh over the picture, and what a
+  // kept picture shows already, where what is added to it is drawn.
   [[nodiscard]] bool leavesOut(const DisplayObject& child) const;
   // Of the sprites held still.
   [[nodiscard]] int keptPictures() const { return static_cast<int>(kept_.size()); }
   [[nodiscard]] int picturesMade() const { return picturesMade_; }  // Whole, not in boxes.
+  // Of those, the ones made over the picture kept before, to which they only added.
+  [[nodiscard]] int picturesMadeOver() const { return picturesMadeOver_; }
   // Of the large opaque pictures drawn from a copy at the window's scale (see `drawnFromCopy`): the copies
   // made, and the times a picture was drawn from one.
   [[nodiscard]] int copiesMade() const { return copiesMade_; }
@@ -146,6 +151,9 @@ class Renderer : public Current<Renderer> {
     std::unique_ptr<platform::RenderTarget> target;
     std::optional<Look> making;  // Of a picture made whole, a band a frame: `bands` are drawn.
     int bands = 0;
+    // Where the look being made only adds to the one kept, as a pop-up come to rest over its level, the
+    // picture is made into this target over a copy of the one kept, which frames go on drawing from.
+    std::unique_ptr<platform::RenderTarget> over;
     bool drawn = false;  // In this frame.
   };
 
@@ -227,6 +235,13 @@ class Renderer : public Current<Renderer> {
   bool copyBand(platform::DrawState state, const platform::QuadVertices& quad,
                 const platform::RenderTarget& target, int& bands);
   [[nodiscard]] Kept& keptOf(const Still& still);
+  // Whether `now` shows all that `before` does, in the same places and looks, and more drawn after it.
+  [[nodiscard]] static bool addsTo(const Look& before, const Look& now);
+  // For a look that adds to the picture kept: draws the next band of the picture over a copy of the one kept,
+  // and this frame's picture, from the one kept with what is added to it drawn live, or from the picture once
+  // it is done. False where no target can be got for it, and nothing is drawn.
+  bool drawAddedTo(Kept& kept, const Look& look, const RenderState& state,
+                   const std::function<void(const RenderState&)>& drawLive);
   [[nodiscard]] static std::optional<std::vector<Rect>> changedBoxes(const Look& before, const Look& now);
   // Whether the boxes of what moved or changed are so much of the window that it is drawn whole rather than
   // in them.
@@ -241,10 +256,15 @@ class Renderer : public Current<Renderer> {
   platform::Batcher batcher_;
   platform::Batcher pictures_{batcher_.programs()};  // For the kept pictures.
   bool makingPicture_ = false;
+  // While what is added to a kept picture is drawn: of what the picture shows, sorted, what is left out.
+  std::vector<const DisplayObject*> shownAlready_;
+  bool leavingOutShown_ = false;
+  bool leavingOutMoving_ = false;
   std::vector<const DisplayObject*> drawnAlone_;  // While the boxes over a picture are drawn.
   bool canKeepPictures_ = true;
   std::vector<Kept> kept_;
   int picturesMade_ = 0;
+  int picturesMadeOver_ = 0;
   platform::Batcher copier_{batcher_.programs()};  // For the copies.
   std::vector<Copy> copies_;
   // Targets let go, for the next copy or picture of their size: a picture that moves from time to time, as a

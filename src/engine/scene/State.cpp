@@ -46,8 +46,11 @@ void State::holdStillUnder(int group, bool playGoesOn) {
   arrangeLayers();
 }
 
+// What was held stays as it was, with what joins it over it: its picture is kept, and added to.
 void State::holdStillThrough(int group) {
-  if (stillUnder_) holdStillUnder(group + 1, playGoesOn_);
+  if (!stillUnder_) return;
+  stillUnder_ = group + 1;
+  arrangeLayers();
 }
 
 void State::moveAgain() {

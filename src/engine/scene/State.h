@@ -52,7 +52,7 @@ class State : public Owner {
   // those that stand still.
   void holdStillUnder(int group, bool playGoesOn = false);
   // While layers are held still, holds those up to `group` with them, as they are held: for a pop-up that
-  // has come to rest over them. Does nothing while none are.
+  // has come to rest over them, drawn into their picture over what it showed. Does nothing while none are.
   void holdStillThrough(int group);
   void moveAgain();
   void stillChanged() { still_.changed(); }

@@ -10,6 +10,7 @@
 #include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/scene/State.h"
 #include "platform/sdl/Window.h"
 
 namespace engine {
@@ -415,6 +416,47 @@ TEST_F(LargeDrawing, AKeptPictureMadeInBandsKeepsToTheClipItIsDrawnIn) {
     EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
   }
   EXPECT_EQ(renderer.picturesMade(), 1);
+}
+
+// A pop-up that comes to rest over its level joins the layers held still: their picture, kept, is added to a
+// band a frame, over a copy of it, while the frames go on drawing from it with the pop-up drawn live over it.
+TEST_F(LargeDrawing, APopUpComeToRestOverItsLevelIsDrawnIntoThePictureKeptOfTheLevel) {
+  addBakedFonts(stage.fonts);
+  stage.setViewport(1280, 720, {0, 0, 320, 200});
+  State screen;
+  stage.addChild(screen.view());
+  StillLevel still(stage, atlas);
+  screen.layer(1).addChild(still.level);
+  Sprite& popUp = screen.layer(5);
+  auto& veil = popUp.add<Quad>(320, 200, BLACK);
+  veil.alpha = 0.6;
+  auto& card = popUp.add<Quad>(200, 120, 0x8040C0);
+  card.setPosition(60.5, 40);
+  const platform::Bitmap live = rendered();
+  card.color = 0x40C080;
+  const platform::Bitmap liveGreen = rendered();
+  card.color = 0x8040C0;
+
+  screen.holdStillUnder(4);
+  for (int frame = 1; frame <= 5; ++frame) EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+  EXPECT_EQ(renderer.picturesMade(), 1);
+  screen.holdStillThrough(5);
+  for (int frame = 1; frame <= 5; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+    EXPECT_EQ(renderer.picturesMadeOver(), frame < 4 ? 0 : 1) << frame;
+  }
+  // Changed while it is added to, the pop-up is added again from the first band.
+  screen.moveAgain();
+  screen.holdStillUnder(4);
+  for (int frame = 1; frame <= 4; ++frame) rendered();
+  screen.holdStillThrough(5);
+  rendered();
+  card.color = 0x40C080;
+  for (int frame = 1; frame <= 5; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), liveGreen, 1280), 1) << frame;
+    EXPECT_EQ(renderer.picturesMadeOver(), frame < 4 ? 1 : 2) << frame;
+  }
+  EXPECT_EQ(renderer.picturesMade(), 4);
 }
 
 // Under a pop-up over play that goes on, cells and sparks come and go: each would have cost a new picture.
@@ -1064,8 +1106,9 @@ TEST_F(Drawing, ALargeOpaquePictureDrawnTheSameForFramesIsDrawnFromACopyWithTheS
 }
 
 // The targets of the window's size that a level takes, made ahead while its loading screen waits, serve the
-// copy of its background, the darkened copy under a pop-up's veil and the picture of the level held still
-// under it: no frame of the level gets one, and it looks as drawn live.
+// copy of its background, the darkened copy under a pop-up's veil, the picture of the level held still under
+// it and the one of the level with the card that comes to rest over it: no frame of the level gets one, and
+// it looks as drawn live.
 TEST_F(Drawing, TargetsMadeAheadServeALevelsCopiesAndItsPicture) {
   const TextureAtlas backdrops = backdropAtlas();
   auto& level = stage.add<Sprite>();
@@ -1076,7 +1119,7 @@ TEST_F(Drawing, TargetsMadeAheadServeALevelsCopiesAndItsPicture) {
   render();
   renderer.prepareTargets(true);
   const int ahead = renderer.targetsMade();
-  EXPECT_EQ(ahead, renderer.tintsCost() ? 3 : 2);
+  EXPECT_EQ(ahead, renderer.tintsCost() ? 4 : 3);
   renderer.prepareTargets(true);
   EXPECT_EQ(renderer.targetsMade(), ahead) << "those made ahead are kept for the next level";
 
@@ -1089,6 +1132,10 @@ TEST_F(Drawing, TargetsMadeAheadServeALevelsCopiesAndItsPicture) {
   level.holdStill();
   for (int frame = 0; frame < 10; ++frame) render();
   EXPECT_EQ(renderer.picturesMade(), 1);
+  auto& card = level.add<Quad>(300, 180, GREEN);
+  card.alpha = 0.5;
+  for (int frame = 0; frame < 3; ++frame) render();
+  EXPECT_EQ(renderer.picturesMadeOver(), 1);
   EXPECT_EQ(renderer.targetsMade(), ahead);
   Renderer fresh;
   stage.render(fresh);
