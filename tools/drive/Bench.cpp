@@ -272,11 +272,13 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
     case BenchScene::popup: {
       // The level is played to its end by the undying bot, and the pop-up opens as it does for a player:
       // the level is drawn from its first frame until its play has begun, then stepped as Survival is
-      // until it is won, and drawn in every frame from then on, those until the pop-up opens counting for
-      // the worst. The pop-up opens in a step of the game, and so in that of the frame that first shows it.
+      // until it is won, and drawn in every frame from the one of the step that won it, those until the
+      // pop-up opens counting for the worst. The pop-up opens in a step of the game, and so in that of the
+      // frame that first shows it.
       Scene scene{play(plan.world, plan.level, 0)};
       scene.opening = opening;
-      scene.ready = [&session, step = scene.step, waited = 0]() mutable {
+      auto won = std::make_shared<std::optional<double>>();  // The seconds of that step, until drawn.
+      scene.ready = [&session, step = scene.step, won, waited = 0]() mutable {
         auto& level = session.screen<GameState>();
         if (!level.thingsStarted) {
           if (++waited == Driver::PATIENCE) throw Error("the level never began");
@@ -285,17 +287,23 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
         for (int frame = 1; level.state == LevelState::normal; ++frame) {
           if (frame == LONGEST_LEVEL) throw Error("the bot did not win the level");
           const auto start = std::chrono::steady_clock::now();
-          step();
+          const double seconds = step();
+          if (level.state != LevelState::normal) {
+            *won = seconds;
+            waited = 0;
+            break;
+          }
           if (frame % SURVIVAL_DRAWN_EVERY != 0) continue;
           session.app().render();
           finishFrame(session.app().machine);
           rest(session, start);
         }
         if (level.state != LevelState::win) throw Error("the bot lost the level");
-        if (!level.popUpEndAdded && ++waited == 2 * Driver::PATIENCE) {
-          throw Error("the end pop-up did not open");
-        }
+        if (!level.popUpEndAdded && ++waited == Driver::PATIENCE) throw Error("the end pop-up did not open");
         return level.popUpEndAdded;
+      };
+      scene.step = [step = scene.step, won] {
+        return won->has_value() ? *std::exchange(*won, std::nullopt) : step();
       };
       return scene;
     }

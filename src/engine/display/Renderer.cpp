@@ -33,9 +33,9 @@ constexpr int COPY_FRAMES = 60;
 // A target let go is kept a second for the next copy or picture of its size, and so many of them at most:
 // getting one costs a software rasteriser a millisecond or two at 1280x720, in the frame that gets it. Those
 // of the window's size that a level takes are made ahead while its loading screen waits, and kept for the
-// level until they are taken: the copy of its background, the picture of the level under a pop-up and,
-// where tints cost, the background's darkened copy under it.
-constexpr std::size_t MOST_SPARES = 3;
+// level until they are taken: the copy of its background, the picture of the level under a pop-up, the one
+// that the pop-up's card joins and, where tints cost, the background's darkened copy under it.
+constexpr std::size_t MOST_SPARES = 4;
 // A text is drawn from a picture of it once it has been drawn the same for this many frames: a score that
 // counts up changes in many frames running. At most this many texts are followed so.
 constexpr int TEXT_AFTER = 10;
@@ -243,50 +243,40 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
 
   const Look look{state, still.changes, still.pictured, width, height, pixelsPerUnit_, background_};
   // A picture being made in bands is brought up to date with its bands (below).
+  // The picture kept is whole also while one is made over it.
   const std::optional<std::vector<Rect>> changed =
-      kept.look && kept.look != look && !kept.making ? changedBoxes(*kept.look, look) : std::nullopt;
+      kept.look && kept.look != look && (!kept.making || kept.over) ? changedBoxes(*kept.look, look)
+                                                                    : std::nullopt;
   bool addedTo = false;  // Drawn in this frame from the picture kept, with what is added to it drawn live.
-  if (kept.over && kept.look == look) {
-    // What was being added to it has gone again.
+  const auto stopAdding = [&] {
     spare(std::move(kept.over));
     kept.making.reset();
-  }
+    kept.bands = 0;
+  };
+  // What was being added to it has gone again.
+  if (kept.over && kept.look == look) stopAdding();
   if (changed && !coversMost(*changed)) {
-    redrawWithin(kept, *changed, state, drawLive);
+    if (kept.over) stopAdding();
+    redrawWithin(*kept.target, *changed, state, drawLive);
     kept.look = look;
   } else if (kept.look && kept.look != look && addsTo(*kept.look, look) &&
              drawAddedTo(kept, look, state, drawLive)) {
     addedTo = kept.look != look;
   } else if (kept.look != look) {
-    if (kept.over) {
-      // A picture being made over the one kept gives way to one made whole.
-      spare(std::move(kept.over));
-      kept.making.reset();
-      kept.bands = 0;
-    }
+    // A picture being made over the one kept gives way to one made whole.
+    if (kept.over) stopAdding();
     if (!fittedFromSpares(kept.target, width, height)) {
       // A GPU that cannot draw into a texture draws such sprites in every frame.
       canKeepPictures_ = false;
       return drawLive(state);
     }
-    if (kept.making != look) {
-      // What changed since the bands drawn so far, in boxes, is drawn again there, as in a picture made; a
-      // look changed beyond that starts the bands again.
-      const std::optional<std::vector<Rect>> since =
-          kept.making && kept.bands > 0 ? changedBoxes(*kept.making, look) : std::nullopt;
-      if (since && !coversMost(*since)) {
-        redrawWithin(kept, *since, state, drawLive);
-      } else {
-        kept.bands = 0;
-      }
-      kept.making = look;
-    }
+    if (kept.making != look) followLook(kept, look, *kept.target, state, drawLive);
     const double band = std::max(1.0, std::floor(PICTURE_BAND_PIXELS / window_.width));  // Rows.
     const Rect inBand{0, kept.bands * band, window_.width,
                       std::min(band, window_.height - kept.bands * band)};
     // Once a band is drawn, the target holds the picture of no look until the last one is.
     kept.look.reset();
-    redrawWithin(kept, std::span(&inBand, 1), state, drawLive);
+    redrawWithin(*kept.target, std::span(&inBand, 1), state, drawLive);
     if (++kept.bands * band < window_.height) return drawLive(state);
     kept.look = look;
     kept.making.reset();
@@ -328,14 +318,25 @@ bool Renderer::addsTo(const Look& before, const Look& now) {
          std::equal(before.pictured.begin(), before.pictured.end(), now.pictured.begin());
 }
 
+void Renderer::followLook(Kept& kept, const Look& look, const platform::RenderTarget& target,
+                          const RenderState& state, const std::function<void(const RenderState&)>& drawLive) {
+  // What changed since the bands drawn so far, in boxes, is drawn again there, as in a picture made; a look
+  // changed beyond that starts the bands again.
+  const std::optional<std::vector<Rect>> since =
+      kept.making && kept.bands > 0 ? changedBoxes(*kept.making, look) : std::nullopt;
+  if (since && !coversMost(*since)) {
+    redrawWithin(target, *since, state, drawLive);
+  } else {
+    kept.bands = 0;
+  }
+  kept.making = look;
+}
+
 bool Renderer::drawAddedTo(Kept& kept, const Look& look, const RenderState& state,
                            const std::function<void(const RenderState&)>& drawLive) {
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   if (!fittedFromSpares(kept.over, width, height)) return false;
-  if (kept.making != look) {
-    kept.making = look;
-    kept.bands = 0;
-  }
+  if (kept.making != look) followLook(kept, look, *kept.over, state, drawLive);
   shownAlready_.clear();
   for (const Still::Shown& shown : kept.look->pictured) shownAlready_.push_back(shown.object);
   std::sort(shownAlready_.begin(), shownAlready_.end());
@@ -377,7 +378,8 @@ bool Renderer::coversMost(std::span<const Rect> boxes) const {
   return areaOf(boxes) > LIVE_SHARE * window_.width * window_.height;
 }
 
-void Renderer::redrawWithin(Kept& kept, std::span<const Rect> boxes, const RenderState& state,
+void Renderer::redrawWithin(const platform::RenderTarget& target, std::span<const Rect> boxes,
+                            const RenderState& state,
                             const std::function<void(const RenderState&)>& drawLive) {
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   pictures_.begin(width, height, background_);
@@ -403,7 +405,7 @@ void Renderer::redrawWithin(Kept& kept, std::span<const Rect> boxes, const Rende
     drawLive(inBox);
   }
   makingPicture_ = false;
-  pictures_.end(*kept.target);
+  pictures_.end(target);
 }
 
 void Renderer::drawText(const DisplayObject& text, Lease life, std::size_t look, const RenderState& state,

@@ -235,6 +235,10 @@ class Renderer : public Current<Renderer> {
   bool copyBand(platform::DrawState state, const platform::QuadVertices& quad,
                 const platform::RenderTarget& target, int& bands);
   [[nodiscard]] Kept& keptOf(const Still& still);
+  // While a picture is made in bands into the target, for a look that is not the one being made: brings the
+  // bands drawn so far up to it, or starts them again.
+  void followLook(Kept& kept, const Look& look, const platform::RenderTarget& target,
+                  const RenderState& state, const std::function<void(const RenderState&)>& drawLive);
   // Whether `now` shows all that `before` does, in the same places and looks, and more drawn after it.
   [[nodiscard]] static bool addsTo(const Look& before, const Look& now);
   // For a look that adds to the picture kept: draws the next band of the picture over a copy of the one kept,
@@ -246,9 +250,9 @@ class Renderer : public Current<Renderer> {
   // Whether the boxes of what moved or changed are so much of the window that it is drawn whole rather than
   // in them.
   [[nodiscard]] bool coversMost(std::span<const Rect> boxes) const;
-  // Makes the picture again within `boxes` of the window, which start clear.
-  void redrawWithin(Kept& kept, std::span<const Rect> boxes, const RenderState& state,
-                    const std::function<void(const RenderState&)>& drawLive);
+  // Makes the picture in the target again within `boxes` of the window, which start clear.
+  void redrawWithin(const platform::RenderTarget& target, std::span<const Rect> boxes,
+                    const RenderState& state, const std::function<void(const RenderState&)>& drawLive);
   // A veil darkens what lies under it by its shade rather than being drawn: see Batcher::darken.
   void submit(const RenderState& state, const Patch& patch, bool hidesWhatIsBehind = false,
               std::optional<float> veilShade = {});

@@ -445,18 +445,31 @@ TEST_F(LargeDrawing, APopUpComeToRestOverItsLevelIsDrawnIntoThePictureKeptOfTheL
     EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
     EXPECT_EQ(renderer.picturesMadeOver(), frame < 4 ? 0 : 1) << frame;
   }
-  // Changed while it is added to, the pop-up is added again from the first band.
-  screen.moveAgain();
-  screen.holdStillUnder(4);
-  for (int frame = 1; frame <= 4; ++frame) rendered();
-  screen.holdStillThrough(5);
-  rendered();
+  // What changes in a box while it is added to is drawn again there, and the bands go on; told of a change
+  // in what it shows, it is made again whole. No target is got for either.
+  const int targets = renderer.targetsMade();
+  const auto joined = [&] {
+    screen.moveAgain();
+    screen.holdStillUnder(4);
+    for (int frame = 1; frame <= 4; ++frame) rendered();
+    screen.holdStillThrough(5);
+    rendered();
+  };
+  joined();
   card.color = 0x40C080;
-  for (int frame = 1; frame <= 5; ++frame) {
+  for (int frame = 2; frame <= 5; ++frame) {
     EXPECT_LE(worstDifference(rendered(), liveGreen, 1280), 1) << frame;
     EXPECT_EQ(renderer.picturesMadeOver(), frame < 4 ? 1 : 2) << frame;
   }
-  EXPECT_EQ(renderer.picturesMade(), 4);
+  joined();
+  screen.stillChanged();
+  const int made = renderer.picturesMade();
+  for (int frame = 2; frame <= 6; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), liveGreen, 1280), 1) << frame;
+    EXPECT_EQ(renderer.picturesMade(), made + (frame < 5 ? 0 : 1)) << frame;
+  }
+  EXPECT_EQ(renderer.picturesMadeOver(), 2);
+  EXPECT_EQ(renderer.targetsMade(), targets);
 }
 
 // Under a pop-up over play that goes on, cells and sparks come and go: each would have cost a new picture.
