@@ -271,13 +271,12 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
       return drawLive(state);
     }
     if (kept.making != look) followLook(kept, look, *kept.target, state, drawLive);
-    const double band = std::max(1.0, std::floor(PICTURE_BAND_PIXELS / window_.width));  // Rows.
-    const Rect inBand{0, kept.bands * band, window_.width,
-                      std::min(band, window_.height - kept.bands * band)};
+    const Rect inBand = bandAfter(kept.bands);
     // Once a band is drawn, the target holds the picture of no look until the last one is.
     kept.look.reset();
     redrawWithin(*kept.target, std::span(&inBand, 1), state, drawLive);
-    if (++kept.bands * band < window_.height) return drawLive(state);
+    ++kept.bands;
+    if (inBand.bottom() < window_.height) return drawLive(state);
     kept.look = look;
     kept.making.reset();
     ++picturesMade_;
@@ -309,6 +308,11 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   for (const Moving& mover : moving) {
     if (mover.overAll) drawAlone(mover);
   }
+}
+
+Rect Renderer::bandAfter(int bands) const {
+  const double rows = std::max(1.0, std::floor(PICTURE_BAND_PIXELS / window_.width));
+  return {0, bands * rows, window_.width, std::min(rows, window_.height - bands * rows)};
 }
 
 bool Renderer::addsTo(const Look& before, const Look& now) {
@@ -343,8 +347,7 @@ bool Renderer::drawAddedTo(Kept& kept, const Look& look, const RenderState& stat
 
   // The band of the picture kept, with what is added drawn over it there: the darkening of a veil added
   // darkens the band's quad.
-  const double band = std::max(1.0, std::floor(PICTURE_BAND_PIXELS / window_.width));  // Rows.
-  const Rect inBand{0, kept.bands * band, window_.width, std::min(band, window_.height - kept.bands * band)};
+  const Rect inBand = bandAfter(kept.bands);
   pictures_.begin(width, height, background_);
   pictures_.drawOver();
   const auto corner = [&](double across, double y) {
@@ -363,7 +366,8 @@ bool Renderer::drawAddedTo(Kept& kept, const Look& look, const RenderState& stat
   drawLive(inBox);
   makingPicture_ = leavingOutShown_ = false;
   pictures_.end(*kept.over);
-  if (++kept.bands * band < window_.height) return true;
+  ++kept.bands;
+  if (inBand.bottom() < window_.height) return true;
 
   std::swap(kept.target, kept.over);
   spare(std::move(kept.over));

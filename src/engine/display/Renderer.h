@@ -239,6 +239,8 @@ class Renderer : public Current<Renderer> {
   // bands drawn so far up to it, or starts them again.
   void followLook(Kept& kept, const Look& look, const platform::RenderTarget& target,
                   const RenderState& state, const std::function<void(const RenderState&)>& drawLive);
+  // The band of whole rows of the window that a picture made in bands draws after `bands` of them.
+  [[nodiscard]] Rect bandAfter(int bands) const;
   // Whether `now` shows all that `before` does, in the same places and looks, and more drawn after it.
   [[nodiscard]] static bool addsTo(const Look& before, const Look& now);
   // For a look that adds to the picture kept: draws the next band of the picture over a copy of the one kept,
