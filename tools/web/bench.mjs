@@ -3,9 +3,12 @@
 // Measures the scenes that cost most to draw in the game's page, each by the driver's own `bench`, which draws
 // a bare frame (one full-screen picture) in the same canvas after each measured one and waits for the GPU to
 // finish both, as the desktop's bench does in its window. The desktop's bench draws the same scene at the same
-// size next, so that both meet the same load on the machine. The scenes and sizes take turns in each round;
-// given several sites, such as a copy of an older build beside the new one, they take turns too, named by
-// their folders. Prints every bench line, then each scene's medians over the rounds, as tools/bench.sh does.
+// size next, so that both meet the same load on the machine. In each round, before the scenes of a size, a bare
+// page of that size times its own frames the same way: one full-screen picture in a canvas like the game's,
+// each frame waited for by reading a pixel back. The scenes and sizes take turns in each round; given several
+// sites, such as a copy of an older build beside the new one, they take turns too, named by their folders.
+// Prints every bench line, then each scene's medians over the rounds, as tools/bench.sh does, against the bare
+// frame in the game's canvas and against the bare page.
 // Before them, what a first visit downloads before the menu, and the page's memory there; after them, the
 // memory of the page over the long visit of tools/web/memory.mjs, beside that of a bare page.
 import { execFileSync } from "node:child_process";
@@ -47,17 +50,22 @@ function screenOf(size) {
 }
 
 // One picture of 960 x 540 over the whole canvas at each of the browser's frames: the page's memory without
-// the game.
-const BARE_PAGE = `<!doctype html><body style="margin:0;background:#000">
+// the game. Its page is laid out at the screen's width, as the game's is (a phone lays a page without that
+// out at 980 points, whose canvas would hold several times the screen's pixels), and its canvas is as the
+// game's, of the screen's pixels, without alpha, depth or smoothed edges.
+// `bareFrames(count)` draws that many frames at once, as the game's bench does within one of the browser's
+// frames, each waited for by reading a pixel back, and answers their median and 99th percentile in
+// milliseconds.
+const BARE_PAGE = `<!doctype html><meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no"><body style="margin:0;background:#000">
 <canvas style="position:fixed;inset:0;width:100%;height:100%"></canvas><script>
 const canvas = document.querySelector("canvas");
 canvas.width = Math.round(innerWidth * devicePixelRatio);
 canvas.height = Math.round(innerHeight * devicePixelRatio);
-const gl = canvas.getContext("webgl");
+const gl = canvas.getContext("webgl", { alpha: false, antialias: false, depth: false, stencil: false });
 const shader = (type, source) => { const s = gl.createShader(type); gl.shaderSource(s, source); gl.compileShader(s); return s; };
 const program = gl.createProgram();
 gl.attachShader(program, shader(gl.VERTEX_SHADER, "attribute vec2 p; varying vec2 uv; void main() { uv = p * 0.5 + 0.5; gl_Position = vec4(p, 0, 1); }"));
-gl.attachShader(program, shader(gl.FRAGMENT_SHADER, "precision mediump float; varying vec2 uv; uniform sampler2D t; void main() { gl_FragColor = texture2D(t, uv); }"));
+gl.attachShader(program, shader(gl.FRAGMENT_SHADER, "precision highp float; varying vec2 uv; uniform highp sampler2D t; void main() { gl_FragColor = texture2D(t, uv); }"));
 gl.linkProgram(program);
 gl.useProgram(program);
 gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
@@ -69,9 +77,25 @@ gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 960, 540, 0, gl.RGBA, gl.UNSIGNED_BYTE,
 gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
 gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
 gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
-const draw = () => { gl.viewport(0, 0, canvas.width, canvas.height); gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4); requestAnimationFrame(draw); };
+const drawOnce = () => { gl.viewport(0, 0, canvas.width, canvas.height); gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4); };
+const draw = () => { drawOnce(); requestAnimationFrame(draw); };
 requestAnimationFrame(draw);
+const pixel = new Uint8Array(4);
+window.bareFrames = (count) => {
+  const times = [];
+  for (let frame = 0; frame < count; ++frame) {
+    const start = performance.now();
+    drawOnce();
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+    times.push(performance.now() - start);
+  }
+  times.sort((a, b) => a - b);
+  return { median: times[Math.floor((count - 1) / 2)], p99: times[Math.ceil(count * 0.99) - 1] };
+};
 </script>`;
+// Frames of the bare page: warmed up as the game's bench warms up, then measured as many as it measures.
+const BARE_WARM_UP = 60;
+const BARE_FRAMES = 120;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 const round = (value, places = 2) => Number(value.toFixed(places));
@@ -107,8 +131,20 @@ function desktopBench(size, options) {
   return JSON.parse(line);
 }
 
+// The bare page at a phone's screen of that size, alone in the browser: its frames' median and 99th percentile.
+async function barePage(browser, size) {
+  const context = await browser.newContext(screenOf(size));
+  const page = await context.newPage();
+  await page.setContent(BARE_PAGE);
+  await page.evaluate((count) => window.bareFrames(count), BARE_WARM_UP);
+  const { median: draw, p99 } = await page.evaluate((count) => window.bareFrames(count), BARE_FRAMES);
+  await context.close();
+  return { size, bare_page_ms: round(draw), bare_page_p99_ms: round(p99) };
+}
+
 const sites = await Promise.all(SITES.map((folder) => startSite(folder)));
 const lines = [];
+const barePages = [];
 try {
   // A first visit, to the menu, at the phone's size, before anything else was served.
   const visitor = await Player.open(sites[0]);
@@ -121,6 +157,9 @@ try {
 
   for (let turn = 1; turn <= ROUNDS; ++turn) {
     for (const size of values.sizes.split(",")) {
+      const bare = { round: turn, where: "bare page", ...(await barePage(sites[0].browser, size)) };
+      print(bare);
+      barePages.push(bare);
       for (const scene of values.scenes.split(",")) {
         // A fresh player on each site for each scene, alone in the browser, as the desktop's bench runs each
         // in a program of its own, whose page shows the menu before the bench: the scene's first frames are
@@ -148,14 +187,22 @@ try {
     if (!groups.has(key)) groups.set(key, []);
     groups.get(key).push(line);
   }
-  console.log("| where | scene | size | draw / bare | p99 / bare | worst / bare | draw ms | bare ms |");
-  console.log("|---|---|---|---|---|---|---|---|");
+  // Against the bare page, by the median of its frames in the same round at the same size.
+  const barePageMs = (line) =>
+    barePages.find((bare) => bare.round === line.round && bare.size === line.size)?.bare_page_ms;
+  console.log("| where | scene | size | draw / bare | p99 / bare | worst / bare | draw ms | bare ms | " +
+              "draw / bare page | p99 / bare page | worst / bare page | bare page ms |");
+  console.log("|---|---|---|---|---|---|---|---|---|---|---|---|");
   for (const [key, group] of groups) {
     const ratio = (field) => median(group.map((line) => line[field] / line.bare_draw_ms)).toFixed(2);
     const [where, scene, size] = key.split(" ");
     const ms = (field) => median(group.map((line) => line[field])).toFixed(2);
+    const againstPage = (field) =>
+      where.startsWith("page:") ? `${median(group.map((line) => line[field] / barePageMs(line))).toFixed(2)}x` : "";
+    const pageMs = where.startsWith("page:") ? median(group.map(barePageMs)).toFixed(2) : "";
     console.log(`| ${where} | ${scene} | ${size} | ${ratio("draw_ms")}x | ${ratio("draw_p99_ms")}x | ` +
-                `${ratio("worst_ms")}x | ${ms("draw_ms")} | ${ms("bare_draw_ms")} |`);
+                `${ratio("worst_ms")}x | ${ms("draw_ms")} | ${ms("bare_draw_ms")} | ${againstPage("draw_ms")} | ` +
+                `${againstPage("draw_p99_ms")} | ${againstPage("worst_ms")} | ${pageMs} |`);
   }
 
   const [site] = sites;
