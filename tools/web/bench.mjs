@@ -8,7 +8,7 @@
 // each frame waited for by reading a pixel back. The scenes and sizes take turns in each round; given several
 // sites, such as a copy of an older build beside the new one, they take turns too, named by their folders.
 // Prints every bench line, then each scene's medians over the rounds, as tools/bench.sh does, against the bare
-// frame in the game's canvas and against the bare page.
+// frame in the game's canvas and against the bare page, which the first site's browser draws for all.
 // Before them, what a first visit downloads before the menu, and the page's memory there; after them, the
 // memory of the page over the long visit of tools/web/memory.mjs, beside that of a bare page.
 import { execFileSync } from "node:child_process";
@@ -89,8 +89,10 @@ window.bareFrames = (count) => {
     gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
     times.push(performance.now() - start);
   }
+  // As the driver's bench takes them.
   times.sort((a, b) => a - b);
-  return { median: times[Math.floor((count - 1) / 2)], p99: times[Math.ceil(count * 0.99) - 1] };
+  const percentile = (percent) => times[Math.floor((count * percent) / 100)];
+  return { size: \`\${canvas.width}x\${canvas.height}\`, median: percentile(50), p99: percentile(99) };
 };
 </script>`;
 // Frames of the bare page: warmed up as the game's bench warms up, then measured as many as it measures.
@@ -131,15 +133,16 @@ function desktopBench(size, options) {
   return JSON.parse(line);
 }
 
-// The bare page at a phone's screen of that size, alone in the browser: its frames' median and 99th percentile.
+// The bare page at a phone's screen of that size, alone in the browser: its canvas's size, as the game's bench
+// tells the size of its own, and its frames' median and 99th percentile.
 async function barePage(browser, size) {
   const context = await browser.newContext(screenOf(size));
   const page = await context.newPage();
   await page.setContent(BARE_PAGE);
   await page.evaluate((count) => window.bareFrames(count), BARE_WARM_UP);
-  const { median: draw, p99 } = await page.evaluate((count) => window.bareFrames(count), BARE_FRAMES);
+  const bare = await page.evaluate((count) => window.bareFrames(count), BARE_FRAMES);
   await context.close();
-  return { size, bare_page_ms: round(draw), bare_page_p99_ms: round(p99) };
+  return { size: bare.size, bare_page_ms: round(bare.median), bare_page_p99_ms: round(bare.p99) };
 }
 
 const sites = await Promise.all(SITES.map((folder) => startSite(folder)));
@@ -197,9 +200,11 @@ try {
     const ratio = (field) => median(group.map((line) => line[field] / line.bare_draw_ms)).toFixed(2);
     const [where, scene, size] = key.split(" ");
     const ms = (field) => median(group.map((line) => line[field])).toFixed(2);
+    // A scene whose canvas was of another size than the bare page's has no figure against it.
+    const measured = where.startsWith("page:") && group.every(barePageMs);
     const againstPage = (field) =>
-      where.startsWith("page:") ? `${median(group.map((line) => line[field] / barePageMs(line))).toFixed(2)}x` : "";
-    const pageMs = where.startsWith("page:") ? median(group.map(barePageMs)).toFixed(2) : "";
+      measured ? `${median(group.map((line) => line[field] / barePageMs(line))).toFixed(2)}x` : "–";
+    const pageMs = measured ? median(group.map(barePageMs)).toFixed(2) : "–";
     console.log(`| ${where} | ${scene} | ${size} | ${ratio("draw_ms")}x | ${ratio("draw_p99_ms")}x | ` +
                 `${ratio("worst_ms")}x | ${ms("draw_ms")} | ${ms("bare_draw_ms")} | ${againstPage("draw_ms")} | ` +
                 `${againstPage("draw_p99_ms")} | ${againstPage("worst_ms")} | ${pageMs} |`);
