@@ -85,9 +85,9 @@ void finishFrame(platform::Platform& machine) {
 }
 
 // After a frame that the game drew, what is left of its step: where the machine has no threads, as in a
-// page, the game decodes the pictures asked ahead in it, as its loop lets it between two frames. A frame that
-// took longer than its step leaves no such time. Answers the seconds by which decoding a picture ran past the
-// step, which delay the next frame as a longer frame would.
+// page, the game decodes and stores the pictures asked ahead in it, as its loop lets it between two frames. A
+// frame that took longer than its step leaves no such time. Answers the seconds by which decoding and storing
+// a picture ran past the step, which delay the next frame as a longer frame would.
 double rest(Driver& session, std::chrono::steady_clock::time_point frameStart) {
   const auto deadline =
       frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP);

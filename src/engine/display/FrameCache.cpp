@@ -83,6 +83,17 @@ void FrameCache::prepare(const Texture& texture) {
   }
 }
 
+void FrameCache::decodeUntil(FrameDecoder::Clock::time_point deadline) {
+  if (decoder_.onThread()) return;
+  // A frame at a time, each stored as soon as it is decoded, so that the time runs out at most a frame's
+  // decoding and storing late.
+  while (FrameDecoder::Clock::now() < deadline) {
+    decoder_.decodeUntil(deadline, 1);
+    if (decoder_.readyBytes() == 0) return;
+    storeReady();
+  }
+}
+
 void FrameCache::makePage() {
   if (pages_.empty()) makeSparePage();
 }

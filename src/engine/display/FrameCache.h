@@ -54,8 +54,9 @@ class FrameCache {
   // Not in the middle of a frame. `pixelsPerUnit` is the stage's scale on the window: frames finer than it
   // can show are stored smaller.
   void beginFrame(double pixelsPerUnit);
-  // Where frames are decoded in slices: the time until `deadline` is free for them.
-  void decodeUntil(FrameDecoder::Clock::time_point deadline) { decoder_.decodeUntil(deadline); }
+  // Where frames are decoded in slices: the time until `deadline` is free for them. Each is stored in it as
+  // soon as it is decoded, rather than left to the frame that follows.
+  void decodeUntil(FrameDecoder::Clock::time_point deadline);
 
   [[nodiscard]] int pageCount() const { return static_cast<int>(pages_.size()); }
   [[nodiscard]] int size() const;  // Frames.

@@ -100,10 +100,12 @@ void FrameDecoder::request(const Texture& texture, double wantedDensity, int pag
   wake_.notify_one();
 }
 
-void FrameDecoder::decodeUntil(Clock::time_point deadline) {
+void FrameDecoder::decodeUntil(Clock::time_point deadline, std::size_t most) {
   if (onThread_) return;
   std::unique_lock lock(mutex_);
-  while (mayDecode() && Clock::now() < deadline) decodeNext(lock);
+  for (std::size_t decoded = 0; decoded < most && mayDecode() && Clock::now() < deadline; ++decoded) {
+    decodeNext(lock);
+  }
 }
 
 std::vector<FrameDecoder::Ready> FrameDecoder::take(std::size_t most, std::size_t mostBytes) {

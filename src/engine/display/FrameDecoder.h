@@ -69,8 +69,10 @@ class FrameDecoder {
 
   // Holds only a weak hold on the atlas: a frame of one let go is never decoded.
   void request(const Texture& texture, double wantedDensity, int pageSize);
-  // Without a thread: decodes what is asked, frame by frame, until `deadline` has passed. With one: nothing.
-  void decodeUntil(Clock::time_point deadline);
+  // Without a thread: decodes what is asked, frame by frame, until `deadline` has passed or `most` frames are
+  // decoded. With one: nothing.
+  void decodeUntil(Clock::time_point deadline, std::size_t most = std::numeric_limits<std::size_t>::max());
+  [[nodiscard]] bool onThread() const { return onThread_; }
   // At most `most` of the frames decoded so far, in the order asked, and no more once they hold `mostBytes`.
   [[nodiscard]] std::vector<Ready> take(std::size_t most,
                                         std::size_t mostBytes = std::numeric_limits<std::size_t>::max());

@@ -324,6 +324,21 @@ TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfres
   }
 }
 
+// Without a thread, as in a page, frames asked ahead are stored in the time given to decode them, between two
+// frames: the frame that follows has none of them to store, and draws them at once.
+TEST(FrameBudget, WithoutAThreadFramesAskedAheadAreStoredInTheTimeGivenToDecodeThem) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  const TextureAtlas atlas = runAtlas();
+  FrameCache cache(PAGE, BUDGET, false);
+  const Texture run = atlas.getTexture("run");
+  // Three, where the room for frames decoded and not yet stored holds two.
+  for (int frame = 0; frame < 3; ++frame) cache.prepare(run.withFrame(frame));
+  cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10));
+  EXPECT_EQ(cache.size(), 3);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
+  EXPECT_EQ(cache.decodedWhenDrawn(), 0);
+}
+
 // A level's loading screen makes the page that its clips will fill as it plays. Frames decoded ahead still
 // fill the first page, and leave that one to the frames drawn, which take it without a page made in play.
 TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {

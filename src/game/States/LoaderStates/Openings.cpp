@@ -77,6 +77,17 @@ void prepareAchievementNotice(World world) {
   Main::getInstance().prepare(pictures);
 }
 
+// The first frames of what comes on as a level of `world` plays: see preparePlayPictures().
+void askPlayPictures(World world) {
+  // The platforms and ladders come on as the level is built, after its start, with each of their states.
+  prepareFirstFrames({"platform_", "ladder_"});
+  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_"});
+  prepareShotsAsShown();
+  prepareFirstFrames({"fx_", "damage_fx", "cria_birth", "shield_", "fruit_", "coin_anim", "text_",
+                      "compliment", "combo_blur", "number_blur", "item_", "pu_", "bar_enemy"});
+  prepareAchievementNotice(world);
+}
+
 }  // namespace
 
 void prepareMenuOpening() {
@@ -89,7 +100,7 @@ void prepareLevelOpening(bool backgrounds) {
                       "dash_", "tobrino_"});
   if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3", "bgEnd"});
   prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble", "bg_popup_end",
-                      "star_", "btn_level_select", "btn_play", "btn_replay"});
+                      "star_", "btn_level_select", "btn_play", "btn_replay", "enough_coins_icon"});
   Main::getInstance().preparePage();
   Main::getInstance().prepareTargets(true);
   prepareLevelSounds(Main::getInstance().sound);
@@ -124,14 +135,11 @@ void prepareSurvivalBackgrounds() {
 }
 
 void preparePlayPictures(World world) {
-  if (!preparesBeyondTheOpening()) return;
-  // The platforms and ladders come on as the level is built, after its start, with each of their states.
-  prepareFirstFrames({"platform_", "ladder_"});
-  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_"});
-  prepareShotsAsShown();
-  prepareFirstFrames({"fx_", "damage_fx", "cria_birth", "shield_", "fruit_", "coin_anim", "text_",
-                      "compliment", "combo_blur", "number_blur", "item_", "pu_"});
-  prepareAchievementNotice(world);
+  if (preparesBeyondTheOpening()) askPlayPictures(world);
+}
+
+void preparePlayPicturesOnceBegun(World world) {
+  if (!preparesBeyondTheOpening()) askPlayPictures(world);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // frames of the screen that follows draw at the pace of the others. What is asked first is ready first, and
 // what lies beyond the first page of the frame cache is left to be decoded as it is drawn. Where frames are
 // decoded on no thread of their own, as in a page, the world's pictures, Survival's backgrounds and what
-// comes on in play are left too: they would not be ready before play.
+// comes on in play are left too: they would not be ready before play. What comes on in play is asked there
+// once the level has begun instead (see preparePlayPicturesOnceBegun).
 #pragma once
 
 #include "game/Words.h"
@@ -12,9 +13,10 @@ namespace game {
 // The main menu's cover, from the menu's atlases.
 void prepareMenuOpening();
 // The first frames of a level's HUD and controls, of the hero's clips, of the backgrounds that levels open
-// on, of its signs and chat and of its end pop-up: its largest pictures, and those of its first
-// frame and of its end. Survival's many backgrounds are left to prepareSurvivalBackgrounds(). The frame
-// cache's next page is made too, which a level's clips fill as it plays.
+// on, of its signs and chat and of its end pop-up, with the sign of an upgrade within reach: its largest
+// pictures, and those of its first frame and of its end. Survival's many backgrounds are left to
+// prepareSurvivalBackgrounds(). The frame cache's next page is made too, which a level's clips fill as it
+// plays.
 void prepareLevelOpening(bool backgrounds);
 // The first frames of the large pictures and clips of a world's own sheets, such as its giants, which would
 // each cost a frame several milliseconds when they first came on.
@@ -22,8 +24,12 @@ void prepareWorldPictures(World world);
 // Those among which Survival's background jumps, a dozen milliseconds each to decode.
 void prepareSurvivalBackgrounds();
 // The first frames of what comes on as a level of `world` plays: the cells, the shots, at the frame they
-// first show at, and their effects, what falls, what is said, the combo's count and the notice of a new
-// achievement.
+// first show at, and their effects, what falls, what is said, the combo's count, a boss's life bar and the
+// notice of a new achievement.
 void preparePlayPictures(World world);
+// Where a loading screen leaves them, as in a page: the same, asked as a level of `world` begins, so that
+// they are decoded in the time that the frames of its opening leave, before the cells come, rather than each
+// in the frame that first draws it.
+void preparePlayPicturesOnceBegun(World world);
 
 }  // namespace game
