@@ -70,6 +70,7 @@ void Engine::prepareTargets(bool forLevel) {
 }
 
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
+  sound.prepareUntil(deadline);
   if (renderer_) renderer_->frames().decodeUntil(deadline);
 }
 

@@ -67,6 +67,8 @@ void SoundManager::playSound(std::string_view id) {
 
 void SoundManager::prepareSounds(std::span<const std::string_view> ids) {
   if (sounds_.empty()) return;  // As in playSound().
+  toPrepare_.clear();
+  device_.forgetPrepared();
   for (const std::string_view id : ids) {
     const Sound* sound = find(id);
     if (!sound || !sound->clip) {
@@ -154,8 +156,16 @@ void SoundManager::advanceTime(Seconds time) {
     // The device is left to play out its last samples.
     if (!voice.sound->loops && voice.played + TIME_MARGIN >= voice.sound->clip.length()) voice = {};
   }
-  if (!toPrepare_.empty()) {
-    device_.prepare(toPrepare_.front());
+}
+
+void SoundManager::prepareUntil(std::chrono::steady_clock::time_point deadline) {
+  using Clock = std::chrono::steady_clock;
+  while (!toPrepare_.empty()) {
+    const SoundClip& clip = toPrepare_.front();
+    const Seconds needed = pace_.expected(clip.bytes().size()).value_or(STEP / 2);
+    const Clock::time_point start = Clock::now();
+    if (deadline - start < needed) return;
+    if (device_.prepare(clip)) pace_.record(clip.bytes().size(), Clock::now() - start);
     toPrepare_.pop_front();
   }
 }

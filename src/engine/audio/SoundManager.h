@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <initializer_list>
 #include <map>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/DecodingPace.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
 #include "platform/audio/AudioDevice.h"
@@ -57,9 +59,14 @@ class SoundManager {
   // An effect overlaps itself, up to a few copies, unless one has only just started. A looping sound that is
   // already on just goes on.
   void playSound(std::string_view id);
-  // Gets these effects ready to play at once, one a step, as a loading screen waits: where the device decodes
-  // an effect when it is first played, that takes the step in which it plays. Music, streamed, needs none.
+  // Gets these effects ready to play at once, in the time that frames leave (see prepareUntil), as a loading
+  // screen waits: where the device decodes an effect when it is first played, that takes the step in which
+  // it plays. Music, streamed, needs none. What an earlier call asked for and has not played is let go as
+  // any other effect from now on, and what it left unprepared is not prepared.
   void prepareSounds(std::span<const std::string_view> ids);
+  // Gets what prepareSounds() asked for ready, in turn, while the time left before `deadline` covers what the
+  // next one is expected to take; with no decoding timed yet, only in half a step or more.
+  void prepareUntil(std::chrono::steady_clock::time_point deadline);
   void stopSound(std::string_view id);
   void pauseSound(std::string_view id);
   void resumeSound(std::string_view id);
@@ -121,6 +128,7 @@ class SoundManager {
   std::map<std::string, Sound, std::less<>> sounds_;
   std::array<Voice, platform::AudioDevice::VOICES> voices_;
   std::deque<SoundClip> toPrepare_;
+  DecodingPace pace_;
   double masterVolume_ = 1;
 };
 

@@ -1,5 +1,10 @@
 #include "game/General/SoundRegistry.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "embedded/Embedded.h"
 #include "engine/assets/AssetManager.h"
 #include "game/Main.h"
@@ -60,6 +65,20 @@ constexpr auto PERMANENT_EFFECTS = words(
 // The signs of a level's opening, and what its end plays as the pop-up springs in and its stars land.
 constexpr auto LEVEL_MOMENTS = words("enter_level", "ready_go", "level_x", "tobrino_win", "pop_up",
                                      "end_stars_1", "end_stars_2", "end_stars_3", "achievement_unlocked");
+
+// What the play of any level may sound: the hero and his shots, what falls, the cells of every kind, the
+// glitches and the chat.
+constexpr auto LEVEL_PLAY_EFFECTS = words(
+    "weapon_normal", "cel_bounce_1", "cel_bounce_2", "cel_bounce_3", "cel_hit", "cel_mayor_divide",
+    "cel_media_divide", "cel_menor_death", "tobrino_teleport_in", "tobrino_teleport_out", "tobrino_dash",
+    "tobrino_hit_0_1", "tobrino_hit_0_2", "chat_pop_1", "chat_pop_2", "chat_pop_3", "screen_glitch",
+    "mini_glitch_1", "mini_glitch_2", "mini_glitch_3", "mini_glitch_4", "pickup_weapon", "pickup_item",
+    "pickup_life", "pickup_bomb", "weapon_mini", "weapon_parabolic", "weapon_laser_shoot", "weapon_fire_1",
+    "weapon_fire_2", "weapon_fire_3", "weapon_fire_4", "weapon_end", "fx_freeze", "fx_invulnerability",
+    "tobrino_shield_in", "tobrino_shield_out", "cel_death_fire", "cel_armor_in", "cel_armor_out",
+    "cel_metal_hit", "cel_helmet_destroyed", "cel_bomba_explode", "cel_trap_expulse", "cel_trap_floor",
+    "cel_trap_activated", "cel_canion_expulse", "cel_cruz_expulse", "cel_escupidora_expulse",
+    "cel_cria_birth", "cel_madre_trembling", "cel_lluvia_dede_in", "cel_lluvia_dede_out");
 
 struct Effect {
   std::string_view id;
@@ -162,7 +181,18 @@ void takeMusic(SoundManager& sounds, const AssetManager& assets) {
   });
 }
 
-void prepareLevelSounds(SoundManager& sounds) { sounds.prepareSounds(LEVEL_MOMENTS); }
+void prepareLevelSounds(SoundManager& sounds, World world) {
+  std::vector<std::string_view> ids(LEVEL_MOMENTS.begin(), LEVEL_MOMENTS.end());
+  ids.insert(ids.end(), LEVEL_PLAY_EFFECTS.begin(), LEVEL_PLAY_EFFECTS.end());
+  std::string own = fmt::format("{}", world);
+  std::transform(own.begin(), own.end(), own.begin(),
+                 [](unsigned char letter) { return std::tolower(letter); });
+  const std::string platforms = fmt::format("platform_{}_", world);
+  for (const std::string_view id : sounds.ids()) {
+    if (id.starts_with(own) || id.starts_with(platforms)) ids.push_back(id);
+  }
+  sounds.prepareSounds(ids);
+}
 
 void addSounds(SoundManager& sounds, const AssetManager& assets) {
   for (const std::string_view group : {GROUP_UI, GROUP_SFX, GROUP_SPECIAL_FX, GROUP_BGM, GROUP_BGM_FX}) {

@@ -20,9 +20,10 @@ void addSounds(SoundManager& sounds, const AssetManager& assets);
 inline constexpr std::string_view MENU_TRACK = "music_menu";
 std::string_view trackOf(World world);
 
-// The effects that a level plays as it opens and as it ends, with much else on the screen: its loading screen
-// gets them ready (see SoundManager::prepareSounds).
-void prepareLevelSounds(SoundManager& sounds);
+// The effects that a level of `world` plays: as it opens and as it ends, with much else on the screen, first;
+// then those of any level's play; then its world's own, named after it. Its loading screen gets them ready in
+// that order, as far as the device has room for them (see SoundManager::prepareSounds).
+void prepareLevelSounds(SoundManager& sounds, World world);
 
 // After a loading screen has loaded its files: each music id gets the track that they hold, and lets go of
 // any other unless it is playing, so that a long session keeps the music of the screens at hand only. A

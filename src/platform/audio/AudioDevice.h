@@ -23,9 +23,13 @@ class AudioDevice {
   virtual void stop(int voice) = 0;
   virtual void setPaused(int voice, bool paused) = 0;
   virtual void setVolume(int voice, double volume) = 0;
-  // Gets an effect ready to play at once, where the device would get it ready when it is first played: a
-  // device that decodes effects then keeps this one decoded until it has played.
-  virtual void prepare(const SoundClip& /*clip*/) {}
+  // Gets an effect ready to play at once, where the device would get it ready when it is first played, and
+  // answers whether that took decoding it now. A device that decodes effects then keeps this one decoded
+  // until it has played, or until forgetPrepared(); one that has no room left for it leaves it to be decoded
+  // as it plays.
+  virtual bool prepare(const SoundClip& /*clip*/) { return false; }
+  // What was prepared and has not played is let go as any other effect from now on.
+  virtual void forgetPrepared() {}
 };
 
 // For a machine without sound, and for runs without a window.

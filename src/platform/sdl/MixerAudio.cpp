@@ -1,6 +1,7 @@
 #include "platform/sdl/MixerAudio.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <SDL.h>
@@ -59,7 +60,10 @@ MixerAudio::MixerAudio() : subsystem_(SDL_INIT_AUDIO, NO_DEVICE) {
   int rate = 0;
   Uint16 format = 0;
   int channels = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0) {
+    bytesPerSecond_ = static_cast<double>(rate) * channels * SDL_AUDIO_BITSIZE(format) / CHAR_BIT;
+  }
+  if (format == AUDIO_F32SYS) {
     limiter_ = std::make_unique<Limiter>(rate, channels);
     // Run on the whole mix, music included, before anything that watches what goes to the device.
     Mix_RegisterEffect(MIX_CHANNEL_POST, limitMix, nullptr, limiter_.get());
@@ -101,12 +105,14 @@ void MixerAudio::setVolume(int voice, double volume) {
 
 bool MixerAudio::isStreaming(int voice) const { return stream_ && stream_->voice == voice; }
 
-std::size_t MixerAudio::decodedBytes() const { return bytesHeld(true); }
+std::size_t MixerAudio::decodedBytes() const { return bytesHeld(false); }
 
-std::size_t MixerAudio::bytesHeld(bool waitingToo) const {
+std::size_t MixerAudio::preparedBytes() const { return bytesHeld(true); }
+
+std::size_t MixerAudio::bytesHeld(bool preparedOnly) const {
   std::size_t bytes = 0;
   for (const auto& [address, decoded] : decoded_) {
-    if (decoded.chunk && (waitingToo || !decoded.waiting)) bytes += decoded.chunk->alen;
+    if (decoded.chunk && (decoded.waiting || !preparedOnly)) bytes += decoded.chunk->alen;
   }
   return bytes;
 }
@@ -116,8 +122,27 @@ bool MixerAudio::isDecoded(const SoundClip& clip) const {
   return found != decoded_.end() && found->second.chunk;
 }
 
-// One at hand already, as played in the level before, waits too.
-void MixerAudio::prepare(const SoundClip& clip) { decode(clip)->waiting = true; }
+// One at hand already, as played in the level before, waits too; one that could not be decoded is not tried
+// again.
+bool MixerAudio::prepare(const SoundClip& clip) {
+  const auto found = decoded_.find(clip.bytes().data());
+  if (found != decoded_.end()) {
+    found->second.waiting = true;
+    return false;
+  }
+  if (preparedBytes() + decodedSize(clip) > MAX_PREPARED_BYTES) return false;
+  decode(clip)->waiting = true;
+  return true;
+}
+
+void MixerAudio::forgetPrepared() {
+  for (auto& [address, decoded] : decoded_) decoded.waiting = false;
+  forgetUnplayedBeyondLimit();
+}
+
+std::size_t MixerAudio::decodedSize(const SoundClip& clip) const {
+  return static_cast<std::size_t>(clip.length().count() * bytesPerSecond_);
+}
 
 MixerAudio::Decoded* MixerAudio::decode(const SoundClip& clip) {
   auto found = decoded_.find(clip.bytes().data());
@@ -133,9 +158,9 @@ MixerAudio::Decoded* MixerAudio::decode(const SoundClip& clip) {
 }
 
 // The one about to play is the latest played, and is kept. Those prepared that have not played yet are kept
-// too, beyond the limit, which they leave to the others.
+// too, within their share of the limit.
 void MixerAudio::forgetUnplayedBeyondLimit() {
-  for (std::size_t bytes = bytesHeld(false); bytes > MAX_DECODED_BYTES;) {
+  for (std::size_t bytes = decodedBytes(); bytes > MAX_DECODED_BYTES;) {
     auto oldest = decoded_.end();
     for (auto entry = decoded_.begin(); entry != decoded_.end(); ++entry) {
       const bool older = oldest == decoded_.end() || entry->second.lastPlayed < oldest->second.lastPlayed;

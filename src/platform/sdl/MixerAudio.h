@@ -22,9 +22,11 @@ class MixerAudio final : public AudioDevice {
   // under full scale; the limiter squeezes a crowd of them.
   static constexpr double HEADROOM = 0.8;
 
-  // Some twenty-four seconds of sound as the mixer holds it: a level's effects, but not those of every world,
-  // which come to three minutes.
-  static constexpr std::size_t MAX_DECODED_BYTES = std::size_t{8} << 20;
+  // Some ninety seconds of sound as the mixer holds it, of the three minutes that the effects of every world
+  // come to. Of them, those prepared and not yet played hold at most some seventy seconds, as a level's
+  // effects with its world's own come to in the largest world; the rest is left to the others.
+  static constexpr std::size_t MAX_DECODED_BYTES = std::size_t{32} << 20;
+  static constexpr std::size_t MAX_PREPARED_BYTES = std::size_t{24} << 20;
 
   // The real device, or after one line in the log a silent one.
   [[nodiscard]] static std::unique_ptr<AudioDevice> openOrStaySilent();
@@ -38,11 +40,14 @@ class MixerAudio final : public AudioDevice {
   void setPaused(int voice, bool paused) override;
   void setVolume(int voice, double volume) override;
 
-  // Decodes an effect ahead of its play, and keeps it until it has played, beyond the limit.
-  void prepare(const SoundClip& clip) override;
+  // Decodes an effect ahead of its play, and keeps it until it has played, unless those prepared and not yet
+  // played would hold more than their share with it.
+  bool prepare(const SoundClip& clip) override;
+  void forgetPrepared() override;
 
-  // What the decoded effects take.
+  // What the decoded effects take, and those of them prepared and not yet played.
   [[nodiscard]] std::size_t decodedBytes() const;
+  [[nodiscard]] std::size_t preparedBytes() const;
   [[nodiscard]] bool isDecoded(const SoundClip& clip) const;
 
  private:
@@ -57,9 +62,10 @@ class MixerAudio final : public AudioDevice {
 
   [[nodiscard]] bool isStreaming(int voice) const;
   Decoded* decode(const SoundClip& clip);
-  // What the decoded effects take, with or without those prepared and not yet played.
-  [[nodiscard]] std::size_t bytesHeld(bool waitingToo) const;
+  [[nodiscard]] std::size_t bytesHeld(bool preparedOnly) const;
   void forgetUnplayedBeyondLimit();
+  // What the mixer would hold of the clip decoded.
+  [[nodiscard]] std::size_t decodedSize(const SoundClip& clip) const;
   [[nodiscard]] bool isPlaying(const Mix_Chunk* chunk) const;
   void stream(int voice, const SoundClip& clip, Playback playback);
 
@@ -68,6 +74,7 @@ class MixerAudio final : public AudioDevice {
   std::map<const std::byte*, Decoded> decoded_;
   std::unique_ptr<Stream> stream_;
   std::uint64_t plays_ = 0;
+  double bytesPerSecond_ = 0;  // Of the sound as the mixer holds it.
 };
 
 }  // namespace platform

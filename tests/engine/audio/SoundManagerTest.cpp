@@ -24,7 +24,11 @@ struct Loudspeaker final : platform::AudioDevice {
   void stop(int voice) override { voices.erase(voice); }
   void setPaused(int voice, bool paused) override { voices.at(voice).paused = paused; }
   void setVolume(int voice, double volume) override { voices.at(voice).volume = volume; }
-  void prepare(const SoundClip&) override { ++prepared; }
+  bool prepare(const SoundClip&) override {
+    ++prepared;
+    return true;
+  }
+  void forgetPrepared() override { ++forgotten; }
 
   [[nodiscard]] std::vector<double> heard() const {
     std::vector<double> volumes;
@@ -40,6 +44,7 @@ struct Loudspeaker final : platform::AudioDevice {
   };
   std::map<int, Voice> voices;
   int prepared = 0;
+  int forgotten = 0;
 };
 
 class SoundManagerTest : public testing::Test {
@@ -142,16 +147,30 @@ TEST_F(SoundManagerTest, AnUnknownOrUnreadableSoundIsMissingOnceThereIsARegistry
   EXPECT_NO_THROW(SoundManager(speaker).playSound("click"));
 }
 
-// As a loading screen waits, effects are got ready one a step; music, streamed, is not, and an id that is
-// not registered is missing.
-TEST_F(SoundManagerTest, EffectsAreGotReadyOneAStepAndMusicIsNot) {
+// What a loading screen asks for is got ready in the time that frames leave, as far as that goes: nothing in
+// no time, and the first only in half a step while no decoding has been timed; not in the steps. Music,
+// streamed, is not got ready, and an id that is not registered is missing. A new list replaces the last: what
+// the last got ready is forgotten, and what it had not is not got ready.
+TEST_F(SoundManagerTest, EffectsAreGotReadyInTheTimeThatFramesLeave) {
+  using Clock = std::chrono::steady_clock;
+  const auto in = [](Seconds time) {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(time);
+  };
   sound.prepareSounds(std::array<std::string_view, 3>{"pop", "music", "click"});
+  EXPECT_EQ(speaker.forgotten, 1);
+  run(10);
+  sound.prepareUntil(Clock::now());
+  sound.prepareUntil(in(STEP / 4));
   EXPECT_EQ(speaker.prepared, 0);
-  run(1);
-  EXPECT_EQ(speaker.prepared, 1);
-  run(5);
+  sound.prepareUntil(in(STEP));
   EXPECT_EQ(speaker.prepared, 2);
   EXPECT_TRUE(speaker.heard().empty()) << "nothing is heard";
+
+  sound.prepareSounds(std::array<std::string_view, 2>{"pop", "click"});
+  sound.prepareSounds(std::array<std::string_view, 1>{"click"});
+  EXPECT_EQ(speaker.forgotten, 3);
+  sound.prepareUntil(in(STEP));
+  EXPECT_EQ(speaker.prepared, 3);
 
   setMissingPolicy(MissingPolicy::fail);
   EXPECT_THROW(sound.prepareSounds(std::array<std::string_view, 1>{"unknown"}), MissingAsset);

@@ -24,6 +24,14 @@ SoundClip makeTone() {
   return SoundClip::File(std::make_shared<std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
 }
 
+// What the mixer holds of the tone: three quarters of a second of its own rate, in stereo floats, give or
+// take the frame or so that changing the rate adds.
+constexpr std::size_t TONE_BYTES = 264600;
+constexpr double BYTES_ADDED = 64;
+
+// Enough copies of the tone to fill the mixer's limit `times` over.
+std::size_t tonesFilling(std::size_t times) { return times * MixerAudio::MAX_DECODED_BYTES / TONE_BYTES + 1; }
+
 // The same file at another address, which the mixer takes for another sound.
 SoundClip copyOf(const SoundClip& clip) {
   const auto bytes = reinterpret_cast<const std::uint8_t*>(clip.bytes().data());
@@ -96,7 +104,8 @@ TEST(MixerAudioTest, TheEffectsUnheardForLongestAreLetGoButNeverOneThatPlays) {
   const Playback looped{.volume = 0.5, .loops = true};
   audio.play(1, tone, looped);
   audio.setPaused(1, true);
-  std::vector<SoundClip> others(100);
+  EXPECT_NEAR(audio.decodedBytes(), TONE_BYTES, BYTES_ADDED);
+  std::vector<SoundClip> others(tonesFilling(2));
   for (SoundClip& other : others) {
     other = copyOf(tone);
     audio.play(0, other, {});
@@ -113,16 +122,17 @@ TEST(MixerAudioTest, TheEffectsUnheardForLongestAreLetGoButNeverOneThatPlays) {
 }
 
 // A prepared effect is decoded at once and kept until it has played, however many others play meanwhile,
-// and they keep their room; played, it is let go as any other, and prepared again, kept again.
+// and they keep the rest of the limit; played, it is let go as any other, and prepared again, kept again.
 TEST(MixerAudioTest, APreparedEffectIsKeptDecodedUntilItHasPlayed) {
   const SoundClip tone = makeTone();
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   MixerAudio audio;
   const SoundClip prepared = copyOf(tone);
-  audio.prepare(prepared);
+  EXPECT_TRUE(audio.prepare(prepared)) << "decoded now";
   EXPECT_TRUE(audio.isDecoded(prepared));
+  EXPECT_FALSE(audio.prepare(prepared)) << "at hand already";
   const auto playOthers = [&] {
-    std::vector<SoundClip> others(100);  // Three times as many as the limit holds.
+    std::vector<SoundClip> others(tonesFilling(3));
     for (SoundClip& other : others) {
       other = copyOf(tone);
       audio.play(0, other, {});
@@ -133,20 +143,45 @@ TEST(MixerAudioTest, APreparedEffectIsKeptDecodedUntilItHasPlayed) {
   const std::vector<SoundClip> others = playOthers();
   EXPECT_FALSE(audio.isDecoded(others.front()));
   EXPECT_TRUE(audio.isDecoded(prepared));
-  EXPECT_GT(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES) << "the others fill the limit";
+  EXPECT_GT(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES - TONE_BYTES) << "the others fill the limit";
+  EXPECT_LE(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES);
 
   audio.play(1, prepared, {});
   audio.stop(1);
   playOthers();
   EXPECT_FALSE(audio.isDecoded(prepared));
-  EXPECT_LE(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES);
 
   // Played once more and prepared again, as in the next level.
   audio.play(1, prepared, {});
   audio.stop(1);
-  audio.prepare(prepared);
+  EXPECT_FALSE(audio.prepare(prepared));
   playOthers();
   EXPECT_TRUE(audio.isDecoded(prepared));
+}
+
+// Those prepared and not yet played hold their share of the limit at most: one more is left to be decoded as
+// it plays. Once forgotten, as when the next screen prepares its own, they are let go as any other.
+TEST(MixerAudioTest, PreparedEffectsKeepToTheirShareUntilForgotten) {
+  const SoundClip tone = makeTone();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  MixerAudio audio;
+  std::vector<SoundClip> prepared(MixerAudio::MAX_PREPARED_BYTES / TONE_BYTES);
+  for (SoundClip& clip : prepared) {
+    clip = copyOf(tone);
+    EXPECT_TRUE(audio.prepare(clip));
+  }
+  const SoundClip beyond = copyOf(tone);
+  EXPECT_FALSE(audio.prepare(beyond));
+  EXPECT_FALSE(audio.isDecoded(beyond));
+  EXPECT_NEAR(audio.preparedBytes(), prepared.size() * TONE_BYTES, prepared.size() * BYTES_ADDED);
+
+  audio.forgetPrepared();
+  EXPECT_EQ(audio.preparedBytes(), 0U);
+  EXPECT_TRUE(audio.prepare(beyond));
+  for (std::size_t count = tonesFilling(1); count > 0; --count) audio.play(0, copyOf(tone), {});
+  EXPECT_FALSE(audio.isDecoded(prepared.front())) << "let go as the others came";
+  EXPECT_TRUE(audio.isDecoded(beyond));
+  EXPECT_LE(audio.decodedBytes(), MixerAudio::MAX_DECODED_BYTES);
 }
 
 }  // namespace

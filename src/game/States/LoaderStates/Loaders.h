@@ -53,7 +53,7 @@ class LoaderGameState final : public LoaderState {
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(worldToGo); }
   void goToState() override;
   void prepareOpening() override {
-    prepareLevelOpening(true);
+    prepareLevelOpening(worldToGo, true);
     prepareWorldPictures(worldToGo);
     preparePlayPictures(worldToGo);
   }
@@ -73,7 +73,7 @@ class LoaderSurvivalGameState final : public LoaderState {
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(World::Survival, coop_ ? 2 : 1); }
   void goToState() override { openScreen(ScreenId::SurvivalGameState, {.coop = coop_}); }
   void prepareOpening() override {
-    prepareLevelOpening(false);
+    prepareLevelOpening(World::Survival, false);
     prepareSurvivalBackgrounds();
     preparePlayPictures(World::Survival);
   }

@@ -95,7 +95,7 @@ void prepareMenuOpening() {
                       "gun_glow", "particle_"});
 }
 
-void prepareLevelOpening(bool backgrounds) {
+void prepareLevelOpening(World world, bool backgrounds) {
   prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
                       "dash_", "tobrino_"});
   if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3", "bgEnd"});
@@ -103,7 +103,7 @@ void prepareLevelOpening(bool backgrounds) {
                       "star_", "btn_level_select", "btn_play", "btn_replay", "enough_coins_icon"});
   Main::getInstance().preparePage();
   Main::getInstance().prepareTargets(true);
-  prepareLevelSounds(Main::getInstance().sound);
+  prepareLevelSounds(Main::getInstance().sound, world);
 }
 
 void prepareWorldPictures(World world) {

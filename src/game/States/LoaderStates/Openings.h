@@ -16,8 +16,8 @@ void prepareMenuOpening();
 // on, of its signs and chat and of its end pop-up, with the sign of an upgrade within reach: its largest
 // pictures, and those of its first frame and of its end. Survival's many backgrounds are left to
 // prepareSurvivalBackgrounds(). The frame cache's next page is made too, which a level's clips fill as it
-// plays.
-void prepareLevelOpening(bool backgrounds);
+// plays, and the effects of a level of `world` are got ready (see prepareLevelSounds).
+void prepareLevelOpening(World world, bool backgrounds);
 // The first frames of the large pictures and clips of a world's own sheets, such as its giants, which would
 // each cost a frame several milliseconds when they first came on.
 void prepareWorldPictures(World world);

@@ -1,0 +1,17 @@
+#include "engine/audio/DecodingPace.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DecodingPace::record(std::size_t bytes, Seconds took) {
+  paces_[recorded_++ % REMEMBERED] = took.count() / static_cast<double>(bytes + HEADER_BYTES);
+}
+
+std::optional<Seconds> DecodingPace::expected(std::size_t bytes) const {
+  if (recorded_ == 0) return std::nullopt;
+  const double slowest = *std::max_element(paces_.begin(), paces_.begin() + std::min(recorded_, REMEMBERED));
+  return Seconds(slowest * static_cast<double>(bytes + HEADER_BYTES));
+}
+
+}  // namespace engine
