@@ -162,9 +162,8 @@ void SoundManager::prepareUntil(std::chrono::steady_clock::time_point deadline) 
   using Clock = std::chrono::steady_clock;
   while (!toPrepare_.empty()) {
     const SoundClip& clip = toPrepare_.front();
-    const Seconds needed = pace_.expected(clip.bytes().size()).value_or(STEP / 2);
     const Clock::time_point start = Clock::now();
-    if (deadline - start < needed) return;
+    if (deadline - start < pace_.needed(clip.bytes().size())) return;
     if (device_.prepare(clip)) pace_.record(clip.bytes().size(), Clock::now() - start);
     toPrepare_.pop_front();
   }

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/DecodingPace.h"
+#include "engine/core/DecodingPace.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
 #include "platform/audio/AudioDevice.h"
@@ -65,7 +65,7 @@ class SoundManager {
   // any other effect from now on, and what it left unprepared is not prepared.
   void prepareSounds(std::span<const std::string_view> ids);
   // Gets what prepareSounds() asked for ready, in turn, while the time left before `deadline` covers what the
-  // next one is expected to take; with no decoding timed yet, only in half a step or more.
+  // next one is expected to take (see DecodingPace::needed).
   void prepareUntil(std::chrono::steady_clock::time_point deadline);
   void stopSound(std::string_view id);
   void pauseSound(std::string_view id);
@@ -128,7 +128,10 @@ class SoundManager {
   std::map<std::string, Sound, std::less<>> sounds_;
   std::array<Voice, platform::AudioDevice::VOICES> voices_;
   std::deque<SoundClip> toPrepare_;
-  DecodingPace pace_;
+  // What the headers of a file cost to read, as bytes of its sound would: the decoder's tables, set up again
+  // for each file, make a file's first kilobytes the dearest.
+  static constexpr std::size_t HEADER_BYTES = 4096;
+  DecodingPace pace_{HEADER_BYTES};
   double masterVolume_ = 1;
 };
 

@@ -85,12 +85,15 @@ void FrameCache::prepare(const Texture& texture) {
 
 void FrameCache::decodeUntil(FrameDecoder::Clock::time_point deadline) {
   if (decoder_.onThread()) return;
-  // A frame at a time, each stored as soon as it is decoded, so that the time runs out at most a frame's
-  // decoding and storing late.
-  while (FrameDecoder::Clock::now() < deadline) {
+  // A frame at a time, each stored as soon as it is decoded, and begun only where the time left covers what
+  // decoding and storing it is expected to take.
+  while (const std::optional<std::size_t> bytes = decoder_.nextBytes()) {
+    const auto start = FrameDecoder::Clock::now();
+    if (deadline - start < pace_.needed(*bytes)) return;
     decoder_.decodeUntil(deadline, 1);
     if (decoder_.readyBytes() == 0) return;
     storeReady();
+    pace_.record(*bytes, FrameDecoder::Clock::now() - start);
   }
 }
 

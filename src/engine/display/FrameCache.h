@@ -12,6 +12,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include "engine/assets/Texture.h"
+#include "engine/core/DecodingPace.h"
 #include "engine/display/FrameDecoder.h"
 #include "engine/display/FramePieces.h"
 #include "platform/graphics/GpuTexture.h"
@@ -54,8 +55,9 @@ class FrameCache {
   // Not in the middle of a frame. `pixelsPerUnit` is the stage's scale on the window: frames finer than it
   // can show are stored smaller.
   void beginFrame(double pixelsPerUnit);
-  // Where frames are decoded in slices: the time until `deadline` is free for them. Each is stored in it as
-  // soon as it is decoded, rather than left to the frame that follows.
+  // Where frames are decoded in slices: the time until `deadline` is free for them, as far as the next is
+  // expected to fit it (see DecodingPace::needed). Each is stored in it as soon as it is decoded, rather than
+  // left to the frame that follows.
   void decodeUntil(FrameDecoder::Clock::time_point deadline);
 
   [[nodiscard]] int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -113,6 +115,9 @@ class FrameCache {
   int decodedWhenDrawn_ = 0;  // Frames drawn took more than the budget.
   double usedArea_ = 0;       // Of the pages, by frames of atlases held or let go.
   bool reduced_ = false;      // Whether any frame was stored smaller than its atlas has it.
+  // What a frame costs to decode and store beyond its pixels: a small frame costs more than its pixels say.
+  static constexpr std::size_t FRAME_FIXED_BYTES = 64 * 64 * 4;
+  DecodingPace pace_{FRAME_FIXED_BYTES};
   FrameDecoder decoder_;
 };
 

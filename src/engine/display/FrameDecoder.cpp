@@ -149,6 +149,12 @@ std::size_t FrameDecoder::readyBytes() const {
   return readyBytes_;
 }
 
+std::optional<std::size_t> FrameDecoder::nextBytes() const {
+  const std::scoped_lock lock(mutex_);
+  if (!mayDecode()) return std::nullopt;
+  return next()->bytes;
+}
+
 bool FrameDecoder::busy() const {
   const std::scoped_lock lock(mutex_);
   return decoding_ || !asked_.empty() || !ready_.empty();

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -81,6 +82,8 @@ class FrameDecoder {
   // Frames decoded and not yet taken stay within `bytes`, but for one larger than that, which waits alone.
   void setRoom(std::size_t bytes);
   [[nodiscard]] std::size_t readyBytes() const;
+  // What the frame that decodeUntil() would decode next takes at most, if one may be decoded now.
+  [[nodiscard]] std::optional<std::size_t> nextBytes() const;
   // Something asked is still to be decoded, or decoded and not yet taken.
   [[nodiscard]] bool busy() const;
   // A frame is in hand, or one asked can be decoded now, rather than wait for frames to be taken: on the

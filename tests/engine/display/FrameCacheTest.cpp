@@ -286,6 +286,11 @@ constexpr int RUN_FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their
 constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
 constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
 
+// The time that a step leaves free, as the game's loop gives it.
+FrameDecoder::Clock::time_point aStepOn() {
+  return FrameDecoder::Clock::now() + std::chrono::duration_cast<FrameDecoder::Clock::duration>(STEP);
+}
+
 // A clip of RUN_FRAMES blank frames.
 TextureAtlas runAtlas() {
   std::string descriptor = fmt::format(
@@ -308,7 +313,7 @@ TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfres
     cache.get(run);
     for (int wait = 0; wait < 200; ++wait) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+      cache.decodeUntil(aStepOn());
       cache.beginFrame(1);
       EXPECT_LE(cache.bytes(), BUDGET) << onThread;
     }
@@ -325,7 +330,8 @@ TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfres
 }
 
 // Without a thread, as in a page, frames asked ahead are stored in the time given to decode them, between two
-// frames: the frame that follows has none of them to store, and draws them at once.
+// frames: the frame that follows has none of them to store, and draws them at once. None is begun in less
+// time than it is expected to take, which, before any has been timed, is half a step.
 TEST(FrameBudget, WithoutAThreadFramesAskedAheadAreStoredInTheTimeGivenToDecodeThem) {
   const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
   const TextureAtlas atlas = runAtlas();
@@ -333,6 +339,8 @@ TEST(FrameBudget, WithoutAThreadFramesAskedAheadAreStoredInTheTimeGivenToDecodeT
   const Texture run = atlas.getTexture("run");
   // Three, where the room for frames decoded and not yet stored holds two.
   for (int frame = 0; frame < 3; ++frame) cache.prepare(run.withFrame(frame));
+  cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+  EXPECT_EQ(cache.size(), 0);
   cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10));
   EXPECT_EQ(cache.size(), 3);
   for (int frame = 0; frame < 3; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
@@ -351,7 +359,7 @@ TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
   cache.makeSparePage();
   EXPECT_EQ(cache.bytes(), TWO_PAGES);
   for (int wait = 0; wait < 200; ++wait) {
-    cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+    cache.decodeUntil(aStepOn());
     cache.beginFrame(1);
   }
   EXPECT_EQ(cache.size(), 9);

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/DecodingPace.h"
+#include "engine/core/DecodingPace.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t HEADERS = DecodingPace::HEADER_BYTES;
+constexpr std::size_t HEADERS = 4096;
 
-// The slowest of the last few decodes sets the pace, by the bytes of a file and its headers; a slow one is
-// forgotten after as many faster ones as are remembered.
+// The slowest of the last few decodes sets the pace, by the bytes of a piece and its fixed part; a slow one
+// is forgotten after as many faster ones as are remembered.
 TEST(DecodingPaceTest, ExpectsTheSlowestPaceOfTheLastDecodes) {
-  DecodingPace pace;
+  DecodingPace pace(HEADERS);
   EXPECT_FALSE(pace.expected(1000)) << "nothing timed yet";
 
   pace.record(HEADERS, 1ms);  // 1 ms for twice the headers.
@@ -23,6 +23,15 @@ TEST(DecodingPaceTest, ExpectsTheSlowestPaceOfTheLastDecodes) {
   }
   pace.record(7 * HEADERS, 2ms);
   EXPECT_NEAR(pace.expected(3 * HEADERS)->count(), 1e-3, 1e-12) << "the slow one forgotten";
+}
+
+// Half a step must be left where the time that a piece takes is not known, or is longer.
+TEST(DecodingPaceTest, NeedsHalfAStepAtMost) {
+  DecodingPace pace(HEADERS);
+  EXPECT_EQ(pace.needed(0), STEP / 2);
+  pace.record(0, 1ms);
+  EXPECT_NEAR(pace.needed(HEADERS).count(), 2e-3, 1e-12);
+  EXPECT_EQ(pace.needed(100 * HEADERS), STEP / 2);
 }
 
 }  // namespace
