@@ -62,9 +62,11 @@ constexpr auto PERMANENT_EFFECTS = words(
     "donkeykong_clonobarrel_fall_1", "boss1_compuerta_in", "boss3_cria_birth");
 // clang-format on
 
-// The signs of a level's opening, and what its end plays as the pop-up springs in and its stars land.
-constexpr auto LEVEL_MOMENTS = words("enter_level", "ready_go", "level_x", "tobrino_win", "pop_up",
-                                     "end_stars_1", "end_stars_2", "end_stars_3", "achievement_unlocked");
+// The signs of a level's opening, and what its end plays: the shield that a win takes off, and the pop-up
+// springing in and its stars landing.
+constexpr auto LEVEL_MOMENTS =
+    words("enter_level", "ready_go", "level_x", "tobrino_win", "tobrino_shield_out", "pop_up", "end_stars_1",
+          "end_stars_2", "end_stars_3", "achievement_unlocked");
 
 // What the play of any level may sound: the hero and his shots, what falls, the cells of every kind, the
 // glitches and the chat.

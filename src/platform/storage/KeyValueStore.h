@@ -23,6 +23,7 @@ class KeyValueStore {
   // A null value for a key that is absent.
   [[nodiscard]] const Value& get(std::string_view key) const;
   [[nodiscard]] const Entries& entries() const { return entries_; }
+  [[nodiscard]] SaveFolder& folder() const { return folder_; }
 
   // These change the working copy only.
   void set(std::string_view key, Value value);

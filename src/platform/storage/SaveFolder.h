@@ -33,8 +33,14 @@ class SaveFolder {
   // on another thread, or never if a newer save of the file overtakes it. A failure is logged.
   void save(const std::string& name, std::function<std::string()> produce);
 
-  // Returns when everything saved so far has reached the disk or failed to.
+  // Returns when everything saved so far has reached the disk or failed to, held or not.
   void wait();
+
+  // In pairs: from the first hold to the last release, saves wait, and at the release each file is written
+  // once, with its newest text. For the saves of several files that make one change, which would otherwise
+  // write a file as often as it is saved.
+  void hold() { queue_->hold(); }
+  void release() { queue_->release(); }
 
  private:
   // Makes the folder again, and holds it, if it was removed or replaced while the game ran.

@@ -22,6 +22,21 @@ void WriteQueue::put(const std::string& file, std::function<void()> job) {
   {
     const std::scoped_lock listing(listing_);
     jobs_[file] = std::move(job);
+    if (holds_ > 0) return;
+  }
+  if (writing_ == Writing::atOnce) return wait();
+  jobAdded_.notify_one();
+}
+
+void WriteQueue::hold() {
+  const std::scoped_lock listing(listing_);
+  ++holds_;
+}
+
+void WriteQueue::release() {
+  {
+    const std::scoped_lock listing(listing_);
+    if (--holds_ > 0 || jobs_.empty()) return;
   }
   if (writing_ == Writing::atOnce) return wait();
   jobAdded_.notify_one();
@@ -40,7 +55,7 @@ void WriteQueue::wait() {
 void WriteQueue::serve() {
   std::unique_lock listing(listing_);
   while (true) {
-    jobAdded_.wait(listing, [this] { return closing_ || !jobs_.empty(); });
+    jobAdded_.wait(listing, [this] { return closing_ || (!jobs_.empty() && holds_ == 0); });
     if (closing_) return;
     listing.unlock();
     wait();

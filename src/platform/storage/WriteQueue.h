@@ -27,17 +27,23 @@ class WriteQueue {
 
   // The job must not throw.
   void put(const std::string& file, std::function<void()> job);
-  // Returns when no job is waiting or running.
+  // Returns when no job is waiting or running, held or not.
   void wait();
+
+  // In pairs: from the first hold to the last release, the jobs put only wait, so that each file is written
+  // once, with its newest job, at the release.
+  void hold();
+  void release();
 
  private:
   void serve();
 
   const Writing writing_;
   std::mutex running_;  // Held while jobs run, so that they keep their order. Taken before `listing_`.
-  std::mutex listing_;  // Guards `jobs_` and `closing_`, and is never held during a job.
+  std::mutex listing_;  // Guards `jobs_`, `holds_` and `closing_`, and is never held during a job.
   std::condition_variable jobAdded_;
   std::map<std::string, std::function<void()>> jobs_;
+  int holds_ = 0;
   bool closing_ = false;
   std::thread thread_;  // Last, so that it starts once the rest is ready.
 };

@@ -283,6 +283,45 @@ TEST_F(KeyValueStoreTest, EveryWayOfWritingPutsTheSameFileAndTellsWhenItIsOnTheD
   }
 }
 
+TEST_F(KeyValueStoreTest, HeldSavesAreWrittenAtTheLastReleaseEachFileOnceWithItsNewestText) {
+  for (const Writing writing : {Writing::inBackground, Writing::onWait, Writing::atOnce}) {
+    std::vector<std::string> seen;
+    SaveFolder folder(temporary.path(), writing, [&](const fs::path& file) {
+      seen.push_back(file.filename().string() + " " + readFile(file).value_or("<absent>"));
+    });
+    KeyValueStore saved(folder, "saved"), services(folder, "services");
+    folder.hold();
+    folder.hold();
+    for (const int coins : {1, 2}) {
+      saved.set("coins", coins);
+      saved.flush();
+    }
+    services.set("medal", true);
+    services.flush();
+    folder.release();
+    EXPECT_THAT(seen, testing::IsEmpty()) << static_cast<int>(writing);
+    folder.release();
+    if (writing == Writing::atOnce) {
+      EXPECT_EQ(seen.size(), 2U);
+    }
+    folder.wait();
+    EXPECT_THAT(seen, testing::ElementsAre("saved.json {\n \"coins\": 2\n}\n",
+                                           "services.json {\n \"medal\": true\n}\n"))
+        << static_cast<int>(writing);
+
+    // Leaving or going to the background writes what is held.
+    folder.hold();
+    saved.set("coins", 3);
+    saved.flush();
+    folder.wait();
+    EXPECT_EQ(seen.size(), 3U) << static_cast<int>(writing);
+    folder.release();
+    folder.wait();
+    EXPECT_EQ(seen.size(), 3U) << static_cast<int>(writing);
+    for (const char* name : {"saved.json", "services.json"}) fs::remove(temporary.path() / name);
+  }
+}
+
 TEST_F(KeyValueStoreTest, OnlyOneRunHoldsTheFolder) {
   Opened first = open();
   EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<StartupError>(HasSubstr("already running")));

@@ -1,6 +1,7 @@
 #include "game/General/Data/SaveFile.h"
 
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/SaveFolder.h"
 
 namespace game {
 
@@ -16,8 +17,14 @@ SaveFile::SaveFile(platform::SaveFolder& folder, std::string_view name)
 
 SaveFile::~SaveFile() = default;
 
+SaveFile::OneWrite::OneWrite(SaveFile& file) : file_(file) {
+  if (file_.holding_++ == 0) file_.store_->folder().hold();
+}
+
 SaveFile::OneWrite::~OneWrite() {
-  if (--file_.holding_ == 0 && std::exchange(file_.held_, false)) file_.store_->flush();
+  if (--file_.holding_ > 0) return;
+  if (std::exchange(file_.held_, false)) file_.store_->flush();
+  file_.store_->folder().release();
 }
 
 void SaveFile::saveSharedObject() {

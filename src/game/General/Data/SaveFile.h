@@ -54,10 +54,11 @@ class SavedKey {
 class SaveFile {
  public:
   // While one lives, the file's flushes wait, and its end makes them one: for what a player counts as one
-  // change, such as the coins paid and the item bought with them, which no kill may part.
+  // change, such as the coins paid and the item bought with them, which no kill may part. The other files of
+  // its folder, such as the game services' record of an achievement, wait for its end too, each written once.
   class OneWrite {
    public:
-    explicit OneWrite(SaveFile& file) : file_(file) { ++file_.holding_; }
+    explicit OneWrite(SaveFile& file);
     OneWrite(const OneWrite&) = delete;
     OneWrite& operator=(const OneWrite&) = delete;
     ~OneWrite();

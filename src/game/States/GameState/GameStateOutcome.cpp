@@ -133,6 +133,8 @@ void GameState::setAsWinning() {
 
 void GameState::win(bool makeTobrinoWin) {
   if (state == LevelState::lose || world == World::Survival) return;
+  // The achievements of the winning moment are saved with the settlement, in one write.
+  const SaveFile::OneWrite together(GameData::getInstance());
   changeMusicVolume(0, 1s);
   if (isFinale()) {
     after(CLEARED_BANNER_DELAY, [this] {

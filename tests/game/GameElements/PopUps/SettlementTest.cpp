@@ -3,8 +3,10 @@
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/PopUps/PopUpUNLOCKED.h"
 #include "game/GameElements/PopUps/Settlement.h"
+#include "game/General/GGamesManager.h"
 #include "game/Sandbox.h"
 #include "game/SavedDataWrites.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace game {
 namespace {
@@ -75,6 +77,27 @@ TEST_F(SettlementWritesTest, AnEndedLevelIsSavedInOneWrite) {
   QuickStart::startUp();
   EXPECT_TRUE(data().isPowerUpUnlocked(PowerUpId::bomb));
   EXPECT_EQ(data().getLevelStars(World::Pong, 10), 3);
+}
+
+TEST_F(SettlementWritesTest, AWinWritesEachFileOnceWithTheAchievementsOfTheWinningMoment) {
+  GGamesManager::getInstance().signIn();
+  start({.plan = {.levelNum = 3, .cantCels = 1000}}).currentLevelData.setScore(0, 4321);
+  hero().activateShield();
+  savedDataWrites = gameServicesWrites = 0;
+  level().win();
+  EXPECT_EQ(savedDataWrites, 1);
+  EXPECT_EQ(gameServicesWrites, 1);
+
+  // Both achievements, the one of the shield kept to the end and the world's feat, reach both files.
+  session.restart();
+  QuickStart::startUp();
+  for (const char* id : {"power_shield", "Tetris_1"}) EXPECT_TRUE(data().isAchievementUnlocked(id)) << id;
+  EXPECT_TRUE(data().isLevelUnlocked(World::Tetris, 4));
+  EXPECT_EQ(data().getLevelScore(World::Tetris, 3), 4321);
+  const platform::KeyValueStore services(session.machine.saveFolder(), "game_services");
+  EXPECT_EQ(std::count_if(services.entries().begin(), services.entries().end(),
+                          [](const auto& entry) { return entry.first.starts_with("achievement"); }),
+            2);
 }
 
 TEST_F(SettlementWritesTest, APrizeFoundInALevelIsSavedInOneWrite) {
