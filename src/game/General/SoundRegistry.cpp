@@ -77,10 +77,10 @@ constexpr auto LEVEL_PLAY_EFFECTS = words(
     "mini_glitch_1", "mini_glitch_2", "mini_glitch_3", "mini_glitch_4", "pickup_weapon", "pickup_item",
     "pickup_life", "pickup_bomb", "weapon_mini", "weapon_parabolic", "weapon_laser_shoot", "weapon_fire_1",
     "weapon_fire_2", "weapon_fire_3", "weapon_fire_4", "weapon_end", "fx_freeze", "fx_invulnerability",
-    "tobrino_shield_in", "tobrino_shield_out", "cel_death_fire", "cel_armor_in", "cel_armor_out",
-    "cel_metal_hit", "cel_helmet_destroyed", "cel_bomba_explode", "cel_trap_expulse", "cel_trap_floor",
-    "cel_trap_activated", "cel_canion_expulse", "cel_cruz_expulse", "cel_escupidora_expulse",
-    "cel_cria_birth", "cel_madre_trembling", "cel_lluvia_dede_in", "cel_lluvia_dede_out");
+    "tobrino_shield_in", "cel_death_fire", "cel_armor_in", "cel_armor_out", "cel_metal_hit",
+    "cel_helmet_destroyed", "cel_bomba_explode", "cel_trap_expulse", "cel_trap_floor", "cel_trap_activated",
+    "cel_canion_expulse", "cel_cruz_expulse", "cel_escupidora_expulse", "cel_cria_birth",
+    "cel_madre_trembling", "cel_lluvia_dede_in", "cel_lluvia_dede_out");
 
 struct Effect {
   std::string_view id;

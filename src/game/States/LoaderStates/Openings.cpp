@@ -77,6 +77,24 @@ void prepareAchievementNotice(World world) {
   Main::getInstance().prepare(pictures);
 }
 
+// The first frames of the large pictures and clips of a world's own sheets: see prepareWorldPictures().
+void askWorldPictures(World world) {
+  const AssetManager& assets = GameData::getInstance().assets;
+  std::vector<Texture> pictures;
+  for (const std::filesystem::path& file : gameSet(world)) {
+    if (file.parent_path().filename() != WORLD_SHEETS || !assets.hasTextureAtlas(file.stem().string())) {
+      continue;
+    }
+    for (Texture& texture : assets.getTextureAtlas(file.stem().string()).findTextures("")) {
+      const AtlasFrame& frame = texture.frame();
+      if (texture.frameIndex() == 0 && frame.width * frame.height >= LARGE_PIXELS) {
+        pictures.push_back(std::move(texture));
+      }
+    }
+  }
+  Main::getInstance().prepare(pictures);
+}
+
 // The first frames of what comes on as a level of `world` plays: see preparePlayPictures().
 void askPlayPictures(World world) {
   // The platforms and ladders come on as the level is built, after its start, with each of their states.
@@ -98,7 +116,7 @@ void prepareMenuOpening() {
 void prepareLevelOpening(World world, bool backgrounds) {
   prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
                       "dash_", "tobrino_"});
-  if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3", "bgEnd"});
+  if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3", "bgEnd", "bg_front"});
   prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble", "bg_popup_end",
                       "star_", "btn_level_select", "btn_play", "btn_replay", "enough_coins_icon"});
   Main::getInstance().preparePage();
@@ -107,21 +125,7 @@ void prepareLevelOpening(World world, bool backgrounds) {
 }
 
 void prepareWorldPictures(World world) {
-  if (!preparesBeyondTheOpening()) return;
-  const AssetManager& assets = GameData::getInstance().assets;
-  std::vector<Texture> pictures;
-  for (const std::filesystem::path& file : gameSet(world)) {
-    if (file.parent_path().filename() != WORLD_SHEETS || !assets.hasTextureAtlas(file.stem().string())) {
-      continue;
-    }
-    for (Texture& texture : assets.getTextureAtlas(file.stem().string()).findTextures("")) {
-      const AtlasFrame& frame = texture.frame();
-      if (texture.frameIndex() == 0 && frame.width * frame.height >= LARGE_PIXELS) {
-        pictures.push_back(std::move(texture));
-      }
-    }
-  }
-  Main::getInstance().prepare(pictures);
+  if (preparesBeyondTheOpening()) askWorldPictures(world);
 }
 
 void prepareSurvivalBackgrounds() {
@@ -139,7 +143,9 @@ void preparePlayPictures(World world) {
 }
 
 void preparePlayPicturesOnceBegun(World world) {
-  if (!preparesBeyondTheOpening()) askPlayPictures(world);
+  if (preparesBeyondTheOpening()) return;
+  askPlayPictures(world);
+  askWorldPictures(world);
 }
 
 }  // namespace game

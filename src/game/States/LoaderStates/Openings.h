@@ -2,8 +2,8 @@
 // frames of the screen that follows draw at the pace of the others. What is asked first is ready first, and
 // what lies beyond the first page of the frame cache is left to be decoded as it is drawn. Where frames are
 // decoded on no thread of their own, as in a page, the world's pictures, Survival's backgrounds and what
-// comes on in play are left too: they would not be ready before play. What comes on in play is asked there
-// once the level has begun instead (see preparePlayPicturesOnceBegun).
+// comes on in play are left too: they would not be ready before play. What comes on in play and the world's
+// pictures are asked there once the level has begun instead (see preparePlayPicturesOnceBegun).
 #pragma once
 
 #include "game/Words.h"
@@ -29,7 +29,8 @@ void prepareSurvivalBackgrounds();
 void preparePlayPictures(World world);
 // Where a loading screen leaves them, as in a page: the same, asked as a level of `world` begins, so that
 // they are decoded in the time that the frames of its opening leave, before the cells come, rather than each
-// in the frame that first draws it.
+// in the frame that first draws it; and after them the world's own pictures of prepareWorldPictures(), which
+// come on later in play.
 void preparePlayPicturesOnceBegun(World world);
 
 }  // namespace game
