@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Missing.h"
 
@@ -156,10 +157,17 @@ void SoundManager::advanceTime(Seconds time) {
     // The device is left to play out its last samples.
     if (!voice.sound->loops && voice.played + TIME_MARGIN >= voice.sound->clip.length()) voice = {};
   }
+  // Where the loop leaves no time between frames, as when the window waits for the screen's refresh as it
+  // shows each, one a step is got ready in the step.
+  if (!std::exchange(givenTime_, false) && !toPrepare_.empty()) {
+    device_.prepare(toPrepare_.front());
+    toPrepare_.pop_front();
+  }
 }
 
 void SoundManager::prepareUntil(std::chrono::steady_clock::time_point deadline) {
   using Clock = std::chrono::steady_clock;
+  if (Clock::now() < deadline) givenTime_ = true;
   while (!toPrepare_.empty()) {
     const SoundClip& clip = toPrepare_.front();
     const Clock::time_point start = Clock::now();

@@ -15,7 +15,7 @@ std::optional<Seconds> DecodingPace::expected(std::size_t bytes) const {
 }
 
 Seconds DecodingPace::needed(std::size_t bytes) const {
-  return std::min(expected(bytes).value_or(STEP / 2), STEP / 2);
+  return std::min(expected(bytes).value_or(Seconds::zero()), STEP / 2);
 }
 
 }  // namespace engine

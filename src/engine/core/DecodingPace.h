@@ -18,8 +18,9 @@ class DecodingPace {
   void record(std::size_t bytes, Seconds took);
   // Unknown until one is recorded.
   [[nodiscard]] std::optional<Seconds> expected(std::size_t bytes) const;
-  // The time that must be left to begin decoding that many bytes: what it is expected to take, and half a
-  // step where that is unknown or longer, so that a large piece is not put off for ever.
+  // The time that must be left to begin decoding that many bytes: what it is expected to take, at most half a
+  // step, so that a large piece is not put off for ever; and none before one has been timed, since timing one
+  // is the only way to learn.
   [[nodiscard]] Seconds needed(std::size_t bytes) const;
 
   // The slower pace of a decoder's first runs is forgotten after so many.

@@ -196,6 +196,8 @@ void prepareLevelSounds(SoundManager& sounds, World world) {
   sounds.prepareSounds(ids);
 }
 
+void forgetLevelSounds(SoundManager& sounds) { sounds.prepareSounds({}); }
+
 void addSounds(SoundManager& sounds, const AssetManager& assets) {
   for (const std::string_view group : {GROUP_UI, GROUP_SFX, GROUP_SPECIAL_FX, GROUP_BGM, GROUP_BGM_FX}) {
     sounds.setGroupMuted(group, false);

@@ -24,6 +24,9 @@ std::string_view trackOf(World world);
 // then those of any level's play; then its world's own, named after it. Its loading screen gets them ready in
 // that order, as far as the device has room for them (see SoundManager::prepareSounds).
 void prepareLevelSounds(SoundManager& sounds, World world);
+// The menus get none ready: what a level's loading screen asked for and has not played is let go as any
+// other effect.
+void forgetLevelSounds(SoundManager& sounds);
 
 // After a loading screen has loaded its files: each music id gets the track that they hold, and lets go of
 // any other unless it is playing, so that a long session keeps the music of the screens at hand only. A

@@ -122,12 +122,14 @@ bool MixerAudio::isDecoded(const SoundClip& clip) const {
   return found != decoded_.end() && found->second.chunk;
 }
 
-// One at hand already, as played in the level before, waits too; one that could not be decoded is not tried
-// again.
+// One at hand already, as played in the level before, waits too, within the share; one that could not be
+// decoded is not tried again.
 bool MixerAudio::prepare(const SoundClip& clip) {
   const auto found = decoded_.find(clip.bytes().data());
   if (found != decoded_.end()) {
-    found->second.waiting = true;
+    Decoded& decoded = found->second;
+    const std::size_t bytes = decoded.chunk ? decoded.chunk->alen : 0;
+    if (decoded.waiting || preparedBytes() + bytes <= MAX_PREPARED_BYTES) decoded.waiting = true;
     return false;
   }
   if (preparedBytes() + decodedSize(clip) > MAX_PREPARED_BYTES) return false;

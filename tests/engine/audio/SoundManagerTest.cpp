@@ -147,8 +147,8 @@ TEST_F(SoundManagerTest, AnUnknownOrUnreadableSoundIsMissingOnceThereIsARegistry
   EXPECT_NO_THROW(SoundManager(speaker).playSound("click"));
 }
 
-// What a loading screen asks for is got ready in the time that frames leave, as far as that goes: nothing in
-// no time, and the first only in half a step while no decoding has been timed; not in the steps. Music,
+// What a loading screen asks for is got ready in the time that frames leave, as far as that goes, and not in
+// the steps that are given such time; where a step passes without any, one is got ready in the step. Music,
 // streamed, is not got ready, and an id that is not registered is missing. A new list replaces the last: what
 // the last got ready is forgotten, and what it had not is not got ready.
 TEST_F(SoundManagerTest, EffectsAreGotReadyInTheTimeThatFramesLeave) {
@@ -156,13 +156,17 @@ TEST_F(SoundManagerTest, EffectsAreGotReadyInTheTimeThatFramesLeave) {
   const auto in = [](Seconds time) {
     return Clock::now() + std::chrono::duration_cast<Clock::duration>(time);
   };
+  const auto stepGiven = [&](Clock::time_point deadline) {
+    sound.prepareUntil(deadline);
+    run(1);
+  };
   sound.prepareSounds(std::array<std::string_view, 3>{"pop", "music", "click"});
   EXPECT_EQ(speaker.forgotten, 1);
-  run(10);
-  sound.prepareUntil(Clock::now());
-  sound.prepareUntil(in(STEP / 4));
-  EXPECT_EQ(speaker.prepared, 0);
-  sound.prepareUntil(in(STEP));
+  stepGiven(Clock::now() - 1s);
+  EXPECT_EQ(speaker.prepared, 1) << "no time given: one in the step";
+  stepGiven(in(STEP));
+  EXPECT_EQ(speaker.prepared, 2) << "the other in the time given";
+  stepGiven(in(STEP));
   EXPECT_EQ(speaker.prepared, 2);
   EXPECT_TRUE(speaker.heard().empty()) << "nothing is heard";
 
@@ -170,6 +174,8 @@ TEST_F(SoundManagerTest, EffectsAreGotReadyInTheTimeThatFramesLeave) {
   sound.prepareSounds(std::array<std::string_view, 1>{"click"});
   EXPECT_EQ(speaker.forgotten, 3);
   sound.prepareUntil(in(STEP));
+  EXPECT_EQ(speaker.prepared, 3);
+  run(5);
   EXPECT_EQ(speaker.prepared, 3);
 
   setMissingPolicy(MissingPolicy::fail);

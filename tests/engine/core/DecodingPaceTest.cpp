@@ -25,10 +25,11 @@ TEST(DecodingPaceTest, ExpectsTheSlowestPaceOfTheLastDecodes) {
   EXPECT_NEAR(pace.expected(3 * HEADERS)->count(), 1e-3, 1e-12) << "the slow one forgotten";
 }
 
-// Half a step must be left where the time that a piece takes is not known, or is longer.
+// What a piece is expected to take must be left to begin it, but half a step at most, and nothing before
+// any has been timed.
 TEST(DecodingPaceTest, NeedsHalfAStepAtMost) {
   DecodingPace pace(HEADERS);
-  EXPECT_EQ(pace.needed(0), STEP / 2);
+  EXPECT_EQ(pace.needed(100 * HEADERS), Seconds::zero());
   pace.record(0, 1ms);
   EXPECT_NEAR(pace.needed(HEADERS).count(), 2e-3, 1e-12);
   EXPECT_EQ(pace.needed(100 * HEADERS), STEP / 2);

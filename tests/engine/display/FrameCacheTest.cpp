@@ -292,7 +292,8 @@ FrameDecoder::Clock::time_point aStepOn() {
 }
 
 // A clip of RUN_FRAMES blank frames.
-TextureAtlas runAtlas() {
+// Each frame takes `decoding` to decode.
+TextureAtlas runAtlas(std::chrono::milliseconds decoding = std::chrono::milliseconds(0)) {
   std::string descriptor = fmt::format(
       R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
       RUN_FRAMES);
@@ -300,7 +301,10 @@ TextureAtlas runAtlas() {
     descriptor += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
   }
   AtlasSheet sheet = AtlasSheet::parse(descriptor + "</Clip></TextureAtlas>", "run.xml");
-  sheet.loadFrame = [](const AtlasFrame& frame) { return platform::Bitmap(frame.width, frame.height); };
+  sheet.loadFrame = [decoding](const AtlasFrame& frame) {
+    std::this_thread::sleep_for(decoding);
+    return platform::Bitmap(frame.width, frame.height);
+  };
   return TextureAtlas(std::move(sheet));
 }
 
@@ -331,16 +335,18 @@ TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfres
 
 // Without a thread, as in a page, frames asked ahead are stored in the time given to decode them, between two
 // frames: the frame that follows has none of them to store, and draws them at once. None is begun in less
-// time than it is expected to take, which, before any has been timed, is half a step.
+// time than the last took.
 TEST(FrameBudget, WithoutAThreadFramesAskedAheadAreStoredInTheTimeGivenToDecodeThem) {
   const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
-  const TextureAtlas atlas = runAtlas();
+  const TextureAtlas atlas = runAtlas(std::chrono::milliseconds(4));
   FrameCache cache(PAGE, BUDGET, false);
   const Texture run = atlas.getTexture("run");
   // Three, where the room for frames decoded and not yet stored holds two.
   for (int frame = 0; frame < 3; ++frame) cache.prepare(run.withFrame(frame));
   cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
-  EXPECT_EQ(cache.size(), 0);
+  EXPECT_EQ(cache.size(), 1) << "the first, with nothing timed";
+  cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(2));
+  EXPECT_EQ(cache.size(), 1) << "none in less time than that took";
   cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10));
   EXPECT_EQ(cache.size(), 3);
   for (int frame = 0; frame < 3; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);

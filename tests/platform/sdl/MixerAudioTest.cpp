@@ -160,7 +160,8 @@ TEST(MixerAudioTest, APreparedEffectIsKeptDecodedUntilItHasPlayed) {
 }
 
 // Those prepared and not yet played hold their share of the limit at most: one more is left to be decoded as
-// it plays. Once forgotten, as when the next screen prepares its own, they are let go as any other.
+// it plays, and one at hand is not held for it. Once forgotten, as when the next screen prepares its own,
+// they are let go as any other.
 TEST(MixerAudioTest, PreparedEffectsKeepToTheirShareUntilForgotten) {
   const SoundClip tone = makeTone();
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -173,6 +174,10 @@ TEST(MixerAudioTest, PreparedEffectsKeepToTheirShareUntilForgotten) {
   const SoundClip beyond = copyOf(tone);
   EXPECT_FALSE(audio.prepare(beyond));
   EXPECT_FALSE(audio.isDecoded(beyond));
+  const SoundClip played = copyOf(tone);
+  audio.play(0, played, {});
+  audio.stop(0);
+  EXPECT_FALSE(audio.prepare(played)) << "at hand, but beyond the share";
   EXPECT_NEAR(audio.preparedBytes(), prepared.size() * TONE_BYTES, prepared.size() * BYTES_ADDED);
 
   audio.forgetPrepared();

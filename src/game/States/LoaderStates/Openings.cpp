@@ -111,6 +111,7 @@ void askPlayPictures(World world) {
 void prepareMenuOpening() {
   prepareFirstFrames({"cover_", "bg_alert", "btn_accept", "btn_play", "btn_settings", "btn_locked",
                       "gun_glow", "particle_"});
+  forgetLevelSounds(Main::getInstance().sound);
 }
 
 void prepareLevelOpening(World world, bool backgrounds) {
@@ -145,7 +146,8 @@ void preparePlayPictures(World world) {
 void preparePlayPicturesOnceBegun(World world) {
   if (preparesBeyondTheOpening()) return;
   askPlayPictures(world);
-  askWorldPictures(world);
+  // Survival's own are the backgrounds among which it jumps, most of them never reached.
+  if (world != World::Survival) askWorldPictures(world);
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@
 
 namespace game {
 
-// The main menu's cover, from the menu's atlases.
+// The main menu's cover, from the menu's atlases. The effects that a level got ready and did not play are let
+// go (see forgetLevelSounds).
 void prepareMenuOpening();
 // The first frames of a level's HUD and controls, of the hero's clips, of the backgrounds that levels open
 // on, of its signs and chat and of its end pop-up, with the sign of an upgrade within reach: its largest
@@ -29,8 +30,8 @@ void prepareSurvivalBackgrounds();
 void preparePlayPictures(World world);
 // Where a loading screen leaves them, as in a page: the same, asked as a level of `world` begins, so that
 // they are decoded in the time that the frames of its opening leave, before the cells come, rather than each
-// in the frame that first draws it; and after them the world's own pictures of prepareWorldPictures(), which
-// come on later in play.
+// in the frame that first draws it; and after them, but in Survival, the world's own pictures of
+// prepareWorldPictures(), which come on later in play.
 void preparePlayPicturesOnceBegun(World world);
 
 }  // namespace game
