@@ -159,7 +159,7 @@ void SoundManager::advanceTime(Seconds time) {
   }
   // Where the loop leaves no time between frames, as when the window waits for the screen's refresh as it
   // shows each, one a step is got ready in the step.
-  if (!std::exchange(givenTime_, false) && !toPrepare_.empty()) {
+  if (!givenTime_ && !toPrepare_.empty()) {
     device_.prepare(toPrepare_.front());
     toPrepare_.pop_front();
   }
@@ -167,7 +167,7 @@ void SoundManager::advanceTime(Seconds time) {
 
 void SoundManager::prepareUntil(std::chrono::steady_clock::time_point deadline) {
   using Clock = std::chrono::steady_clock;
-  if (Clock::now() < deadline) givenTime_ = true;
+  givenTime_ = Clock::now() < deadline;
   while (!toPrepare_.empty()) {
     const SoundClip& clip = toPrepare_.front();
     const Clock::time_point start = Clock::now();

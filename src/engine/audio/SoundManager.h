@@ -61,9 +61,9 @@ class SoundManager {
   void playSound(std::string_view id);
   // Gets these effects ready to play at once, in the time that frames leave (see prepareUntil), as a loading
   // screen waits: where the device decodes an effect when it is first played, that takes the step in which
-  // it plays. Where a step passes without any such time, one is got ready in the step instead. Music,
-  // streamed, needs none. What an earlier call asked for and has not played is let go as any other effect
-  // from now on, and what it left unprepared is not prepared.
+  // it plays. Where the last time between frames was none, one a step is got ready in the step instead.
+  // Music, streamed, needs none. What an earlier call asked for and has not played is let go as any other
+  // effect from now on, and what it left unprepared is not prepared.
   void prepareSounds(std::span<const std::string_view> ids);
   // Gets what prepareSounds() asked for ready, in turn, while the time left before `deadline` covers what the
   // next one is expected to take (see DecodingPace::needed).
@@ -133,7 +133,7 @@ class SoundManager {
   // for each file, make a file's first kilobytes the dearest.
   static constexpr std::size_t HEADER_BYTES = 4096;
   DecodingPace pace_{HEADER_BYTES};
-  bool givenTime_ = false;  // Since the last step, by prepareUntil().
+  bool givenTime_ = false;  // By the last call of prepareUntil().
   double masterVolume_ = 1;
 };
 

@@ -148,9 +148,9 @@ TEST_F(SoundManagerTest, AnUnknownOrUnreadableSoundIsMissingOnceThereIsARegistry
 }
 
 // What a loading screen asks for is got ready in the time that frames leave, as far as that goes, and not in
-// the steps that are given such time; where a step passes without any, one is got ready in the step. Music,
-// streamed, is not got ready, and an id that is not registered is missing. A new list replaces the last: what
-// the last got ready is forgotten, and what it had not is not got ready.
+// the steps; where the last such time was none, one is got ready in each step. Music, streamed, is not got
+// ready, and an id that is not registered is missing. A new list replaces the last: what the last got ready
+// is forgotten, and what it had not is not got ready.
 TEST_F(SoundManagerTest, EffectsAreGotReadyInTheTimeThatFramesLeave) {
   using Clock = std::chrono::steady_clock;
   const auto in = [](Seconds time) {
