@@ -129,10 +129,10 @@ bool MixerAudio::prepare(const SoundClip& clip) {
   if (found != decoded_.end()) {
     Decoded& decoded = found->second;
     const std::size_t bytes = decoded.chunk ? decoded.chunk->alen : 0;
-    if (decoded.waiting || preparedBytes() + bytes <= MAX_PREPARED_BYTES) decoded.waiting = true;
+    if (decoded.waiting || fitsPreparedShare(bytes)) decoded.waiting = true;
     return false;
   }
-  if (preparedBytes() + decodedSize(clip) > MAX_PREPARED_BYTES) return false;
+  if (!fitsPreparedShare(decodedSize(clip))) return false;
   decode(clip)->waiting = true;
   return true;
 }
@@ -140,6 +140,10 @@ bool MixerAudio::prepare(const SoundClip& clip) {
 void MixerAudio::forgetPrepared() {
   for (auto& [address, decoded] : decoded_) decoded.waiting = false;
   forgetUnplayedBeyondLimit();
+}
+
+bool MixerAudio::fitsPreparedShare(std::size_t bytes) const {
+  return preparedBytes() + bytes <= MAX_PREPARED_BYTES;
 }
 
 std::size_t MixerAudio::decodedSize(const SoundClip& clip) const {

@@ -64,6 +64,8 @@ class MixerAudio final : public AudioDevice {
   Decoded* decode(const SoundClip& clip);
   [[nodiscard]] std::size_t bytesHeld(bool preparedOnly) const;
   void forgetUnplayedBeyondLimit();
+  // Whether those prepared and not yet played hold no more than their share with that many bytes more.
+  [[nodiscard]] bool fitsPreparedShare(std::size_t bytes) const;
   // What the mixer would hold of the clip decoded.
   [[nodiscard]] std::size_t decodedSize(const SoundClip& clip) const;
   [[nodiscard]] bool isPlaying(const Mix_Chunk* chunk) const;

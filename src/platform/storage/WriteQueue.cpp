@@ -24,8 +24,7 @@ void WriteQueue::put(const std::string& file, std::function<void()> job) {
     jobs_[file] = std::move(job);
     if (holds_ > 0) return;
   }
-  if (writing_ == Writing::atOnce) return wait();
-  jobAdded_.notify_one();
+  startWriting();
 }
 
 void WriteQueue::hold() {
@@ -38,6 +37,10 @@ void WriteQueue::release() {
     const std::scoped_lock listing(listing_);
     if (--holds_ > 0 || jobs_.empty()) return;
   }
+  startWriting();
+}
+
+void WriteQueue::startWriting() {
   if (writing_ == Writing::atOnce) return wait();
   jobAdded_.notify_one();
 }

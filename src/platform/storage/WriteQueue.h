@@ -36,6 +36,8 @@ class WriteQueue {
   void release();
 
  private:
+  // Once jobs wait and none are held: at once, or by waking the thread.
+  void startWriting();
   void serve();
 
   const Writing writing_;
