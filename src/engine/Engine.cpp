@@ -69,7 +69,13 @@ void Engine::prepareTargets(bool forLevel) {
   if (renderer_) renderer_->prepareTargets(forLevel);
 }
 
+void Engine::prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs) {
+  if (renderer_) renderer_->glyphs().ask(std::move(glyphs));
+}
+
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
+  // A few milliseconds in all, which the first frame would pay.
+  if (renderer_) renderer_->glyphs().rasteriseUntil(deadline);
   sound.prepareUntil(deadline);
   if (renderer_) renderer_->frames().decodeUntil(deadline);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Juggler.h"
 #include "engine/core/Random.h"
 #include "engine/display/Current.h"
+#include "engine/display/GlyphCache.h"
 #include "engine/display/Stage.h"
 #include "engine/input/GamePadManager.h"
 #include "engine/input/Input.h"
@@ -73,8 +74,11 @@ class Engine : public Owner, public Current<Engine> {
   // While a loading screen waits, for the screen that it opens: a level copies and pictures what fills the
   // window, and the targets are made meanwhile (see Renderer::prepareTargets).
   void prepareTargets(bool forLevel);
-  // The time until `deadline` is free: the effects that a loading screen asked for are got ready in it, and
-  // where frames are decoded in slices, they are decoded in it too.
+  // The glyphs that a screen about to open draws in its first frame (see TextField::glyphsOf): rasterised
+  // while the current one waits. A new list replaces the last; nothing where nothing is drawn.
+  void prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs);
+  // The time until `deadline` is free: the glyphs and effects that a loading screen asked for are got ready
+  // in it, and where frames are decoded in slices, they are decoded in it too.
   void idle(std::chrono::steady_clock::time_point deadline);
 
  protected:

@@ -1,6 +1,7 @@
 #include "engine/display/GlyphCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/graphics/Typeface.h"
@@ -17,6 +18,11 @@ constexpr int FRAMES_OVERFULL = 120;
 constexpr double PREPARED_EACH_FRAME = 3 * 128 * 128;
 // A transparent rim that is drawn with each glyph, so that its edge stays smooth when it is turned.
 constexpr int GUTTER = 1;
+
+// The outline grows the glyph's square, and most of the work lies in it.
+double squareOf(int pixelSize, double outline) {
+  return (pixelSize + 2 * outline) * (pixelSize + 2 * outline);
+}
 
 }  // namespace
 
@@ -37,12 +43,36 @@ bool GlyphCache::has(const std::shared_ptr<const platform::Typeface>& face, char
   return glyphs_.contains({character, pixelSize, outline, face.get()});
 }
 
+void GlyphCache::ask(std::vector<Wanted> glyphs) {
+  asked_.assign(std::make_move_iterator(glyphs.begin()), std::make_move_iterator(glyphs.end()));
+}
+
+void GlyphCache::rasteriseUntil(std::chrono::steady_clock::time_point deadline) {
+  using Clock = std::chrono::steady_clock;
+  while (!asked_.empty()) {
+    const Wanted& glyph = asked_.front();
+    if (!has(glyph.face, glyph.character, glyph.pixelSize, glyph.outline)) {
+      const auto square = static_cast<std::size_t>(squareOf(glyph.pixelSize, glyph.outline));
+      const Clock::time_point start = Clock::now();
+      if (deadline - start < pace_.needed(square)) return;
+      get(glyph.face, glyph.character, glyph.pixelSize, glyph.outline);
+      pace_.record(square, Clock::now() - start);
+    }
+    asked_.pop_front();
+  }
+}
+
+int GlyphCache::asked() const {
+  return static_cast<int>(std::count_if(asked_.begin(), asked_.end(), [this](const Wanted& glyph) {
+    return !has(glyph.face, glyph.character, glyph.pixelSize, glyph.outline);
+  }));
+}
+
 bool GlyphCache::prepare(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
                          int pixelSize, double outline) {
   if (has(face, character, pixelSize, outline)) return true;
   if (allowance_ <= 0) return false;
-  // The outline grows the glyph's square, and most of the work lies in it.
-  allowance_ -= (pixelSize + 2 * outline) * (pixelSize + 2 * outline);
+  allowance_ -= squareOf(pixelSize, outline);
   get(face, character, pixelSize, outline);
   return true;
 }

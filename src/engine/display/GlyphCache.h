@@ -1,11 +1,14 @@
 // The glyphs that have been rasterised so far, packed into textures.
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/DecodingPace.h"
 #include "engine/core/Geometry.h"
 #include "platform/graphics/GpuTexture.h"
 
@@ -25,6 +28,14 @@ class GlyphCache {
     Vec2 offset;  // From the pen, in pixels.
   };
 
+  // A glyph by what it is drawn of.
+  struct Wanted {
+    std::shared_ptr<const platform::Typeface> face;
+    char32_t character;
+    int pixelSize;
+    double outline;
+  };
+
   GlyphCache() { startAfresh(); }
 
   // The answer holds until the next `trim`.
@@ -37,6 +48,14 @@ class GlyphCache {
                double outline);
   [[nodiscard]] bool has(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
                          int pixelSize, double outline) const;
+  // The glyphs that a screen about to open draws in its first frames: rasterised between frames, in
+  // `rasteriseUntil`, rather than in the frame that first draws them. A new list replaces the last.
+  void ask(std::vector<Wanted> glyphs);
+  // Rasterises the glyphs asked, each begun only where the time left covers what it is expected to take (see
+  // DecodingPace::needed), by the square of its size with its outline.
+  void rasteriseUntil(std::chrono::steady_clock::time_point deadline);
+  // Of those asked, how many are not stored yet.
+  [[nodiscard]] int asked() const;
   // Plain white. Quads are drawn with it, so that they share a draw call with text.
   [[nodiscard]] const Glyph& white() const { return white_; }
 
@@ -46,6 +65,9 @@ class GlyphCache {
   [[nodiscard]] int size() const { return static_cast<int>(glyphs_.size()); }
 
  private:
+  // What rasterising and packing a glyph costs beyond its pixels, in the pixels of a square.
+  static constexpr std::size_t FIXED_SQUARE = 16 * 16;
+
   using Key = std::tuple<char32_t, int, double, const platform::Typeface*>;
 
   struct Entry {
@@ -60,6 +82,8 @@ class GlyphCache {
   std::vector<std::unique_ptr<platform::GpuTexture>> pages_;
   std::map<Key, Entry> glyphs_;
   Glyph white_;
+  std::deque<Wanted> asked_;
+  DecodingPace pace_{FIXED_SQUARE};
   int framesOverfull_ = 0;
   double allowance_ = 0;  // Of `prepare` in this frame, in squares of the glyphs' sizes.
   // Glyphs are put side by side on a shelf, which is as high as the tallest of them.

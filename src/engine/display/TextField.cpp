@@ -23,6 +23,16 @@ bool takesOutline(Color color) {
   return 0.299 * redOf(color) + 0.587 * greenOf(color) + 0.114 * blueOf(color) >= MIN_OUTLINED_LUMA;
 }
 
+// Glyphs are rasterised at whole pixel sizes.
+double pixelSizeOf(double size) {
+  return std::clamp<double>(std::round(size), 1, GlyphCache::MAX_PIXEL_SIZE);
+}
+
+// Of the glyphs of a text in `font` and `color` at that size, in pixels: none for text too dark for one.
+double outlineOf(const Font& font, Color color, double pixelSize) {
+  return font.outline > 0 && takesOutline(color) ? font.outline * pixelSize : 0;
+}
+
 // The sizes are this far apart, at most, once rounded to whole pixels.
 const double COARSE_STEP = std::sqrt(2.0) * 1.02;
 
@@ -91,6 +101,24 @@ const TextLayout& TextField::layout() const {
   return typeset_->layout;
 }
 
+std::vector<GlyphCache::Wanted> TextField::glyphsOf(std::string_view text, const TextFormat& format, Vec2 box,
+                                                    double pixelsPerUnit) {
+  const FontBook* fonts = FontBook::current();
+  const Font* font = fonts && !text.empty() ? fonts->get(format.font) : nullptr;
+  if (!font) return {};
+  const TextLayout set = layOutText(text, *font, format, box);
+  const double pixelSize = pixelSizeOf(set.size * pixelsPerUnit);
+  const double outline = outlineOf(*font, format.color, pixelSize);
+  std::vector<GlyphCache::Wanted> glyphs;
+  for (const PlacedGlyph& placed : set.glyphs) {
+    const auto& face = placed.fromFallback ? font->fallback : font->face;
+    // The outline is drawn under the letter, and rasterised first.
+    if (outline > 0) glyphs.push_back({face, placed.character, static_cast<int>(pixelSize), outline});
+    glyphs.push_back({face, placed.character, static_cast<int>(pixelSize), 0});
+  }
+  return glyphs;
+}
+
 std::size_t TextField::look() const {
   return mixed(DisplayObject::look(), text, format.font, format.size, format.color, format.hAlign,
                format.vAlign, format.leading, format.shrinkToFit, box.x, box.y);
@@ -109,7 +137,7 @@ bool TextField::holdsStill(double scale) {
 
 bool TextField::glyphsReady(Renderer& renderer, int pixelSize, bool prepare) const {
   const Font& font = typeset_.value().font;
-  const bool outlined = font.outline > 0 && takesOutline(format.color);
+  const double outlined = outlineOf(font, format.color, pixelSize);
   GlyphCache& glyphs = renderer.glyphs();
   const auto ready = [&](const auto& face, char32_t character, double outline) {
     return prepare ? glyphs.prepare(face, character, pixelSize, outline)
@@ -118,7 +146,7 @@ bool TextField::glyphsReady(Renderer& renderer, int pixelSize, bool prepare) con
   bool all = true;
   for (const PlacedGlyph& placed : layout().glyphs) {
     const auto& face = placed.fromFallback ? font.fallback : font.face;
-    if (outlined) all = ready(face, placed.character, font.outline * pixelSize) && all;
+    if (outlined > 0) all = ready(face, placed.character, outlined) && all;
     all = ready(face, placed.character, 0) && all;
   }
   return all;
@@ -131,15 +159,12 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
   const Transform& toWindow = state.toWindow;
   const double scale = std::max(toWindow.xAxis.length(), toWindow.yAxis.length());
   const double wanted = set.size * scale;
-  const auto sized = [](double size) {
-    return std::clamp<double>(std::round(size), 1, GlyphCache::MAX_PIXEL_SIZE);
-  };
   // A text that comes to rest after its scale changed keeps the size that served meanwhile until the
   // glyphs of its own are ready, rather than rasterising them all in the frame in which it stops.
   const bool settling = holdsStill(scale);
-  const bool still = settling && (!coarse_ || glyphsReady(renderer, static_cast<int>(sized(wanted))));
+  const bool still = settling && (!coarse_ || glyphsReady(renderer, static_cast<int>(pixelSizeOf(wanted))));
   coarse_ = !still;
-  double pixelSize = sized(still ? wanted : coarseSize(wanted));
+  double pixelSize = pixelSizeOf(still ? wanted : coarseSize(wanted));
   // While the scale changes, the glyphs of a size that has not served yet are rasterised a few a frame, as
   // those of its own size are when it comes to rest, and the size that served last serves on meanwhile,
   // where its glyphs are stored still and it is no more than an octave off: a title popping in passes
@@ -164,7 +189,7 @@ void TextField::draw(Renderer& renderer, const RenderState& state) {
   painter.state.toWindow = snapped ? Transform{.origin = rounded(toWindow.origin)}
                                    : toWindow * Transform{{1 / pixelsPerUnit, 0}, {0, 1 / pixelsPerUnit}};
 
-  const double outline = font.outline > 0 && takesOutline(format.color) ? font.outline * pixelSize : 0;
+  const double outline = outlineOf(font, format.color, pixelSize);
   const auto paint = [&](const RenderState& inState) {
     GlyphPainter inPainter = painter;
     inPainter.state = inState;

@@ -3,8 +3,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/GlyphCache.h"
 #include "engine/display/TextFormat.h"
 #include "engine/display/TextLayout.h"
 
@@ -30,6 +33,13 @@ class TextField : public DisplayObject {
   [[nodiscard]] const TextLayout& layout() const;
 
   [[nodiscard]] std::size_t look() const override;
+
+  // The glyphs that `text` set in `format` within `box` takes where it stands still at `pixelsPerUnit`, as a
+  // field drawn upright at its own scale: for a screen about to open to ask ahead (see GlyphCache::ask). None
+  // before its font is registered.
+  [[nodiscard]] static std::vector<GlyphCache::Wanted> glyphsOf(std::string_view text,
+                                                                const TextFormat& format, Vec2 box,
+                                                                double pixelsPerUnit);
   // Also while it comes to rest after its scale changed, which it does only as it is drawn.
   [[nodiscard]] bool moving() const override { return movesWhileStill || framesToSettle_ > 0 || coarse_; }
 

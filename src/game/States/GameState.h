@@ -50,6 +50,9 @@ class GameState : public State, public ActorPools, public LevelRole {
   void destroy() override;
 
   [[nodiscard]] bool inPlay() const { return state == LevelState::normal; }
+  // What shows a level's arena on a background of that size: its zoom is the scale of the level's world and
+  // its HUD on the stage.
+  [[nodiscard]] static Camera cameraOn(Vec2 background);
   [[nodiscard]] bool isFinale() const { return levelNum == Constants::CANT_LEVELS_PER_WORLD; }
   [[nodiscard]] Tobrino& hero(int player = 0) const { return *tobrinos.at(player); }
   [[nodiscard]] int getClosestTobrinoToX(double x) const;

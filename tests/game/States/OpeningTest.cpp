@@ -7,6 +7,7 @@
 #include "drive/Session.h"
 #include "drive/Trial.h"
 #include "engine/display/Renderer.h"
+#include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/General/GameData.h"
 #include "game/Main.h"
@@ -133,6 +134,45 @@ TEST(Openings, SurvivalHasTheBackgroundsAmongWhichItJumpsDecodedAhead) {
   for (const std::string& name : backgrounds) frames.get(GameData::getInstance().assets.getTexture(name));
   EXPECT_LT(frames.decodedWhenDrawn() - before, static_cast<int>(backgrounds.size()) / 2);
   session.machine.endFrame();
+}
+
+// The glyphs of the HUD's texts at the window's scale (the level's name, the player's and the weapon's, and
+// every digit of the counts) are rasterised in the time that the loading screen's frames leave: the level's
+// first frame rasterises none, nor does the score as it changes. Survival's top lines are of other sizes.
+TEST(Openings, ALevelOpensWithItsHudsGlyphsRasterisedAhead) {
+  for (const World world : {World::Boss, World::Survival}) {
+    SCOPED_TRACE(toText(world));
+    drive::Session session;
+    drive::reachLevel(session, world, world == World::Survival ? 0 : 1, Difficulty::normal);
+    if (world == World::Survival) {
+      Main::open<LoaderSurvivalGameState>();
+    } else {
+      Main::open<LoaderGameState>(world, 1);
+    }
+    session.frames(1);
+    const std::string loader = session.screenName();
+    while (session.screenName() == loader) {
+      const auto start = std::chrono::steady_clock::now();
+      session.app().render();
+      session.machine.endFrame();
+      session.app().idle(start +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP));
+      session.frames(1);
+    }
+    engine::GlyphCache& glyphs = engine::Renderer::current()->glyphs();
+    EXPECT_EQ(glyphs.asked(), 0);
+    const int ahead = glyphs.size();
+    session.app().render();
+    session.machine.endFrame();
+    GameState& level = session.screen<GameState>();
+    for (const int score : {12345, 67890}) {
+      level.hud->setScore(score);
+      session.frames(1);
+      session.app().render();
+      session.machine.endFrame();
+    }
+    EXPECT_EQ(glyphs.size(), ahead);
+  }
 }
 
 }  // namespace

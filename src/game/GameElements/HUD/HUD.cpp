@@ -1,6 +1,7 @@
 #include "game/GameElements/HUD/HUD.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -152,9 +153,29 @@ void addCapPictures(Sprite& parent, const Rect& arena) {
   }
 }
 
-TextField& addTopLine(Sprite& parent, double top, const std::string& font, double size, Color color) {
-  return addText(parent, boxBelow({STAGE_WIDTH_HALF, top}, 150, 20), {},
-                 {.font = font, .size = size, .color = color, .vAlign = VAlign::top});
+constexpr Vec2 TOP_LINE_SIZE{150, 20};
+
+// The big line is the score in the story, and the clock in Survival; the small one the level's name, and the
+// score.
+TextFormat topLineFormat(bool survival, bool big) {
+  const bool score = big != survival;
+  return {.font = survival || score ? FONT_TEXT : Main::fontSpecialHud,
+          .size = big ? FONT_SIZE_HUD_XL : FONT_SIZE_HUD_M,
+          .color = score ? FONT_WHITE : FONT_YELLOW,
+          .vAlign = VAlign::top};
+}
+
+TextField& addTopLine(Sprite& parent, bool survival, bool big) {
+  return addText(
+      parent, boxBelow({STAGE_WIDTH_HALF, big ? BIG_LINE_Y : SMALL_LINE_Y}, TOP_LINE_SIZE.x, TOP_LINE_SIZE.y),
+      {}, topLineFormat(survival, big));
+}
+
+// The small line in the story: which level it is.
+std::string levelLabel(World world, int levelNum, bool showData) {
+  if (!showData) return getTrad("Electronic");
+  if (world == World::Boss) return getTrad("Boss");
+  return getTrad("level") + ' ' + (levelNum == CANT_LEVELS_PER_WORLD ? "X" : std::to_string(levelNum));
 }
 
 }  // namespace
@@ -195,19 +216,18 @@ void HUD::addPlayers(Sprite& panels, int cantPlayers, int health, bool showData)
   }
 }
 
-// The big line is the score in the story, and the clock in Survival.
 void HUD::addTopRow(Sprite& panels, bool showData) {
   topShade_ = &addCentred(panels, "hud_top_shade", {STAGE_WIDTH_HALF, SHADE_Y});
   topShade_->touchable = false;
   if (level_.world == World::Survival) {
-    secondsSurvivedText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_YELLOW);
-    scoreText_ = &addTopLine(panels, SMALL_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_M, FONT_WHITE);
+    secondsSurvivedText_ = &addTopLine(panels, true, true);
+    scoreText_ = &addTopLine(panels, true, false);
     topLines_ = {secondsSurvivedText_, scoreText_};
     setSecondsSurvived(0);
   } else {
-    TextField& title = addTopLine(panels, SMALL_LINE_Y, Main::fontSpecialHud, FONT_SIZE_HUD_M, FONT_YELLOW);
-    title.text = levelLabel(showData);
-    scoreText_ = &addTopLine(panels, BIG_LINE_Y, FONT_TEXT, FONT_SIZE_HUD_XL, FONT_WHITE);
+    TextField& title = addTopLine(panels, false, false);
+    title.text = levelLabel(level_.world, level_.levelNum, showData);
+    scoreText_ = &addTopLine(panels, false, true);
     topLines_ = {&title, scoreText_};
   }
   setScore(0);
@@ -221,10 +241,24 @@ void HUD::fitTopShade() {
   topShade_->scaleX = std::max(1.0, (widest + 2 * SHADE_SIDE_ROOM) / SHADE_WELL_WIDTH);
 }
 
-std::string HUD::levelLabel(bool showData) const {
-  if (!showData) return getTrad("Electronic");
-  if (level_.world == World::Boss) return getTrad("Boss");
-  return getTrad("level") + ' ' + (level_.isFinale() ? "X" : std::to_string(level_.levelNum));
+std::vector<GlyphCache::Wanted> HUD::glyphsAhead(World world, int levelNum, int cantPlayers,
+                                                 double pixelsPerUnit) {
+  std::vector<GlyphCache::Wanted> glyphs;
+  const auto add = [&](std::vector<GlyphCache::Wanted> more) {
+    glyphs.insert(glyphs.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  };
+  const bool survival = world == World::Survival;
+  const auto addLine = [&](std::string_view text, bool big) {
+    add(TextField::glyphsOf(text, topLineFormat(survival, big), TOP_LINE_SIZE, pixelsPerUnit));
+  };
+  addLine(survival ? Utils::minutesAndSeconds(0) + std::string(DIGITS) : std::string(DIGITS), true);
+  addLine(survival ? std::string(DIGITS) : levelLabel(world, levelNum, true), false);
+  for (int player = 0; player < cantPlayers; ++player) {
+    add(HUDLife::nameGlyphs(player, pixelsPerUnit));
+    add(HUDWeapon::firstNameGlyphs(player, pixelsPerUnit));
+  }
+  add(CoinCounter::digitGlyphs(pixelsPerUnit));
+  return glyphs;
 }
 
 void HUD::setHealth(int player, int value, bool hurt) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/display/GlyphCache.h"
 #include "engine/display/Sprite.h"
 #include "game/GameElements/HUD/TouchControls.h"
 #include "game/GameElements/PlayWords.h"
@@ -28,6 +29,12 @@ class HUD : public Sprite, public TouchControls {
   static constexpr double PC_DISPLACEMENT_Y = 10;  // Lifts the top row.
 
   explicit HUD(GameState& level) : level_(level) {}
+
+  // The glyphs that the panels of a level of `world` show as it opens, at `pixelsPerUnit`, and those of every
+  // digit of its counts: for its loading screen to ask ahead, so that the level's first frame draws them for
+  // no more than the others. The tutorial's name is not among them.
+  [[nodiscard]] static std::vector<GlyphCache::Wanted> glyphsAhead(World world, int levelNum, int cantPlayers,
+                                                                   double pixelsPerUnit);
 
   // Without `showData` it shows the tutorial's name and an endless heart.
   void init(int cantPlayers, int health, bool showData, double bgWidth, double bgHeight);
@@ -58,7 +65,6 @@ class HUD : public Sprite, public TouchControls {
 
   void addPlayers(Sprite& panels, int cantPlayers, int health, bool showData);
   void addTopRow(Sprite& panels, bool showData);
-  [[nodiscard]] std::string levelLabel(bool showData) const;
   void fitTopShade();
 
   GameState& level_;

@@ -10,14 +10,17 @@ constexpr Seconds FLASH_TIME = 0.7s;
 
 }  // namespace
 
+TextFormat panelNameFormat(int player, double size, Color color) {
+  return {.font = Main::fontSpecialHud,
+          .size = size,
+          .color = color,
+          .hAlign = player == 0 ? HAlign::left : HAlign::right,
+          .vAlign = VAlign::top};
+}
+
 TextField& addPanelName(Sprite& panel, int player, Rect box, double size, Color color) {
   if (player != 0) box.x = -box.right();
-  return addText(panel, box, {},
-                 {.font = Main::fontSpecialHud,
-                  .size = size,
-                  .color = color,
-                  .hAlign = player == 0 ? HAlign::left : HAlign::right,
-                  .vAlign = VAlign::top});
+  return addText(panel, box, {}, panelNameFormat(player, size, color));
 }
 
 HUDIcon::HUDIcon(Juggler& clock, int player, std::string_view picture, std::string_view silhouette)

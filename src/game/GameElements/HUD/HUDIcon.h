@@ -9,6 +9,7 @@ namespace game {
 constexpr int mirrorOf(int player) { return player == 0 ? 1 : -1; }
 
 // A panel's name, in a box given for the first player.
+TextFormat panelNameFormat(int player, double size, Color color);
 TextField& addPanelName(Sprite& panel, int player, Rect box, double size, Color color);
 
 class HUDIcon : public Sprite {

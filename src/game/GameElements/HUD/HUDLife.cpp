@@ -9,15 +9,25 @@ namespace {
 constexpr Vec2 FIRST_HEART{22, 3};
 constexpr double HEART_SPACING = 14;
 constexpr Seconds POP_TIME = 1.2s;
+constexpr Vec2 NAME_SIZE{60, 12};
+
+constexpr double NAME_FONT_SIZE = Constants::FONT_SIZE_HUD_M;
+constexpr Color NAME_COLOR = Constants::FONT_YELLOW;
+
+std::string nameOf(int player) { return Traduction::getTrad(fmt::format("player_name_{}", player)); }
 
 }  // namespace
+
+std::vector<GlyphCache::Wanted> HUDLife::nameGlyphs(int player, double pixelsPerUnit) {
+  return TextField::glyphsOf(nameOf(player), panelNameFormat(player, NAME_FONT_SIZE, NAME_COLOR), NAME_SIZE,
+                             pixelsPerUnit);
+}
 
 HUDLife::HUDLife(Juggler& clock, int player, int health, bool showData)
     : player_(player),
       icon_(add<HUDIcon>(clock, player, pictureOf(Face::calm), pictureOf(Face::calm) + 'w')) {
-  const Rect nameBox{16, icon_.bounds().y + 1.5, 60, 12};
-  addPanelName(*this, player, nameBox, Constants::FONT_SIZE_HUD_M, Constants::FONT_YELLOW).text =
-      Traduction::getTrad(fmt::format("player_name_{}", player));
+  const Rect nameBox{16, icon_.bounds().y + 1.5, NAME_SIZE.x, NAME_SIZE.y};
+  addPanelName(*this, player, nameBox, NAME_FONT_SIZE, NAME_COLOR).text = nameOf(player);
 
   auto& row = add<Sprite>();
   row.scaleX = mirrorOf(player);

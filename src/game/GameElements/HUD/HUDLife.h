@@ -15,6 +15,9 @@ class HUDLife : public Sprite {
  public:
   HUDLife(Juggler& clock, int player, int health, bool showData);
 
+  // Of the player's name, at `pixelsPerUnit`.
+  [[nodiscard]] static std::vector<GlyphCache::Wanted> nameGlyphs(int player, double pixelsPerUnit);
+
   void setHealth(int value, bool hurt);
 
  private:

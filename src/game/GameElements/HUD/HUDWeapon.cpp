@@ -11,6 +11,8 @@ constexpr int BASIC_WEAPON = 0;
 constexpr double BAR_X = 33.5;
 constexpr double CHARGES_INSET = 4;
 constexpr Vec2 NAME_SIZE{80, 10};
+constexpr double NAME_FONT_SIZE = Constants::FONT_SIZE_HUD_S;
+constexpr Color NAME_COLOR = Constants::FONT_WHITE;
 constexpr Seconds POP_TIME = 1s;
 
 std::string silhouetteOf(int num) { return fmt::format("weapon_{}w", num); }
@@ -35,8 +37,13 @@ HUDWeapon::HUDWeapon(Juggler& clock, int player)
   updateCharge();
 
   weaponNameTxt_ = &addPanelName(*this, player, {bar.x + 1, bar.y - NAME_SIZE.y, NAME_SIZE.x, NAME_SIZE.y},
-                                 Constants::FONT_SIZE_HUD_S, Constants::FONT_WHITE);
+                                 NAME_FONT_SIZE, NAME_COLOR);
   describe(BASIC_WEAPON);
+}
+
+std::vector<GlyphCache::Wanted> HUDWeapon::firstNameGlyphs(int player, double pixelsPerUnit) {
+  return TextField::glyphsOf(Main::getWeaponNameFromHudNumber(BASIC_WEAPON),
+                             panelNameFormat(player, NAME_FONT_SIZE, NAME_COLOR), NAME_SIZE, pixelsPerUnit);
 }
 
 void HUDWeapon::change(int num) {

@@ -13,6 +13,9 @@ class HUDWeapon : public Sprite {
  public:
   HUDWeapon(Juggler& clock, int player);
 
+  // Of the name that it shows first, at `pixelsPerUnit`.
+  [[nodiscard]] static std::vector<GlyphCache::Wanted> firstNameGlyphs(int player, double pixelsPerUnit);
+
   void change(int num);
   void updateRatio(double ratio);
   void updateCharge();

@@ -8,6 +8,9 @@
 
 namespace game {
 
+// What a count shows, in any order.
+inline constexpr std::string_view DIGITS = "0123456789";
+
 // The panels' and the cards' pictures are drawn at twice the size at which they are shown.
 inline constexpr double HALF_SIZE = 0.5;
 

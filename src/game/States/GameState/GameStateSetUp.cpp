@@ -112,12 +112,20 @@ void GameState::createBackground() {
   bg->blendMode = BlendMode::none;
   bg->touchable = false;
 
-  camera.viewport = {Main::SCREEN_CENTER.x - Main::SCREEN_WIDTH / 2.0,
-                     Main::SCREEN_CENTER.y - Main::SCREEN_HEIGHT / 2.0, Main::SCREEN_WIDTH,
-                     Main::SCREEN_HEIGHT};
-  camera.zoomFit(bg->width(), bg->height());
+  const Camera shown = cameraOn({bg->width(), bg->height()});
+  camera.viewport = shown.viewport;
+  camera.zoom = shown.zoom;
   cameraRest_ = {Main::SCREEN_CENTER.x, bg->bounds().center().y};
   resetShakeTarget();
+}
+
+Camera GameState::cameraOn(Vec2 background) {
+  Camera shown;
+  shown.viewport = {Main::SCREEN_CENTER.x - Main::SCREEN_WIDTH / 2.0,
+                    Main::SCREEN_CENTER.y - Main::SCREEN_HEIGHT / 2.0, Main::SCREEN_WIDTH,
+                    Main::SCREEN_HEIGHT};
+  shown.zoomFit(background.x, background.y);
+  return shown;
 }
 
 void GameState::createOverlays() {

@@ -21,6 +21,13 @@ void LoaderGameState::addThings() {
   if (worldToGo == World::Boss) tipTxt->text = Traduction::getTrad("loading_boss_mobile");
 }
 
+void LoaderGameState::prepareOpening() {
+  prepareLevelOpening(worldToGo, true);
+  prepareHudGlyphs(worldToGo, levelToGo, Main::cantPlayers);
+  prepareWorldPictures(worldToGo);
+  preparePlayPictures(worldToGo);
+}
+
 void LoaderGameState::goToState() { Main::startLevel(worldToGo, levelToGo); }
 
 }  // namespace game

@@ -52,11 +52,7 @@ class LoaderGameState final : public LoaderState {
   void addThings() override;
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(worldToGo); }
   void goToState() override;
-  void prepareOpening() override {
-    prepareLevelOpening(worldToGo, true);
-    prepareWorldPictures(worldToGo);
-    preparePlayPictures(worldToGo);
-  }
+  void prepareOpening() override;
 };
 
 class LoaderSlidesState final : public LoaderState {
@@ -74,6 +70,7 @@ class LoaderSurvivalGameState final : public LoaderState {
   void goToState() override { openScreen(ScreenId::SurvivalGameState, {.coop = coop_}); }
   void prepareOpening() override {
     prepareLevelOpening(World::Survival, false);
+    prepareHudGlyphs(World::Survival, 0, coop_ ? 2 : 1);
     prepareSurvivalBackgrounds();
     preparePlayPictures(World::Survival);
   }

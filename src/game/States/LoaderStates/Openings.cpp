@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/General/GGamesManager.h"
 #include "game/General/GameData.h"
 #include "game/General/Services/Services.h"
 #include "game/General/SoundRegistry.h"
 #include "game/Main.h"
+#include "game/States/GameState.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/AssetSets.h"
 #include "platform/Threads.h"
@@ -123,6 +125,16 @@ void prepareLevelOpening(World world, bool backgrounds) {
   Main::getInstance().preparePage();
   Main::getInstance().prepareTargets(true);
   prepareLevelSounds(Main::getInstance().sound, world);
+}
+
+void prepareHudGlyphs(World world, int level, int players) {
+  Main& app = Main::getInstance();
+  const AssetManager& assets = GameData::getInstance().assets;
+  // The arena's background, as every level opens on one of its size.
+  if (!assets.hasTexture("bg1")) return;
+  const Texture background = assets.getTexture("bg1");
+  const double zoom = GameState::cameraOn({background.width(), background.height()}).zoom;
+  app.prepareGlyphs(HUD::glyphsAhead(world, level, players, app.contentScale() * zoom));
 }
 
 void prepareWorldPictures(World world) {

@@ -19,6 +19,9 @@ void prepareMenuOpening();
 // prepareSurvivalBackgrounds(). The frame cache's next page is made too, which a level's clips fill as it
 // plays, and the effects of a level of `world` are got ready (see prepareLevelSounds).
 void prepareLevelOpening(World world, bool backgrounds);
+// The glyphs of the HUD of level `level` of `world` for `players` at the window's scale (see
+// HUD::glyphsAhead), rasterised while the loading screen waits.
+void prepareHudGlyphs(World world, int level, int players);
 // The first frames of the large pictures and clips of a world's own sheets, such as its giants, which would
 // each cost a frame several milliseconds when they first came on.
 void prepareWorldPictures(World world);
