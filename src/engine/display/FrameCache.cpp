@@ -185,11 +185,19 @@ void FrameCache::storeReady() {
       // There is no room for it until it is drawn, or until it is asked for again.
       sheet.frames.erase(entry);
       sheet.prepared.erase(lookOf(texture));
+      sheet.leftOut.insert(ready.clip);
     }
   }
 }
 
 void FrameCache::addPage() {
+  // The new page has room for the frames decoded ahead that found none, as a clip's when the last page filled
+  // while it was decoded: each clip is asked ahead again as it is next drawn, rather than each of its frames
+  // being decoded in the frame that draws it.
+  for (Sheet& sheet : sheets_) {
+    for (const Clip* clip : sheet.leftOut) sheet.askedAhead.erase(clip);
+    sheet.leftOut.clear();
+  }
   auto page = std::make_unique<Page>();
   if (sparePage_) {
     page->texture = std::move(sparePage_);

@@ -81,6 +81,8 @@ class FrameCache {
     double area = 0;                   // That they take on the pages.
     std::set<const Clip*> askedAhead;  // Clips whose frames were asked of the decoder.
     std::set<FrameLook> prepared;      // Frames asked of the decoder alone.
+    // Clips of which a frame decoded ahead found no room: asked ahead again once a page is added.
+    std::set<const Clip*> leftOut;
   };
 
   // A texture, and the skyline of what lies on it: a new frame goes as low and as far left as it fits.

@@ -63,17 +63,20 @@ PreparedFrame prepareFrame(const Texture& texture, double wantedDensity, int pag
   const AtlasFrame& frame = texture.frame();
   platform::Bitmap pixels = texture.sheet()->loadFrame(frame);
   const double density = densityOf(frame);
+  // How many pixels of the window a pixel of the frame may cover across, at the most.
+  double enlarged = wantedDensity > 0 ? wantedDensity / density : 1;
   if (wantedDensity > 0 && wantedDensity < MIN_SHRINK * density) {
     const double scale = std::max(wantedDensity / density, MIN_SCALE);
     pixels = platform::resized(pixels, std::max(1, static_cast<int>(std::ceil(frame.width * scale))),
                                std::max(1, static_cast<int>(std::ceil(frame.height * scale))));
+    enlarged = 1;
   }
   // Clamped to its edges, a texture of its own needs no gutter.
   PreparedFrame prepared;
   prepared.framed = std::max(pixels.width, pixels.height) + 2 * GUTTER <= pageSize;
   prepared.pixels =
       prepared.framed ? withGutter(pixels, reachedSides(texture.clip(), frame)) : std::move(pixels);
-  prepared.pieces = piecesOf(prepared.pixels, prepared.framed ? GUTTER : 0);
+  prepared.pieces = piecesOf(prepared.pixels, prepared.framed ? GUTTER : 0, enlarged);
   return prepared;
 }
 

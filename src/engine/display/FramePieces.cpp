@@ -7,8 +7,12 @@ namespace engine {
 namespace {
 
 // The sides of the cells that are told clear, opaque or neither, in pixels: the larger one for a picture that
-// takes too many pieces in the smaller.
+// takes too many pieces in the smaller. Those are the picture's own pixels, but for one stored so coarse that
+// it is drawn enlarged four times or more, as a soft glow is: there they are the window's, so that its cells
+// are no larger on the window than those of a picture drawn near its own size.
 constexpr std::array CELLS{32, 64};
+constexpr double LEAST_ENLARGED = 4;
+constexpr int LEAST_CELL = 4;
 // Smaller pictures are drawn whole: a piece has a cost of its own.
 constexpr int LEAST_AREA = 128 * 128;
 constexpr std::size_t MOST_PIECES = 24;
@@ -115,9 +119,10 @@ std::vector<FramePiece> piecesIn(const Cells& cells) {
 
 }  // namespace
 
-std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter) {
+std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter, double enlarged) {
+  const int times = enlarged >= LEAST_ENLARGED ? static_cast<int>(enlarged) : 1;
   for (const int side : CELLS) {
-    const Cells cells(pixels, gutter, side);
+    const Cells cells(pixels, gutter, std::max(LEAST_CELL, side / times));
     if (cells.width() * cells.height() < LEAST_AREA) return {};
     if (std::vector<FramePiece> pieces = piecesIn(cells); !pieces.empty()) return pieces;
   }

@@ -21,7 +21,10 @@ struct FramePiece {
 };
 
 // Empty when the picture is best drawn whole: it is small, or it has too little that is clear or opaque. The
-// picture is `pixels` within a margin of `gutter`, which is read as a filter reads it at the edges.
-[[nodiscard]] std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter);
+// picture is `pixels` within a margin of `gutter`, which is read as a filter reads it at the edges. Where a
+// pixel of it may cover `enlarged` pixels of the window across, as a soft glow stored coarse and drawn large
+// does, it is cut along finer lines, so that the pieces follow its clear parts as closely on the window.
+[[nodiscard]] std::vector<FramePiece> piecesOf(const platform::Bitmap& pixels, int gutter,
+                                               double enlarged = 1);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -308,6 +309,18 @@ TextureAtlas runAtlas(std::chrono::milliseconds decoding = std::chrono::millisec
   return TextureAtlas(std::move(sheet));
 }
 
+// Two hundred steps of the game's loop, each a millisecond long where the cache decodes on its thread;
+// `after` follows each.
+void stepAWhile(
+    FrameCache& cache, bool onThread, const std::function<void()>& after = [] {}) {
+  for (int wait = 0; wait < 200; ++wait) {
+    if (onThread) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    cache.decodeUntil(aStepOn());
+    cache.beginFrame(1);
+    after();
+  }
+}
+
 TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfreshBeyondIt) {
   const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
   for (const bool onThread : {true, false}) {
@@ -315,12 +328,7 @@ TEST(FrameBudget, FramesDecodedAheadLeaveAPageToThoseDrawnAndTheCacheStartsAfres
     FrameCache cache(PAGE, BUDGET, onThread);
     const Texture run = atlas.getTexture("run");
     cache.get(run);
-    for (int wait = 0; wait < 200; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      cache.decodeUntil(aStepOn());
-      cache.beginFrame(1);
-      EXPECT_LE(cache.bytes(), BUDGET) << onThread;
-    }
+    stepAWhile(cache, onThread, [&] { EXPECT_LE(cache.bytes(), BUDGET) << onThread; });
     EXPECT_EQ(cache.size(), 9) << onThread;
     EXPECT_EQ(cache.pageCount(), 1) << onThread;
 
@@ -355,29 +363,33 @@ TEST(FrameBudget, WithoutAThreadFramesAskedAheadAreStoredInTheTimeGivenToDecodeT
 
 // A level's loading screen makes the page that its clips will fill as it plays. Frames decoded ahead still
 // fill the first page, and leave that one to the frames drawn, which take it without a page made in play.
+// Those of a clip that found no room as the first page filled are asked again once one drawn takes the spare
+// page, and are ready before they are drawn.
 TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
   const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
-  const TextureAtlas atlas = runAtlas();
-  FrameCache cache(PAGE, BUDGET, false);
-  const Texture run = atlas.getTexture("run");
-  cache.get(run);
-  cache.makeSparePage();
-  cache.makeSparePage();
-  EXPECT_EQ(cache.bytes(), TWO_PAGES);
-  for (int wait = 0; wait < 200; ++wait) {
-    cache.decodeUntil(aStepOn());
-    cache.beginFrame(1);
-  }
-  EXPECT_EQ(cache.size(), 9);
-  EXPECT_EQ(cache.pageCount(), 1);
+  for (const bool onThread : {true, false}) {
+    const TextureAtlas atlas = runAtlas();
+    FrameCache cache(PAGE, BUDGET, onThread);
+    const Texture run = atlas.getTexture("run");
+    cache.get(run);
+    cache.makeSparePage();
+    cache.makeSparePage();
+    EXPECT_EQ(cache.bytes(), TWO_PAGES);
+    stepAWhile(cache, onThread);
+    EXPECT_EQ(cache.size(), 9) << onThread;
+    EXPECT_EQ(cache.pageCount(), 1) << onThread;
 
-  for (int frame = 9; frame < 18; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
-  EXPECT_EQ(cache.size(), 18);
-  EXPECT_EQ(cache.pageCount(), 2);
-  EXPECT_EQ(cache.bytes(), TWO_PAGES);
-  // The budget has no room for a third.
-  cache.makeSparePage();
-  EXPECT_EQ(cache.bytes(), TWO_PAGES);
+    EXPECT_NE(cache.get(run.withFrame(9)).page, nullptr);
+    stepAWhile(cache, onThread);
+    for (int frame = 10; frame < 18; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
+    EXPECT_EQ(cache.decodedWhenDrawn(), 2) << onThread;
+    EXPECT_EQ(cache.size(), 18) << onThread;
+    EXPECT_EQ(cache.pageCount(), 2) << onThread;
+    EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread;
+    // The budget has no room for a third.
+    cache.makeSparePage();
+    EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread;
+  }
 }
 
 // Frames are decoded nearest their clip's start first: an animation that has just begun needs its next frames
