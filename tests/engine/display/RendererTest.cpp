@@ -326,6 +326,43 @@ TEST_F(Drawing,
   EXPECT_EQ(renderer.picturesMade(), 1);
 }
 
+// What moves but shows nothing, as a level's glitches all hidden between their bursts, takes no box on the
+// window, however far what it hides would reach: here that would be most of it, and the level would be drawn
+// live rather than from its picture.
+TEST_F(Drawing, WhatMovesButShowsNothingLeavesASpriteHeldStillDrawnFromItsPicture) {
+  addBakedFonts(stage.fonts);
+  StillLevel still(stage, atlas);
+  for (const int depth : {1, 2}) {
+    SCOPED_TRACE(depth);
+    auto& glitches = still.level.add<Sprite>();
+    glitches.movesWhileStill = true;
+    Sprite* holder = &glitches;
+    for (int level = 1; level < depth; ++level) holder = &holder->add<Sprite>();
+    for (const double x : {0.0, 200.0}) {
+      auto& glitch = holder->add<Quad>(120, 190, RED);
+      glitch.setPosition(x, 5);
+      glitch.visible = false;
+    }
+    // Under what is still, as glitches are under the HUD.
+    auto& over = still.level.add<Quad>(10, 10, GREEN);
+    over.setPosition(150, 100);
+    const platform::Bitmap live = rendered();
+    const int before = renderer.picturesMade();
+    still.level.holdStill();
+    render();
+    EXPECT_LE(worstDifference(picture, live, picture.width), 1);
+    EXPECT_EQ(renderer.picturesMade(), before + 1);
+    // Shown, a glitch is drawn over the picture where it is.
+    holder->getChildAt(1).visible = true;
+    render();
+    EXPECT_EQ(pixel(300, 100), RED);
+    EXPECT_EQ(renderer.picturesMade(), before + 1);
+    still.level.holdStill(false);
+    still.level.removeChild(glitches);
+    still.level.removeChild(over);
+  }
+}
+
 // A window of a phone's size, where a kept picture made whole is made a band a frame.
 struct LargeDrawing : testing::Test {
   platform::Bitmap rendered() {
