@@ -170,7 +170,10 @@ void findWhatMovesOverAll(std::span<Renderer::Moving> moving, std::span<const st
 
 void Sprite::draw(Renderer& renderer, const RenderState& state) {
   if (!still_) return drawChildren(renderer, state);
-  Renderer::Still still{.sprite = this, .life = life().lease(), .changes = changes_};
+  Renderer::Still still{.sprite = this,
+                        .life = life().lease(),
+                        .changes = changes_,
+                        .drawAgain = [this, &renderer](const RenderState& again) { draw(renderer, again); }};
   std::vector<Renderer::Moving> moving;
   std::vector<std::size_t> after;
   survey(*this, state, still.pictured, moving, after);

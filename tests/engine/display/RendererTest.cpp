@@ -363,6 +363,22 @@ TEST_F(Drawing, WhatMovesButShowsNothingLeavesASpriteHeldStillDrawnFromItsPictur
   }
 }
 
+// That level on a screen's layer, under a pop-up on a layer above: a veil and a card.
+struct LevelUnderPopUp {
+  LevelUnderPopUp(Stage& stage, const TextureAtlas& atlas) : still(stage, atlas) {
+    stage.addChild(screen.view());
+    screen.layer(1).addChild(still.level);
+    Sprite& popUp = screen.layer(5);
+    popUp.add<Quad>(320, 200, BLACK).alpha = 0.6;
+    card = &popUp.add<Quad>(200, 120, 0x8040C0);
+    card->setPosition(60.5, 40);
+  }
+
+  State screen;
+  StillLevel still;
+  Quad* card = nullptr;
+};
+
 // A window of a phone's size, where a kept picture made whole is made a band a frame.
 struct LargeDrawing : testing::Test {
   platform::Bitmap rendered() {
@@ -437,6 +453,46 @@ TEST_F(LargeDrawing, AKeptPictureMadeInBandsTakesAChangeInABoxWithoutStartingAga
   }
 }
 
+// Where the time between frames has room, the bands of a picture, made whole or added to, are drawn in it,
+// one after each frame, rather than in the frames; but not for a sprite changed since the frame, as by a
+// touch, which is left to the next frame. Without room, the frames draw them.
+TEST_F(LargeDrawing, TheBandsOfAKeptPictureAreDrawnBetweenFramesWhereThereIsTime) {
+  addBakedFonts(stage.fonts);
+  stage.setViewport(1280, 720, {0, 0, 320, 200});
+  LevelUnderPopUp scene(stage, atlas);
+  State& screen = scene.screen;
+  auto& ground = dynamic_cast<Quad&>(scene.still.level.getChildAt(0));
+  const platform::Bitmap live = rendered();
+
+  // The first band is the first frame's, as none had room before it.
+  screen.holdStillUnder(4);
+  for (int frame = 1; frame <= 4; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+    if (frame == 2) ground.color = 0x703050;
+    renderer.drawBandsAhead(true);
+    ground.color = 0x305070;
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 0 : 1) << frame;
+  }
+  screen.holdStillThrough(5);
+  for (int frame = 1; frame <= 4; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+    renderer.drawBandsAhead(true);
+    EXPECT_EQ(renderer.picturesMadeOver(), frame < 4 ? 0 : 1) << frame;
+  }
+  EXPECT_LE(worstDifference(rendered(), live, 1280), 1);
+
+  screen.moveAgain();
+  rendered();
+  renderer.drawBandsAhead(false);
+  screen.holdStillUnder(4);
+  for (int frame = 1; frame <= 4; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+    renderer.drawBandsAhead(false);
+    // The one added to counts too.
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 2 : 3) << frame;
+  }
+}
+
 // A band reaches across the window, and the picture of a sprite inside a clipped one is drawn within that
 // clip all the same.
 TEST_F(LargeDrawing, AKeptPictureMadeInBandsKeepsToTheClipItIsDrawnIn) {
@@ -460,15 +516,9 @@ TEST_F(LargeDrawing, AKeptPictureMadeInBandsKeepsToTheClipItIsDrawnIn) {
 TEST_F(LargeDrawing, APopUpComeToRestOverItsLevelIsDrawnIntoThePictureKeptOfTheLevel) {
   addBakedFonts(stage.fonts);
   stage.setViewport(1280, 720, {0, 0, 320, 200});
-  State screen;
-  stage.addChild(screen.view());
-  StillLevel still(stage, atlas);
-  screen.layer(1).addChild(still.level);
-  Sprite& popUp = screen.layer(5);
-  auto& veil = popUp.add<Quad>(320, 200, BLACK);
-  veil.alpha = 0.6;
-  auto& card = popUp.add<Quad>(200, 120, 0x8040C0);
-  card.setPosition(60.5, 40);
+  LevelUnderPopUp scene(stage, atlas);
+  State& screen = scene.screen;
+  Quad& card = *scene.card;
   const platform::Bitmap live = rendered();
   card.color = 0x40C080;
   const platform::Bitmap liveGreen = rendered();
