@@ -5,6 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/display/Sprite.h"
 #include "platform/graphics/Apart.h"
@@ -155,6 +156,8 @@ void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color bac
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
   pixelsPerUnit_ = pixelsPerUnit;
   background_ = premultiplied(background, 1);
+  // A frame that follows another without time between them draws its bands.
+  leavingBands_ = std::exchange(roomBetween_, false);
   textPictureMade_ = false;
   frames_.beginFrame(pixelsPerUnit);
   glyphs_.beginFrame();
@@ -276,7 +279,7 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
     if (kept.making != look) followLook(kept, look, *kept.target, state, drawLive);
     // Once a band is begun, the target holds the picture of no look until the last one is drawn.
     kept.look.reset();
-    if (bandsBetween_ || !drawBand(kept, look, state, drawLive)) return drawLive(state);
+    if (leavingBands_ || !drawBand(kept, look, state, drawLive)) return drawLive(state);
   }
 
   for (const Moving& mover : moving) {
@@ -320,8 +323,8 @@ bool Renderer::drawBand(Kept& kept, const Look& look, const RenderState& state,
 }
 
 void Renderer::drawBandsAhead(bool hasTime) {
-  bandsBetween_ = hasTime && canKeepPictures_;
-  if (!bandsBetween_) return;
+  roomBetween_ = hasTime && canKeepPictures_;
+  if (!roomBetween_) return;
   bool drew = false;
   // Drawing a sprite again finds its own among those kept, and adds none.
   for (std::size_t index = 0; index < kept_.size(); ++index) {
@@ -393,7 +396,7 @@ bool Renderer::drawAddedTo(Kept& kept, const Look& look, const RenderState& stat
   if (!fittedFromSpares(kept.over, width, height)) return false;
   if (kept.making != look) followLook(kept, look, *kept.over, state, drawLive);
   showAlready(*kept.look);
-  if (!bandsBetween_) drawBandAdded(kept, look, state, drawLive);
+  if (!leavingBands_) drawBandAdded(kept, look, state, drawLive);
   return true;
 }
 

@@ -37,8 +37,8 @@ class Renderer : public Current<Renderer> {
   void prepareTargets(bool forLevel);
   // Between frames: where `hasTime`, draws the next band of each picture of a sprite held still that is being
   // made a band a frame (see drawStill), where the sprite is as the last frame drew it, which then draws no
-  // band of its own; and tells the frames after it to leave their bands to the time between them while it
-  // has room for them. Nothing where no picture is being made.
+  // band of its own; and tells the next frame to leave its band to the time after it. Nothing where no
+  // picture is being made.
   void drawBandsAhead(bool hasTime);
 
   // The rest is for the stage and its objects.
@@ -288,7 +288,8 @@ class Renderer : public Current<Renderer> {
   platform::Batcher pictures_{batcher_.programs()};  // For the kept pictures.
   bool makingPicture_ = false;
   bool drawingAhead_ = false;  // While drawBandsAhead draws the sprites again.
-  bool bandsBetween_ = false;  // The last time between frames had room for a band.
+  bool roomBetween_ = false;   // The last time between frames had room for a band.
+  bool leavingBands_ = false;  // This frame follows such a time, and leaves its bands to the next.
   // While what is added to a kept picture is drawn: of what the picture shows, sorted, what is left out.
   std::vector<const DisplayObject*> shownAlready_;
   bool leavingOutShown_ = false;
