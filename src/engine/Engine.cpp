@@ -72,7 +72,10 @@ void Engine::prepareTargets(bool forLevel) {
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
   // A band of a picture costs the GPU about what a frame does, which it draws before the next frame where
   // half a step is left.
-  if (renderer_) renderer_->drawBandsAhead(deadline - std::chrono::steady_clock::now() >= STEP / 2);
+  if (renderer_) {
+    renderer_->drawBandsAhead(deadline - std::chrono::steady_clock::now() >= STEP / 2);
+    renderer_->glyphs().prepareUntil(deadline);
+  }
   sound.prepareUntil(deadline);
   if (renderer_) renderer_->frames().decodeUntil(deadline);
 }

@@ -74,8 +74,9 @@ class Engine : public Owner, public Current<Engine> {
   // window, and the targets are made meanwhile (see Renderer::prepareTargets).
   void prepareTargets(bool forLevel);
   // The time until `deadline` is free: the next band of a picture being made is drawn in it where there is
-  // room (see Renderer::drawBandsAhead), the effects that a loading screen asked for are got ready in it, and
-  // where frames are decoded in slices, they are decoded in it too.
+  // room (see Renderer::drawBandsAhead), and the glyphs that the frame left (see GlyphCache::prepareUntil),
+  // the effects that a loading screen asked for are got ready in it, and where frames are decoded in slices,
+  // they are decoded in it too.
   void idle(std::chrono::steady_clock::time_point deadline);
 
  protected:

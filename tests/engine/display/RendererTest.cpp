@@ -1509,6 +1509,42 @@ TEST_F(Drawing, ATitleSpringingInWithItsCardRasterisesAFewGlyphsOfEachSizeAFrame
   EXPECT_TRUE(picture.pixels == settled.pixels);
 }
 
+// Where the time between frames has room, the glyphs that the frames would prepare are left to it: the same
+// title, once its first frame is drawn, rasterises none in a frame, and at rest it looks as before. A frame
+// that follows another without time between them spends its allowance.
+TEST_F(Drawing, TheGlyphsOfATextSpringingInAreRasterisedBetweenFramesWhereThereIsTime) {
+  addBakedFonts(stage.fonts);
+  const TextFormat format{.font = "title", .size = 26};
+  const auto setUp = [&](TextField& field, double scale) {
+    field.pivotX = 87;
+    field.pivotY = 15;
+    field.setPosition(160, 100);
+    field.setScale(2.25 * scale);
+  };
+  auto& springing = stage.add<TextField>(174, 30, "LEGENDARY", format);
+  const auto spring = [&](int frame) {
+    renderer.glyphs().prepareUntil(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    const double ratio = std::min(1.0, static_cast<double>(frame) / STEPS_PER_SECOND);
+    setUp(springing, 0.5 + 0.5 * ease(Ease::easeOutElastic, ratio));
+  };
+  spring(0);
+  render();
+  EXPECT_EQ(mostGlyphsAFrame(STEPS_PER_SECOND + 30, spring), 0);
+  const platform::Bitmap settled = picture;
+
+  stage.removeChild(springing);
+  auto& set = stage.add<TextField>(174, 30, "LEGENDARY", format);
+  setUp(set, 1);
+  render();
+  EXPECT_TRUE(picture.pixels == settled.pixels);
+
+  // Without time between, the frames rasterise their own.
+  auto& other = stage.add<TextField>(174, 30, "SPRINGING", format);
+  setUp(other, 0.5);
+  render();
+  EXPECT_GT(mostGlyphsAFrame(20, [&](int frame) { setUp(other, 0.5 + 0.02 * frame); }), 0);
+}
+
 // Standing still for ten frames, a text of many glyphs is drawn from a picture of them, a step apart at most
 // where they overlap; moved by whole pixels, from the same picture; changed, faded or cut by its clip, as it
 // is.
