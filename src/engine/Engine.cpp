@@ -70,10 +70,10 @@ void Engine::prepareTargets(bool forLevel) {
 }
 
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
-  // A band of a picture costs the GPU about what a frame does, which it draws before the next frame where
-  // half a step is left.
+  // A band of a picture is at most a quarter of a window of 1280x720: drawn into a texture, it costs the GPU
+  // about half such a frame, which it draws before the next frame where a quarter of a step is left.
   if (renderer_) {
-    renderer_->drawBandsAhead(deadline - std::chrono::steady_clock::now() >= STEP / 2);
+    renderer_->drawBandsAhead(deadline - std::chrono::steady_clock::now() >= STEP / 4);
     renderer_->glyphs().prepareUntil(deadline);
   }
   sound.prepareUntil(deadline);
