@@ -84,13 +84,12 @@ class Renderer : public Current<Renderer> {
   // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
   // the same: only in the boxes of what came, went or moved in it, where that is all, and otherwise whole, a
   // band a frame, or between frames where there is time (see drawBandsAhead), while the sprite is drawn live
-  // until the picture is done; or, where the sprite only shows
-  // more, drawn over all it showed, a band a frame over a copy of the picture, which is drawn from meanwhile
-  // with what is added drawn live over it. In the box of each of
-  // the `moving`, `drawLive` draws the sprite afresh, clipped to it, but for what moves over all the rest:
-  // `drawAlone` draws that, last, on its own. Where those boxes are most of the window, the sprite is drawn
-  // live whole, and the picture is left to the next frame that draws from it. Only the first thing drawn in a
-  // frame is kept; the rest is drawn live.
+  // until the picture is done; or, where the sprite only shows more, drawn over all it showed, a band a frame
+  // over a copy of the picture, which is drawn from meanwhile with what is added drawn live over it. In the
+  // box of each of the `moving`, `drawLive` draws the sprite afresh, clipped to it, but for what moves over
+  // all the rest: `drawAlone` draws that, last, on its own. Where those boxes are most of the window, the
+  // sprite is drawn live whole, and the picture is left to the next frame that draws from it. Only the first
+  // thing drawn in a frame is kept; the rest is drawn live.
   void drawStill(const Still& still, const RenderState& state,
                  const std::function<void(const RenderState&)>& drawLive, std::span<const Moving> moving,
                  const std::function<void(const Moving&)>& drawAlone);
