@@ -74,8 +74,15 @@ void Engine::prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs) {
 }
 
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
-  // A few milliseconds in all, which the first frame would pay.
-  if (renderer_) renderer_->glyphs().rasteriseUntil(deadline);
+  // A band of a picture is at most a quarter of a window of 1280x720: drawn into a texture, it costs the GPU
+  // about half such a frame, which it draws before the next frame where a quarter of a step is left.
+  if (renderer_) {
+    renderer_->drawBandsAhead(deadline - std::chrono::steady_clock::now() >= STEP / 4);
+    renderer_->glyphs().prepareUntil(deadline);
+    // Those that a screen about to open asked for: a few milliseconds in all, which its first frame would
+    // pay.
+    renderer_->glyphs().rasteriseUntil(deadline);
+  }
   sound.prepareUntil(deadline);
   if (renderer_) renderer_->frames().decodeUntil(deadline);
 }

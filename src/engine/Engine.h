@@ -77,8 +77,10 @@ class Engine : public Owner, public Current<Engine> {
   // The glyphs that a screen about to open draws in its first frame (see TextField::glyphsOf): rasterised
   // while the current one waits. A new list replaces the last; nothing where nothing is drawn.
   void prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs);
-  // The time until `deadline` is free: the glyphs and effects that a loading screen asked for are got ready
-  // in it, and where frames are decoded in slices, they are decoded in it too.
+  // The time until `deadline` is free: the next band of a picture being made is drawn in it where there is
+  // room (see Renderer::drawBandsAhead), then the glyphs that the frame left (see GlyphCache::prepareUntil)
+  // and those that a loading screen asked for, and the effects that it asked for are got ready; where frames
+  // are decoded in slices, they are decoded in it too.
   void idle(std::chrono::steady_clock::time_point deadline);
 
  protected:

@@ -16,6 +16,9 @@ constexpr int FRAMES_OVERFULL = 120;
 // What a frame may spend on glyphs prepared ahead, in squares of their sizes with their outlines: about a
 // millisecond, or two large outlined letters.
 constexpr double PREPARED_EACH_FRAME = 3 * 128 * 128;
+// A glyph is rasterised between frames only where this much is left before the next one: a large outlined
+// one takes about half a millisecond.
+constexpr std::chrono::steady_clock::duration ROOM_FOR_A_GLYPH = std::chrono::milliseconds(2);
 // A transparent rim that is drawn with each glyph, so that its edge stays smooth when it is turned.
 constexpr int GUTTER = 1;
 
@@ -71,13 +74,34 @@ int GlyphCache::asked() const {
 bool GlyphCache::prepare(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
                          int pixelSize, double outline) {
   if (has(face, character, pixelSize, outline)) return true;
+  if (leaving_) {
+    const Key key{character, pixelSize, outline, face.get()};
+    const auto same = [&](const auto& wanted) { return wanted.first == key; };
+    if (std::none_of(wanted_.begin(), wanted_.end(), same)) wanted_.emplace_back(key, face);
+    return false;
+  }
   if (allowance_ <= 0) return false;
   allowance_ -= squareOf(pixelSize, outline);
   get(face, character, pixelSize, outline);
   return true;
 }
 
+void GlyphCache::prepareUntil(std::chrono::steady_clock::time_point deadline) {
+  std::size_t done = 0;
+  for (; done < wanted_.size() && deadline - std::chrono::steady_clock::now() >= ROOM_FOR_A_GLYPH; ++done) {
+    const auto& [key, face] = wanted_[done];
+    get(face, std::get<0>(key), std::get<1>(key), std::get<2>(key));
+  }
+  roomBetween_ = done == wanted_.size() && deadline - std::chrono::steady_clock::now() >= ROOM_FOR_A_GLYPH;
+  wanted_.clear();
+}
+
 void GlyphCache::beginFrame() {
+  // What the last frame asked for and the time after it did not reach is asked again where it is still
+  // wanted.
+  wanted_.clear();
+  // A frame that follows another without time between them spends its allowance.
+  leaving_ = std::exchange(roomBetween_, false);
   allowance_ = PREPARED_EACH_FRAME;
   // A single screen may need several pages. Starting afresh in every frame would not help it.
   if (pages_.size() <= MAX_PAGES) return;

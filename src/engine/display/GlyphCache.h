@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DecodingPace.h"
@@ -42,10 +43,14 @@ class GlyphCache {
   const Glyph& get(const std::shared_ptr<const platform::Typeface>& face, char32_t character, int pixelSize,
                    double outline);
   // A glyph wanted soon rather than now: rasterised only while the frame's allowance for such glyphs lasts,
-  // so that a text which comes to rest spreads the rasterising of its own size over a few frames. Answers
-  // whether it is stored.
+  // so that a text which comes to rest spreads the rasterising of its own size over a few frames, or, while
+  // the time between frames has room for them, left to it (see prepareUntil). Answers whether it is stored.
   bool prepare(const std::shared_ptr<const platform::Typeface>& face, char32_t character, int pixelSize,
                double outline);
+  // Between frames: rasterises the glyphs that the last frame left to prepare while there is room before
+  // `deadline`. Where it has room for them all, the next frame leaves those that it prepares to the time
+  // after it, rather than spending its allowance.
+  void prepareUntil(std::chrono::steady_clock::time_point deadline);
   [[nodiscard]] bool has(const std::shared_ptr<const platform::Typeface>& face, char32_t character,
                          int pixelSize, double outline) const;
   // The glyphs that a screen about to open draws in its first frames: rasterised between frames, in
@@ -86,6 +91,10 @@ class GlyphCache {
   DecodingPace pace_{FIXED_SQUARE};
   int framesOverfull_ = 0;
   double allowance_ = 0;  // Of `prepare` in this frame, in squares of the glyphs' sizes.
+  // Asked to prepare in this frame, and left to the time after it.
+  std::vector<std::pair<Key, std::shared_ptr<const platform::Typeface>>> wanted_;
+  bool roomBetween_ = false;  // The last time between frames had room for all that was left to it.
+  bool leaving_ = false;      // This frame follows such a time, and leaves its glyphs to the next.
   // Glyphs are put side by side on a shelf, which is as high as the tallest of them.
   int shelfX_ = 0;
   int shelfY_ = 0;

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/display/Sprite.h"
 #include "platform/graphics/Apart.h"
@@ -155,6 +156,8 @@ void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color bac
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
   pixelsPerUnit_ = pixelsPerUnit;
   background_ = premultiplied(background, 1);
+  // A frame that follows another without time between them draws its bands.
+  leavingBands_ = std::exchange(roomBetween_, false);
   textPictureMade_ = false;
   frames_.beginFrame(pixelsPerUnit);
   glyphs_.beginFrame();
@@ -226,11 +229,14 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   // A sprite held still inside one whose picture is being made is drawn into that picture. The picture holds
   // the clear colour and hides what was drawn before it, so it is kept only of the first thing drawn: laid
   // over others, added lights would darken what lies under them.
+  if (drawingAhead_ && !makingPicture_) return drawBandAhead(still, state, drawLive);
   if (makingPicture_ || !canKeepPictures_ || !batcher_.blank()) return drawLive(state);
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   if (width <= 0 || height <= 0) return drawLive(state);
   Kept& kept = keptOf(still);
   kept.drawn = true;
+  kept.drawAgain = still.drawAgain;
+  kept.drawnIn = state;
 
   // Where what moves covers most of the window, the picture would save nothing: the sprite is drawn live, and
   // the picture is left as it was, to be brought up to date in the first frame that draws from it.
@@ -271,15 +277,9 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
       return drawLive(state);
     }
     if (kept.making != look) followLook(kept, look, *kept.target, state, drawLive);
-    const Rect inBand = bandAfter(kept.bands);
-    // Once a band is drawn, the target holds the picture of no look until the last one is.
+    // Once a band is begun, the target holds the picture of no look until the last one is drawn.
     kept.look.reset();
-    redrawWithin(*kept.target, std::span(&inBand, 1), state, drawLive);
-    ++kept.bands;
-    if (inBand.bottom() < window_.height) return drawLive(state);
-    kept.look = look;
-    kept.making.reset();
-    ++picturesMade_;
+    if (leavingBands_ || !drawBand(kept, look, state, drawLive)) return drawLive(state);
   }
 
   for (const Moving& mover : moving) {
@@ -308,6 +308,60 @@ void Renderer::drawStill(const Still& still, const RenderState& state,
   for (const Moving& mover : moving) {
     if (mover.overAll) drawAlone(mover);
   }
+}
+
+bool Renderer::drawBand(Kept& kept, const Look& look, const RenderState& state,
+                        const std::function<void(const RenderState&)>& drawLive) {
+  const Rect inBand = bandAfter(kept.bands);
+  redrawWithin(*kept.target, std::span(&inBand, 1), state, drawLive);
+  ++kept.bands;
+  if (inBand.bottom() < window_.height) return false;
+  kept.look = look;
+  kept.making.reset();
+  ++picturesMade_;
+  return true;
+}
+
+void Renderer::drawBandsAhead(bool hasTime) {
+  roomBetween_ = hasTime && canKeepPictures_;
+  if (!roomBetween_) return;
+  bool drew = false;
+  // Drawing a sprite again finds its own among those kept, and adds none.
+  for (std::size_t index = 0; index < kept_.size(); ++index) {
+    Kept& kept = kept_[index];
+    if (!kept.making || !kept.drawAgain || !kept.life.valid()) continue;
+    const std::function<void(const RenderState&)> drawAgain = kept.drawAgain;
+    drawingAhead_ = true;
+    drawAgain(kept.drawnIn);
+    drawingAhead_ = false;
+    drew = true;
+  }
+  // Sent to the GPU now, so that it has drawn the bands before the next frame waits for it.
+  if (drew) batcher_.flush();
+}
+
+void Renderer::drawBandAhead(const Still& still, const RenderState& state,
+                             const std::function<void(const RenderState&)>& drawLive) {
+  const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& kept) {
+    return kept.sprite == still.sprite && kept.life.valid();
+  });
+  if (found == kept_.end() || !found->making) return;
+  Kept& kept = *found;
+  const Look look{state,
+                  still.changes,
+                  still.pictured,
+                  static_cast<int>(window_.width),
+                  static_cast<int>(window_.height),
+                  pixelsPerUnit_,
+                  background_};
+  // What changed since the last frame is left to the next one to see.
+  if (kept.making != look) return;
+  if (!kept.over) {
+    drawBand(kept, look, state, drawLive);
+    return;
+  }
+  showAlready(*kept.look);
+  drawBandAdded(kept, look, state, drawLive);
 }
 
 Rect Renderer::bandAfter(int bands) const {
@@ -341,10 +395,20 @@ bool Renderer::drawAddedTo(Kept& kept, const Look& look, const RenderState& stat
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   if (!fittedFromSpares(kept.over, width, height)) return false;
   if (kept.making != look) followLook(kept, look, *kept.over, state, drawLive);
-  shownAlready_.clear();
-  for (const Still::Shown& shown : kept.look->pictured) shownAlready_.push_back(shown.object);
-  std::sort(shownAlready_.begin(), shownAlready_.end());
+  showAlready(*kept.look);
+  if (!leavingBands_) drawBandAdded(kept, look, state, drawLive);
+  return true;
+}
 
+void Renderer::showAlready(const Look& kept) {
+  shownAlready_.clear();
+  for (const Still::Shown& shown : kept.pictured) shownAlready_.push_back(shown.object);
+  std::sort(shownAlready_.begin(), shownAlready_.end());
+}
+
+void Renderer::drawBandAdded(Kept& kept, const Look& look, const RenderState& state,
+                             const std::function<void(const RenderState&)>& drawLive) {
+  const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   // The band of the picture kept, with what is added drawn over it there: the darkening of a veil added
   // darkens the band's quad.
   const Rect inBand = bandAfter(kept.bands);
@@ -367,7 +431,7 @@ bool Renderer::drawAddedTo(Kept& kept, const Look& look, const RenderState& stat
   makingPicture_ = leavingOutShown_ = false;
   pictures_.end(*kept.over);
   ++kept.bands;
-  if (inBand.bottom() < window_.height) return true;
+  if (inBand.bottom() < window_.height) return;
 
   std::swap(kept.target, kept.over);
   spare(std::move(kept.over));
@@ -375,7 +439,6 @@ bool Renderer::drawAddedTo(Kept& kept, const Look& look, const RenderState& stat
   kept.making.reset();
   ++picturesMade_;
   ++picturesMadeOver_;
-  return true;
 }
 
 bool Renderer::coversMost(std::span<const Rect> boxes) const {

@@ -35,6 +35,11 @@ class Renderer : public Current<Renderer> {
   // it takes for its copies and pictures, which would cost the frames that got them, or keeps those made
   // for the level before; for another screen, lets those go as any other spares.
   void prepareTargets(bool forLevel);
+  // Between frames: where `hasTime`, draws the next band of each picture of a sprite held still that is being
+  // made a band a frame (see drawStill), where the sprite is as the last frame drew it, which then draws no
+  // band of its own; and tells the next frame to leave its band to the time after it. Nothing where no
+  // picture is being made.
+  void drawBandsAhead(bool hasTime);
 
   // The rest is for the stage and its objects.
   // `pixelsPerUnit` is the stage's scale on the window: it tells how finely atlas frames are kept.
@@ -53,6 +58,9 @@ class Renderer : public Current<Renderer> {
     const DisplayObject* sprite;
     Lease life;
     int changes;
+    // Draws the sprite again in the state given, as the frame does: between frames, for a band of its
+    // picture.
+    std::function<void(const RenderState&)> drawAgain;
     // What the picture shows, in the order drawn: all that the sprite shows but what moves, and what that
     // holds, each with its box on the window (none for a sprite, which draws only what it holds) and its
     // look. Something that moves and comes or goes leaves the picture as it was.
@@ -75,13 +83,13 @@ class Renderer : public Current<Renderer> {
   };
   // Draws the sprite from the picture kept of it, which `drawLive` makes again when this frame's would not be
   // the same: only in the boxes of what came, went or moved in it, where that is all, and otherwise whole, a
-  // band a frame, while the sprite is drawn live until the picture is done; or, where the sprite only shows
-  // more, drawn over all it showed, a band a frame over a copy of the picture, which is drawn from meanwhile
-  // with what is added drawn live over it. In the box of each of
-  // the `moving`, `drawLive` draws the sprite afresh, clipped to it, but for what moves over all the rest:
-  // `drawAlone` draws that, last, on its own. Where those boxes are most of the window, the sprite is drawn
-  // live whole, and the picture is left to the next frame that draws from it. Only the first thing drawn in a
-  // frame is kept; the rest is drawn live.
+  // band a frame, or between frames where there is time (see drawBandsAhead), while the sprite is drawn live
+  // until the picture is done; or, where the sprite only shows more, drawn over all it showed, a band a frame
+  // over a copy of the picture, which is drawn from meanwhile with what is added drawn live over it. In the
+  // box of each of the `moving`, `drawLive` draws the sprite afresh, clipped to it, but for what moves over
+  // all the rest: `drawAlone` draws that, last, on its own. Where those boxes are most of the window, the
+  // sprite is drawn live whole, and the picture is left to the next frame that draws from it. Only the first
+  // thing drawn in a frame is kept; the rest is drawn live.
   void drawStill(const Still& still, const RenderState& state,
                  const std::function<void(const RenderState&)>& drawLive, std::span<const Moving> moving,
                  const std::function<void(const Moving&)>& drawAlone);
@@ -155,6 +163,9 @@ class Renderer : public Current<Renderer> {
     // picture is made into this target over a copy of the one kept, which frames go on drawing from.
     std::unique_ptr<platform::RenderTarget> over;
     bool drawn = false;  // In this frame.
+    // How the last frame drew the sprite, for the bands drawn between frames.
+    std::function<void(const RenderState&)> drawAgain;
+    RenderState drawnIn;
   };
 
   // A large opaque picture drawn the same way in frames running, and the copy of it made once it has been
@@ -244,11 +255,24 @@ class Renderer : public Current<Renderer> {
   // Whether `now` shows all that `before` does, in the same places and looks, and more drawn after it.
   [[nodiscard]] static bool addsTo(const Look& before, const Look& now);
   // For a look that adds to the picture kept: draws the next band of the picture over a copy of the one kept,
-  // and this frame's picture, from the one kept with what is added to it drawn live, or from the picture once
-  // it is done. False where no target can be got for it, and nothing is drawn.
+  // where it is not left to the time between frames, and this frame's picture, from the one kept with what is
+  // added to it drawn live, or from the picture once it is done. False where no target can be got for it, and
+  // nothing is drawn.
   bool drawAddedTo(Kept& kept, const Look& look, const RenderState& state,
                    const std::function<void(const RenderState&)>& drawLive);
+  // What the picture kept shows already is left out of what is drawn added to it.
+  void showAlready(const Look& kept);
+  // The next band of a picture made over a copy of the one kept, and once it is the last, the picture kept.
+  void drawBandAdded(Kept& kept, const Look& look, const RenderState& state,
+                     const std::function<void(const RenderState&)>& drawLive);
   [[nodiscard]] static std::optional<std::vector<Rect>> changedBoxes(const Look& before, const Look& now);
+  // Draws the next band of a picture made whole into its target. Answers whether that was the last one.
+  bool drawBand(Kept& kept, const Look& look, const RenderState& state,
+                const std::function<void(const RenderState&)>& drawLive);
+  // Between frames, where the sprite is drawn again: the next band of its picture, where the look is the one
+  // being made.
+  void drawBandAhead(const Still& still, const RenderState& state,
+                     const std::function<void(const RenderState&)>& drawLive);
   // Whether the boxes of what moved or changed are so much of the window that it is drawn whole rather than
   // in them.
   [[nodiscard]] bool coversMost(std::span<const Rect> boxes) const;
@@ -262,6 +286,9 @@ class Renderer : public Current<Renderer> {
   platform::Batcher batcher_;
   platform::Batcher pictures_{batcher_.programs()};  // For the kept pictures.
   bool makingPicture_ = false;
+  bool drawingAhead_ = false;  // While drawBandsAhead draws the sprites again.
+  bool roomBetween_ = false;   // The last time between frames had room for a band.
+  bool leavingBands_ = false;  // This frame follows such a time, and leaves its bands to the next.
   // While what is added to a kept picture is drawn: of what the picture shows, sorted, what is left out.
   std::vector<const DisplayObject*> shownAlready_;
   bool leavingOutShown_ = false;

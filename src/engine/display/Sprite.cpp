@@ -1,6 +1,7 @@
 #include "engine/display/Sprite.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -96,16 +97,21 @@ namespace {
 
 // Where an object may draw, in its own units: a text's letters and their outline may reach past its box, as
 // far as its drawing looks for them, a particle system's particles fly from its point, and a sprite draws as
-// far as what it holds does.
-Rect drawnArea(const DisplayObject& object) {
+// far as what it holds does. A sprite that shows nothing of what it holds, as glitches all hidden between
+// their bursts, draws nowhere, however far its hidden ones lie.
+std::optional<Rect> drawnArea(const DisplayObject& object) {
   if (const auto* particles = dynamic_cast<const ParticleSystem*>(&object)) return particles->drawnArea();
   const Rect bounds = object.localBounds();
   if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-    Rect area = bounds;
+    std::optional<Rect> area;
     for (const DisplayObject* child : sprite->children()) {
-      if (RenderState::shows(*child)) area = unionOf(area, child->transform().apply(drawnArea(*child)));
+      if (!RenderState::shows(*child)) continue;
+      if (const std::optional<Rect> drawn = drawnArea(*child)) {
+        area = unionOf(area.value_or(bounds), child->transform().apply(*drawn));
+      }
     }
-    return sprite->clipRect ? intersectionOf(area, *sprite->clipRect) : area;
+    if (!area) return std::nullopt;
+    return sprite->clipRect ? intersectionOf(*area, *sprite->clipRect) : *area;
   }
   const auto* text = dynamic_cast<const TextField*>(&object);
   if (!text || text->layout().glyphs.empty()) return bounds;
@@ -123,7 +129,8 @@ void survey(Sprite& sprite, const RenderState& state, std::vector<Renderer::Stil
     const RenderState childState = inside.enter(*child);
     auto* container = dynamic_cast<Sprite*>(child);
     const auto box = [&] {
-      return intersectionOf(childState.toWindow.apply(drawnArea(*child)), inside.clip);
+      const std::optional<Rect> drawn = drawnArea(*child);
+      return drawn ? intersectionOf(childState.toWindow.apply(*drawn), inside.clip) : Rect{};
     };
     if (child->moving()) {
       if (const Rect moves = box(); moves.width > 0 && moves.height > 0) {
@@ -163,7 +170,10 @@ void findWhatMovesOverAll(std::span<Renderer::Moving> moving, std::span<const st
 
 void Sprite::draw(Renderer& renderer, const RenderState& state) {
   if (!still_) return drawChildren(renderer, state);
-  Renderer::Still still{.sprite = this, .life = life().lease(), .changes = changes_};
+  Renderer::Still still{.sprite = this,
+                        .life = life().lease(),
+                        .changes = changes_,
+                        .drawAgain = [this, &renderer](const RenderState& again) { draw(renderer, again); }};
   std::vector<Renderer::Moving> moving;
   std::vector<std::size_t> after;
   survey(*this, state, still.pictured, moving, after);

@@ -432,6 +432,8 @@ std::optional<Rgba> Batcher::darkTintOf(const GpuTexture& texture) const {
 
 bool Batcher::tintsCost() const { return shader_->inRuns(); }
 
+void Batcher::flush() const { glFlush(); }
+
 void Batcher::end(const RenderTarget& target) {
   const RenderTarget::Drawing into(target);
   end();

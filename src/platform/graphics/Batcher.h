@@ -92,6 +92,9 @@ class Batcher {
   // and what lies under them is left as it is; where that cannot be cut out, the quad is drawn whole.
   void darken(float shade, const DrawState& veil, const QuadVertices& quad);
   void end();
+  // Sends what was drawn to the GPU at once, rather than with what the next frame draws: for what is drawn
+  // between frames, which the GPU then draws meanwhile.
+  void flush() const;
   // Draws the quads into the target, of the size given to `begin`, rather than into the window.
   void end(const RenderTarget& target);
   // Draws a pixel in each state that frames may draw in, into the window and into a target: a driver that

@@ -326,6 +326,59 @@ TEST_F(Drawing,
   EXPECT_EQ(renderer.picturesMade(), 1);
 }
 
+// What moves but shows nothing, as a level's glitches all hidden between their bursts, takes no box on the
+// window, however far what it hides would reach: here that would be most of it, and the level would be drawn
+// live rather than from its picture.
+TEST_F(Drawing, WhatMovesButShowsNothingLeavesASpriteHeldStillDrawnFromItsPicture) {
+  addBakedFonts(stage.fonts);
+  StillLevel still(stage, atlas);
+  for (const int depth : {1, 2}) {
+    SCOPED_TRACE(depth);
+    auto& glitches = still.level.add<Sprite>();
+    glitches.movesWhileStill = true;
+    Sprite* holder = &glitches;
+    for (int level = 1; level < depth; ++level) holder = &holder->add<Sprite>();
+    for (const double x : {0.0, 200.0}) {
+      auto& glitch = holder->add<Quad>(120, 190, RED);
+      glitch.setPosition(x, 5);
+      glitch.visible = false;
+    }
+    // Under what is still, as glitches are under the HUD.
+    auto& over = still.level.add<Quad>(10, 10, GREEN);
+    over.setPosition(150, 100);
+    const platform::Bitmap live = rendered();
+    const int before = renderer.picturesMade();
+    still.level.holdStill();
+    render();
+    EXPECT_LE(worstDifference(picture, live, picture.width), 1);
+    EXPECT_EQ(renderer.picturesMade(), before + 1);
+    // Shown, a glitch is drawn over the picture where it is.
+    holder->getChildAt(1).visible = true;
+    render();
+    EXPECT_EQ(pixel(300, 100), RED);
+    EXPECT_EQ(renderer.picturesMade(), before + 1);
+    still.level.holdStill(false);
+    still.level.removeChild(glitches);
+    still.level.removeChild(over);
+  }
+}
+
+// That level on a screen's layer, under a pop-up on a layer above: a veil and a card.
+struct LevelUnderPopUp {
+  LevelUnderPopUp(Stage& stage, const TextureAtlas& atlas) : still(stage, atlas) {
+    stage.addChild(screen.view());
+    screen.layer(1).addChild(still.level);
+    Sprite& popUp = screen.layer(5);
+    popUp.add<Quad>(320, 200, BLACK).alpha = 0.6;
+    card = &popUp.add<Quad>(200, 120, 0x8040C0);
+    card->setPosition(60.5, 40);
+  }
+
+  State screen;
+  StillLevel still;
+  Quad* card = nullptr;
+};
+
 // A window of a phone's size, where a kept picture made whole is made a band a frame.
 struct LargeDrawing : testing::Test {
   platform::Bitmap rendered() {
@@ -400,6 +453,46 @@ TEST_F(LargeDrawing, AKeptPictureMadeInBandsTakesAChangeInABoxWithoutStartingAga
   }
 }
 
+// Where the time between frames has room, the bands of a picture, made whole or added to, are drawn in it,
+// one after each frame, rather than in the frames; but not for a sprite changed since the frame, as by a
+// touch, which is left to the next frame. Without room, the frames draw them.
+TEST_F(LargeDrawing, TheBandsOfAKeptPictureAreDrawnBetweenFramesWhereThereIsTime) {
+  addBakedFonts(stage.fonts);
+  stage.setViewport(1280, 720, {0, 0, 320, 200});
+  LevelUnderPopUp scene(stage, atlas);
+  State& screen = scene.screen;
+  auto& ground = dynamic_cast<Quad&>(scene.still.level.getChildAt(0));
+  const platform::Bitmap live = rendered();
+
+  // The first band is the first frame's, as none had room before it.
+  screen.holdStillUnder(4);
+  for (int frame = 1; frame <= 4; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+    if (frame == 2) ground.color = 0x703050;
+    renderer.drawBandsAhead(true);
+    ground.color = 0x305070;
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 0 : 1) << frame;
+  }
+  screen.holdStillThrough(5);
+  for (int frame = 1; frame <= 4; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+    renderer.drawBandsAhead(true);
+    EXPECT_EQ(renderer.picturesMadeOver(), frame < 4 ? 0 : 1) << frame;
+  }
+  EXPECT_LE(worstDifference(rendered(), live, 1280), 1);
+
+  screen.moveAgain();
+  rendered();
+  renderer.drawBandsAhead(false);
+  screen.holdStillUnder(4);
+  for (int frame = 1; frame <= 4; ++frame) {
+    EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+    renderer.drawBandsAhead(false);
+    // The one added to counts too.
+    EXPECT_EQ(renderer.picturesMade(), frame < 4 ? 2 : 3) << frame;
+  }
+}
+
 // A band reaches across the window, and the picture of a sprite inside a clipped one is drawn within that
 // clip all the same.
 TEST_F(LargeDrawing, AKeptPictureMadeInBandsKeepsToTheClipItIsDrawnIn) {
@@ -423,15 +516,9 @@ TEST_F(LargeDrawing, AKeptPictureMadeInBandsKeepsToTheClipItIsDrawnIn) {
 TEST_F(LargeDrawing, APopUpComeToRestOverItsLevelIsDrawnIntoThePictureKeptOfTheLevel) {
   addBakedFonts(stage.fonts);
   stage.setViewport(1280, 720, {0, 0, 320, 200});
-  State screen;
-  stage.addChild(screen.view());
-  StillLevel still(stage, atlas);
-  screen.layer(1).addChild(still.level);
-  Sprite& popUp = screen.layer(5);
-  auto& veil = popUp.add<Quad>(320, 200, BLACK);
-  veil.alpha = 0.6;
-  auto& card = popUp.add<Quad>(200, 120, 0x8040C0);
-  card.setPosition(60.5, 40);
+  LevelUnderPopUp scene(stage, atlas);
+  State& screen = scene.screen;
+  Quad& card = *scene.card;
   const platform::Bitmap live = rendered();
   card.color = 0x40C080;
   const platform::Bitmap liveGreen = rendered();
@@ -1420,6 +1507,42 @@ TEST_F(Drawing, ATitleSpringingInWithItsCardRasterisesAFewGlyphsOfEachSizeAFrame
   setUp(stage.add<TextField>(174, 30, "LEGENDARY", format), 1);
   render();
   EXPECT_TRUE(picture.pixels == settled.pixels);
+}
+
+// Where the time between frames has room, the glyphs that the frames would prepare are left to it: the same
+// title, once its first frame is drawn, rasterises none in a frame, and at rest it looks as before. A frame
+// that follows another without time between them spends its allowance.
+TEST_F(Drawing, TheGlyphsOfATextSpringingInAreRasterisedBetweenFramesWhereThereIsTime) {
+  addBakedFonts(stage.fonts);
+  const TextFormat format{.font = "title", .size = 26};
+  const auto setUp = [&](TextField& field, double scale) {
+    field.pivotX = 87;
+    field.pivotY = 15;
+    field.setPosition(160, 100);
+    field.setScale(2.25 * scale);
+  };
+  auto& springing = stage.add<TextField>(174, 30, "LEGENDARY", format);
+  const auto spring = [&](int frame) {
+    renderer.glyphs().prepareUntil(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    const double ratio = std::min(1.0, static_cast<double>(frame) / STEPS_PER_SECOND);
+    setUp(springing, 0.5 + 0.5 * ease(Ease::easeOutElastic, ratio));
+  };
+  spring(0);
+  render();
+  EXPECT_EQ(mostGlyphsAFrame(STEPS_PER_SECOND + 30, spring), 0);
+  const platform::Bitmap settled = picture;
+
+  stage.removeChild(springing);
+  auto& set = stage.add<TextField>(174, 30, "LEGENDARY", format);
+  setUp(set, 1);
+  render();
+  EXPECT_TRUE(picture.pixels == settled.pixels);
+
+  // Without time between, the frames rasterise their own.
+  auto& other = stage.add<TextField>(174, 30, "SPRINGING", format);
+  setUp(other, 0.5);
+  render();
+  EXPECT_GT(mostGlyphsAFrame(20, [&](int frame) { setUp(other, 0.5 + 0.02 * frame); }), 0);
 }
 
 // Standing still for ten frames, a text of many glyphs is drawn from a picture of them, a step apart at most
