@@ -71,7 +71,9 @@ void Engine::prepareTargets(bool forLevel) {
 
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
   sound.prepareUntil(deadline);
-  if (renderer_) renderer_->frames().decodeUntil(deadline);
+  if (!renderer_) return;
+  renderer_->frames().decodeUntil(deadline);
+  renderer_->prepareUntil(deadline);
 }
 
 void Engine::destroyState() {

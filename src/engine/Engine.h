@@ -73,8 +73,9 @@ class Engine : public Owner, public Current<Engine> {
   // While a loading screen waits, for the screen that it opens: a level copies and pictures what fills the
   // window, and the targets are made meanwhile (see Renderer::prepareTargets).
   void prepareTargets(bool forLevel);
-  // The time until `deadline` is free: the effects that a loading screen asked for are got ready in it, and
-  // where frames are decoded in slices, they are decoded in it too.
+  // The time until `deadline` is free: the effects that a loading screen asked for are got ready in it, where
+  // frames are decoded in slices, they are decoded in it too, and then the copies of large pictures that are
+  // on their way are made (see Renderer::prepareUntil).
   void idle(std::chrono::steady_clock::time_point deadline);
 
  protected:
