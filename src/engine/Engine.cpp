@@ -84,7 +84,9 @@ void Engine::idle(std::chrono::steady_clock::time_point deadline) {
     renderer_->glyphs().rasteriseUntil(deadline);
   }
   sound.prepareUntil(deadline);
-  if (renderer_) renderer_->frames().decodeUntil(deadline);
+  if (!renderer_) return;
+  renderer_->frames().decodeUntil(deadline);
+  renderer_->prepareUntil(deadline);
 }
 
 void Engine::destroyState() {

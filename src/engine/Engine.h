@@ -80,7 +80,8 @@ class Engine : public Owner, public Current<Engine> {
   // The time until `deadline` is free: the next band of a picture being made is drawn in it where there is
   // room (see Renderer::drawBandsAhead), then the glyphs that the frame left (see GlyphCache::prepareUntil)
   // and those that a loading screen asked for, and the effects that it asked for are got ready; where frames
-  // are decoded in slices, they are decoded in it too.
+  // are decoded in slices, they are decoded in it too, and then the copies of large pictures that are on
+  // their way are made (see Renderer::prepareUntil).
   void idle(std::chrono::steady_clock::time_point deadline);
 
  protected:

@@ -37,6 +37,11 @@ constexpr int COPY_FRAMES = 60;
 // level until they are taken: the copy of its background, the picture of the level under a pop-up, the one
 // that the pop-up's card joins and, where tints cost, the background's darkened copy under it.
 constexpr std::size_t MOST_SPARES = 4;
+// Other targets are made between frames where the time left covers them: a copy's, and the bands drawn into
+// it, once its picture has been drawn the same way for half the frames that the copy waits for (it is drawn
+// from in the frame that would have drawn its last band, as before), and a darkened copy's once a veil has
+// darkened the copy in a frame, a frame before the one that would get it.
+constexpr int BETWEEN_FRAMES_AFTER = COPY_AFTER / 2;
 // A text is drawn from a picture of it once it has been drawn the same for this many frames: a score that
 // counts up changes in many frames running. At most this many texts are followed so.
 constexpr int TEXT_AFTER = 10;
@@ -97,6 +102,10 @@ bool fitted(std::unique_ptr<platform::RenderTarget>& target, int width, int heig
     return false;
   }
   return true;
+}
+
+std::size_t bytesOf(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
 double areaOf(std::span<const Rect> boxes) {
@@ -740,7 +749,8 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
     return true;
   };
   if (found == copies_.end()) {
-    copies_.push_back({.texture = texture, .draw = draw, .local = local, .frames = 1});
+    copies_.push_back(
+        {.texture = texture, .draw = draw, .local = local, .width = width, .height = height, .frames = 1});
     return drawnNear();
   }
   Copy& copy = *found;
@@ -751,7 +761,10 @@ bool Renderer::drawnFromCopy(const RenderState& state, const Texture& texture, c
     // drawing the whole picture into a texture costs a software rasteriser twice what it costs in the window.
     if (copy.frames >= COPY_AFTER - 1 && !copy.target && !targetFor(copy, width, height)) return drawnNear();
     if (copy.frames < COPY_AFTER) return drawnNear();
-    if (!copyBand(copy.draw, copy.local, *copy.target, copy.bands)) return drawnNear();
+    // Bands drawn between frames leave the frames less to draw, but the copy is drawn from in the same frame.
+    const int bands = bandsOf(copy.target->height());
+    if (copy.bands < bands) copyBand(copy.draw, copy.local, *copy.target, copy.bands);
+    if (copy.bands < bands || copy.frames < COPY_AFTER - 1 + bands) return drawnNear();
     copy.made = true;
     ++copiesMade_;
   }
@@ -786,31 +799,32 @@ void Renderer::drawCopy(Copy& copy, long left, long top, const RenderState& stat
   batcher().add(drawn, onWindow);
 }
 
+// Neither is a copy drawn in this frame or the one before given up: one may yet be drawn in this frame.
+bool Renderer::Copy::unused() const { return target && unseen > 1; }
+
+Renderer::Copy* Renderer::unusedOf(int width, int height) {
+  for (Copy& copy : copies_) {
+    if (copy.unused() && copy.target->width() == width && copy.target->height() == height) return &copy;
+  }
+  return nullptr;
+}
+
 bool Renderer::targetFor(Copy& copy, int width, int height) {
-  const auto fits = [&](const platform::RenderTarget& target) {
-    return target.width() == width && target.height() == height;
-  };
-  // Neither is a copy drawn in this frame or the one before given up: one may yet be drawn in this frame.
-  const auto unused = [](const Copy& other) { return other.target && other.unseen > 1; };
   if (auto spared = spareOf(width, height)) {
     copy.target = std::move(spared);
     return true;
   }
-  // A copy of its size no longer drawn, as a loading screen's once its level shows, gives its target up
-  // rather than a new one being got.
-  for (Copy& other : copies_) {
-    if (unused(other) && fits(*other.target)) {
-      copy.target = std::move(other.target);
-      letGo(other);
-      return true;
-    }
+  if (Copy* other = unusedOf(width, height)) {
+    copy.target = std::move(other->target);
+    letGo(*other);
+    return true;
   }
   const auto held = [](const Copy& one) { return one.target != nullptr; };
   if (static_cast<std::size_t>(std::count_if(copies_.begin(), copies_.end(), held)) >= MOST_COPIES) {
     // The one drawn longest ago makes room.
     Copy* oldest = nullptr;
     for (Copy& other : copies_) {
-      if (unused(other) && (!oldest || other.unseen > oldest->unseen)) oldest = &other;
+      if (other.unused() && (!oldest || other.unseen > oldest->unseen)) oldest = &other;
     }
     if (!oldest) return false;
     letGo(*oldest);
@@ -838,10 +852,14 @@ void Renderer::letGo(Copy& copy) {
   copy.darkMade = false;
 }
 
+int Renderer::bandRows(int height) { return (height + COPY_BANDS - 1) / COPY_BANDS; }
+
+int Renderer::bandsOf(int height) { return (height + bandRows(height) - 1) / bandRows(height); }
+
 bool Renderer::copyBand(platform::DrawState state, const platform::QuadVertices& quad,
                         const platform::RenderTarget& target, int& bands) {
   const int width = target.width(), height = target.height();
-  const int band = (height + COPY_BANDS - 1) / COPY_BANDS;
+  const int band = bandRows(height);
   state.scissor = platform::PixelBox{0, bands * band, width, std::min(height, (bands + 1) * band)};
   // Each band is drawn whole, over what the target held; what the picture leaves of it is never shown.
   copier_.begin(width, height, {});
@@ -911,6 +929,70 @@ void Renderer::prepareTargets(bool forLevel) {
     copier_.end(*target);
     spares_.push_back({.target = std::move(target), .ahead = true});
   }
+}
+
+void Renderer::prepareUntil(std::chrono::steady_clock::time_point deadline) {
+  using Clock = std::chrono::steady_clock;
+  // Each piece of work is begun only where the time left covers it, and waited for, so that what it costs
+  // the GPU is paid now rather than in the next frame. A target is not cleared: its bands cover it.
+  const auto fits = [deadline](const DecodingPace& pace, std::size_t bytes) {
+    return deadline - Clock::now() >= pace.needed(bytes);
+  };
+  const auto made = [this](Clock::time_point start, const platform::RenderTarget& target) {
+    target.finish();
+    targetPace_.record(bytesOf(target.width(), target.height()), Clock::now() - start);
+  };
+  // Whether the last of a copy's bands is drawn.
+  const auto banded = [&](Copy& copy) {
+    const platform::RenderTarget& target = *copy.target;
+    const std::size_t bytes = bytesOf(target.width(), bandRows(target.height()));
+    while (copy.bands < bandsOf(target.height())) {
+      if (!fits(bandPace_, bytes)) return false;
+      const Clock::time_point start = Clock::now();
+      copyBand(copy.draw, copy.local, target, copy.bands);
+      target.finish();
+      bandPace_.record(bytes, Clock::now() - start);
+    }
+    return true;
+  };
+  for (Copy& copy : copies_) {
+    if (!canCopy_ || copy.made || copy.frames < BETWEEN_FRAMES_AFTER) continue;
+    if (!copy.target) {
+      // Where a spare or a copy no longer drawn would give one, the frame that needs it takes it.
+      if (hasSpareOf(copy.width, copy.height) || unusedOf(copy.width, copy.height)) continue;
+      if (!fits(targetPace_, bytesOf(copy.width, copy.height))) return;
+      const Clock::time_point start = Clock::now();
+      const int before = targetsMade_;
+      // Where the copies drawn lately hold all the targets that may be, none is made.
+      if (!targetFor(copy, copy.width, copy.height)) continue;
+      if (targetsMade_ > before) made(start, *copy.target);
+    }
+    if (!banded(copy)) return;
+  }
+  if (!batcher_.tintsCost()) return;
+  // A darkened copy's bands are left to the frames, which make it only for a darkening that stays the same
+  // while they do.
+  for (Copy& copy : copies_) {
+    // Darkened in the frame just drawn.
+    if (!canDarken_ || !copy.made || copy.unseen != 1 || copy.dark || copy.darkFrames < DARK_AFTER - 2)
+      continue;
+    const int width = copy.target->width(), height = copy.target->height();
+    if (hasSpareOf(width, height)) continue;
+    if (!fits(targetPace_, bytesOf(width, height))) return;
+    const Clock::time_point start = Clock::now();
+    if (!fittedFromSpares(copy.dark, width, height)) {
+      canDarken_ = false;
+      return;
+    }
+    copy.darkBands = 0;
+    made(start, *copy.dark);
+  }
+}
+
+bool Renderer::hasSpareOf(int width, int height) const {
+  return std::any_of(spares_.begin(), spares_.end(), [&](const Spare& spare) {
+    return spare.target->width() == width && spare.target->height() == height;
+  });
 }
 
 std::unique_ptr<platform::RenderTarget> Renderer::spareOf(int width, int height) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Color.h"
+#include "engine/core/DecodingPace.h"
 #include "engine/display/Current.h"
 #include "engine/display/FrameCache.h"
 #include "engine/display/GlyphCache.h"
@@ -40,6 +42,11 @@ class Renderer : public Current<Renderer> {
   // band of its own; and tells the next frame to leave its band to the time after it. Nothing where no
   // picture is being made.
   void drawBandsAhead(bool hasTime);
+  // Between frames, until the deadline: draws the copies on their way, their targets and then their bands,
+  // and makes the targets of the darkened copies that a veil has begun to ask for, each begun only where the
+  // time left covers what it is expected to take, which would otherwise cost the frames that make them. A
+  // target that a spare or a copy no longer drawn would give is left to the frame that needs it.
+  void prepareUntil(std::chrono::steady_clock::time_point deadline);
 
   // The rest is for the stage and its objects.
   // `pixelsPerUnit` is the stage's scale on the window: it tells how finely atlas frames are kept.
@@ -176,7 +183,8 @@ class Renderer : public Current<Renderer> {
     // The picture's quad on the window, from the corner of the whole pixels round it, to the 256th of a
     // pixel that a rasteriser places corners by.
     platform::QuadVertices local;
-    std::unique_ptr<platform::RenderTarget> target;  // None until a frame before then.
+    int width = 0, height = 0;                       // Of its target.
+    std::unique_ptr<platform::RenderTarget> target;  // None until a frame before then, or between frames.
     int bands = 0;                                   // Drawn into the target.
     bool made = false;
     int frames = 0;  // Drawn so, running, until the copy is made.
@@ -185,11 +193,14 @@ class Renderer : public Current<Renderer> {
     std::vector<Vec2> drawnAt, drawnBefore;
     // The copy as the darkenings of the frames before left it, such as a pop-up's backdrop, drawn in its
     // place where they do so again: see platform::DrawState::darkened.
-    std::unique_ptr<platform::RenderTarget> dark;  // None until a frame before then.
+    std::unique_ptr<platform::RenderTarget> dark;  // None until a frame before then, or between frames.
     platform::Rgba darkTint{};
     int darkFrames = 0;  // Of that tint, running.
     int darkBands = 0;
     bool darkMade = false;
+
+    // Holding a target, and drawn neither in this frame nor in the one before.
+    [[nodiscard]] bool unused() const;
   };
 
   struct Spare {
@@ -230,10 +241,14 @@ class Renderer : public Current<Renderer> {
   // Answers false where the GPU cannot draw into a texture, or where the copies drawn in this frame or the
   // one before hold all the targets that may be.
   bool targetFor(Copy& copy, int width, int height);
+  // A copy of that size no longer drawn, as a loading screen's once its level shows, whose target goes to a
+  // copy that needs one rather than a new one being got.
+  [[nodiscard]] Copy* unusedOf(int width, int height);
   // Its targets become spares.
   void letGo(Copy& copy);
   // A target let go, or made ahead, for a copy or picture of that size, if there is one.
   [[nodiscard]] std::unique_ptr<platform::RenderTarget> spareOf(int width, int height);
+  [[nodiscard]] bool hasSpareOf(int width, int height) const;
   void spare(std::unique_ptr<platform::RenderTarget> target);
   // As `fitted`, from a spare where one fits, the target that does not becoming one. False where the GPU
   // cannot draw into a texture.
@@ -245,6 +260,9 @@ class Renderer : public Current<Renderer> {
   // whether that was the last.
   bool copyBand(platform::DrawState state, const platform::QuadVertices& quad,
                 const platform::RenderTarget& target, int& bands);
+  // Of each band of a picture of that many rows, and the bands.
+  [[nodiscard]] static int bandRows(int height);
+  [[nodiscard]] static int bandsOf(int height);
   [[nodiscard]] Kept& keptOf(const Still& still);
   // While a picture is made in bands into the target, for a look that is not the one being made: brings the
   // bands drawn so far up to it, or starts them again.
@@ -315,6 +333,9 @@ class Renderer : public Current<Renderer> {
   platform::Batcher* lettering_ = nullptr;          // While a text's picture is made.
   int textPicturesMade_ = 0;
   int targetsMade_ = 0;
+  // How long making a target between frames takes, and drawing a band of a copy into one, by their bytes.
+  DecodingPace targetPace_{0};
+  DecodingPace bandPace_{0};
   GlyphCache glyphs_;
   FrameCache frames_;
   Rect window_;

@@ -1,5 +1,7 @@
 #include "platform/graphics/RenderTarget.h"
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include <GLES2/gl2.h>
@@ -22,6 +24,13 @@ RenderTarget::RenderTarget(int width, int height) : texture_(width, height) {
 }
 
 RenderTarget::~RenderTarget() { glDeleteFramebuffers(1, &framebuffer_); }
+
+void RenderTarget::finish() const {
+  // Reading a pixel back waits for every draw before it.
+  const Drawing drawing(*this);
+  std::array<std::uint8_t, 4> pixel{};
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+}
 
 RenderTarget::Drawing::Drawing(const RenderTarget& target) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &before_);

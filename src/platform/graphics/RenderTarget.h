@@ -18,6 +18,9 @@ class RenderTarget {
   [[nodiscard]] const GpuTexture& texture() const { return texture_; }
   [[nodiscard]] int width() const { return texture_.width(); }
   [[nodiscard]] int height() const { return texture_.height(); }
+  // Waits until GL has drawn all that it was given to draw into the target, which a browser's glFinish
+  // does not.
+  void finish() const;
 
   // GL draws into the target until the drawing is over, and into what it drew before then.
   class Drawing {

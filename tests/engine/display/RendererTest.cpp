@@ -1321,6 +1321,58 @@ TEST_F(Drawing, ACopyUnderAVeilIsDrawnFromACopyDarkenedAsTheVeilDarkensIt) {
   EXPECT_GT(renderer.drawnDarkened(), 0);
 }
 
+// A copy on its way is drawn in the time left between frames, its target and its bands, and the target of
+// the darkened copy under a veil is made there too: a frame makes no target. Where frames leave no time, the
+// frames make them. Either way the copies are drawn from in the same frames, and each frame looks as drawn
+// live; a picture that never comes to rest gets none.
+TEST_F(Drawing, CopiesAreMadeBetweenFramesWhereTimeIsLeftAndElseInTheFramesThatNeedThem) {
+  using namespace std::chrono_literals;
+  const TextureAtlas backdrops = backdropAtlas();
+  auto& backdrop = stage.add<Image>(backdrops.getTexture("backdrop"));
+  backdrop.blendMode = BlendMode::none;
+  backdrop.setScale(8.3);
+  stage.add<Quad>(320, 200, BLACK).alpha = 0.7;
+  const bool tintsCost = renderer.tintsCost();
+  const int dark = tintsCost ? 1 : 0;
+  struct Case {
+    const char* name;
+    std::chrono::milliseconds left;  // Between frames.
+    double moves;                    // Pixels a frame.
+    int between, inFrames;           // Targets made.
+    // The first frames drawn from the copy and from the darkened copy, from 1; none is 0.
+    int copied, darkened;
+  };
+  for (const Case& test :
+       {Case{"with time left", 1000ms, 0, 1 + dark, 0, 13, 19 * dark},
+        Case{"without", -1ms, 0, 0, 1 + dark, 13, 19 * dark}, Case{"moving", 1000ms, 0.3, 0, 0, 0, 0}}) {
+    backdrop.setPosition(-3.3, -2.7);
+    Renderer each;
+    int between = 0, inFrames = 0, copied = 0, darkened = 0;
+    for (int frame = 1; frame <= 26; ++frame) {
+      backdrop.x += test.moves;
+      platform::Bitmap live;
+      {
+        Renderer fresh;
+        stage.render(fresh);
+        live = fresh.readPixels();
+      }
+      const int before = each.targetsMade();
+      stage.render(each);
+      ASSERT_LE(worstDifference(each.readPixels(), live, 320), 2) << test.name << " in frame " << frame;
+      const int drawn = each.targetsMade();
+      inFrames += drawn - before;
+      if (copied == 0 && each.drawnFromCopies() > 0) copied = frame;
+      if (darkened == 0 && each.drawnDarkened() > 0) darkened = frame;
+      each.prepareUntil(std::chrono::steady_clock::now() + test.left);
+      between += each.targetsMade() - drawn;
+    }
+    EXPECT_EQ(between, test.between) << test.name;
+    EXPECT_EQ(inFrames, test.inFrames) << test.name;
+    EXPECT_EQ(copied, test.copied) << test.name;
+    EXPECT_EQ(darkened, test.darkened) << test.name;
+  }
+}
+
 TEST_F(Drawing, ACopyNotDrawnGivesItsTargetToTheNextAndAtMostTwoAreDrawnInAFrame) {
   const TextureAtlas backdrops = backdropAtlas();
   std::array<Image*, 3> shown{};
