@@ -54,9 +54,9 @@ constexpr double MIN_ALPHA = 0.5 / 255;
 // so when they cover more than this part of the window. So is its picture made again whole rather than in
 // the boxes of what changed in it.
 constexpr double LIVE_SHARE = 0.5;
-// A picture made whole is drawn into its target in bands of whole rows of at most this many pixels, a frame
-// each, while its sprite is drawn live: a software rasteriser takes twice as long to draw into a texture as
-// into the window. That of a small window is made in one.
+// A picture made whole is drawn into its target in bands of whole rows of at most this many pixels, one a
+// frame or between two frames, while its sprite is drawn live: a software rasteriser takes twice as long to
+// draw into a texture as into the window. That of a small window is made in one.
 constexpr double PICTURE_BAND_PIXELS = 1280.0 * 720 / 4;
 
 platform::Rgba premultiplied(Color color, double alpha) {
@@ -332,6 +332,8 @@ bool Renderer::drawBand(Kept& kept, const Look& look, const RenderState& state,
 }
 
 void Renderer::drawBandsAhead(bool hasTime) {
+  // One band between two frames: the loop may lend that time in more than one call.
+  if (roomBetween_) return;
   roomBetween_ = hasTime && canKeepPictures_;
   if (!roomBetween_) return;
   bool drew = false;

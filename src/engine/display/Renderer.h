@@ -39,8 +39,8 @@ class Renderer : public Current<Renderer> {
   void prepareTargets(bool forLevel);
   // Between frames: where `hasTime`, draws the next band of each picture of a sprite held still that is being
   // made a band a frame (see drawStill), where the sprite is as the last frame drew it, which then draws no
-  // band of its own; and tells the next frame to leave its band to the time after it. Nothing where no
-  // picture is being made.
+  // band of its own; and, where `hasTime`, tells the next frame to leave its band to the time after it. One
+  // band between two frames, however many times the loop lends that time.
   void drawBandsAhead(bool hasTime);
   // Between frames, until the deadline: draws the copies on their way, their targets and then their bands,
   // and makes the targets of the darkened copies that a veil has begun to ask for, each begun only where the

@@ -476,6 +476,9 @@ TEST_F(LargeDrawing, TheBandsOfAKeptPictureAreDrawnBetweenFramesWhereThereIsTime
   screen.holdStillThrough(5);
   for (int frame = 1; frame <= 4; ++frame) {
     EXPECT_LE(worstDifference(rendered(), live, 1280), 1) << frame;
+    // The loop may lend the time between two frames in more than one call: one band is drawn in it all the
+    // same, and the next frame is not held up behind more.
+    renderer.drawBandsAhead(true);
     renderer.drawBandsAhead(true);
     EXPECT_EQ(renderer.picturesMadeOver(), frame < 4 ? 0 : 1) << frame;
   }
