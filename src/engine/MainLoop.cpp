@@ -32,7 +32,8 @@ void MainLoop::tick(Clock::time_point now) {
   stepped_ = steps > 0;
   if (stepped_) show();
   // Where the browser calls a turn at each frame that it draws, this is the only idle time there is.
-  engine_.idle(now + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep()));
+  nextStep_ = now + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep());
+  engine_.idle(nextStep_);
 }
 
 void MainLoop::handleEvents() {
@@ -46,11 +47,10 @@ void MainLoop::handleEvents() {
 void MainLoop::rest() {
   if (engine_.active()) {
     // Drawing costs as much as a frame, so a turn that ran no step waits for the next, and lends the
-    // engine the time until then.
+    // engine what is left of the time until then: the turn's own idle time has used some of it.
     if (!stepped_) {
-      const auto next = Clock::now() + std::chrono::duration_cast<Clock::duration>(pacer_.untilNextStep());
-      engine_.idle(next);
-      std::this_thread::sleep_until(next);
+      engine_.idle(nextStep_);
+      std::this_thread::sleep_until(nextStep_);
     }
     return;
   }

@@ -37,8 +37,9 @@ class MainLoop {
   std::function<void()> beforeStep_;
   FramePacer pacer_;
   Clock::time_point last_;
-  bool wasActive_ = false;  // At the last turn. On coming back the steps owed start again from nothing.
-  bool stepped_ = false;    // At the last turn.
+  bool wasActive_ = false;      // At the last turn. On coming back the steps owed start again from nothing.
+  bool stepped_ = false;        // At the last turn.
+  Clock::time_point nextStep_;  // When the next step is due, as the last turn found.
 };
 
 // Returns when the engine quits.
