@@ -75,9 +75,8 @@ bool GlyphCache::prepare(const std::shared_ptr<const platform::Typeface>& face, 
                          int pixelSize, double outline) {
   if (has(face, character, pixelSize, outline)) return true;
   if (leaving_) {
-    const Key key{character, pixelSize, outline, face.get()};
-    const auto same = [&](const auto& wanted) { return wanted.first == key; };
-    if (std::none_of(wanted_.begin(), wanted_.end(), same)) wanted_.emplace_back(key, face);
+    const Wanted glyph{face, character, pixelSize, outline};
+    if (std::find(wanted_.begin(), wanted_.end(), glyph) == wanted_.end()) wanted_.push_back(glyph);
     return false;
   }
   if (allowance_ <= 0) return false;
@@ -89,8 +88,8 @@ bool GlyphCache::prepare(const std::shared_ptr<const platform::Typeface>& face, 
 void GlyphCache::prepareUntil(std::chrono::steady_clock::time_point deadline) {
   std::size_t done = 0;
   for (; done < wanted_.size() && deadline - std::chrono::steady_clock::now() >= ROOM_FOR_A_GLYPH; ++done) {
-    const auto& [key, face] = wanted_[done];
-    get(face, std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    const Wanted& glyph = wanted_[done];
+    get(glyph.face, glyph.character, glyph.pixelSize, glyph.outline);
   }
   roomBetween_ = done == wanted_.size() && deadline - std::chrono::steady_clock::now() >= ROOM_FOR_A_GLYPH;
   wanted_.clear();

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "engine/core/DecodingPace.h"
@@ -35,6 +34,8 @@ class GlyphCache {
     char32_t character;
     int pixelSize;
     double outline;
+
+    bool operator==(const Wanted&) const = default;
   };
 
   GlyphCache() { startAfresh(); }
@@ -92,7 +93,7 @@ class GlyphCache {
   int framesOverfull_ = 0;
   double allowance_ = 0;  // Of `prepare` in this frame, in squares of the glyphs' sizes.
   // Asked to prepare in this frame, and left to the time after it.
-  std::vector<std::pair<Key, std::shared_ptr<const platform::Typeface>>> wanted_;
+  std::vector<Wanted> wanted_;
   bool roomBetween_ = false;  // The last time between frames had room for all that was left to it.
   bool leaving_ = false;      // This frame follows such a time, and leaves its glyphs to the next.
   // Glyphs are put side by side on a shelf, which is as high as the tallest of them.
