@@ -293,8 +293,9 @@ FrameDecoder::Clock::time_point aStepOn() {
 }
 
 // A clip of RUN_FRAMES blank frames.
-// Each frame takes `decoding` to decode.
-TextureAtlas runAtlas(std::chrono::milliseconds decoding = std::chrono::milliseconds(0)) {
+// Each frame takes `decoding` to decode, and is counted in `decoded`.
+TextureAtlas runAtlas(std::chrono::milliseconds decoding = std::chrono::milliseconds(0),
+                      std::atomic<int>* decoded = nullptr) {
   std::string descriptor = fmt::format(
       R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
       RUN_FRAMES);
@@ -302,8 +303,9 @@ TextureAtlas runAtlas(std::chrono::milliseconds decoding = std::chrono::millisec
     descriptor += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
   }
   AtlasSheet sheet = AtlasSheet::parse(descriptor + "</Clip></TextureAtlas>", "run.xml");
-  sheet.loadFrame = [decoding](const AtlasFrame& frame) {
+  sheet.loadFrame = [decoding, decoded](const AtlasFrame& frame) {
     std::this_thread::sleep_for(decoding);
+    if (decoded) ++*decoded;
     return platform::Bitmap(frame.width, frame.height);
   };
   return TextureAtlas(std::move(sheet));
@@ -406,6 +408,31 @@ TEST(FrameDecoding, DecodesTheFramesNearestTheirClipsStartFirst) {
     for (const FrameDecoder::Ready& ready : decoder.take(6)) order.push_back(ready.frame);
   }
   EXPECT_THAT(order, testing::ElementsAre(1, 2, 5, 7, 8, 9));
+}
+
+// A frame asked again while it is still asked, or decoded and not yet taken, is decoded once; taken, it may
+// be asked again, as one that found no room is.
+TEST(FrameDecoding, DecodesOnceAFrameAskedAgainBeforeItIsTaken) {
+  std::atomic<int> decoded = 0;
+  const TextureAtlas atlas = runAtlas(std::chrono::milliseconds(0), &decoded);
+  const Texture run = atlas.getTexture("run");
+  FrameDecoder decoder(false);
+  const auto decodeAll = [&] { decoder.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10)); };
+  decoder.request(run.withFrame(3), 0, PAGE);
+  decoder.request(run.withFrame(3), 0, PAGE);
+  decoder.request(run.withFrame(4), 0, PAGE);
+  decodeAll();
+  decoder.request(run.withFrame(4), 0, PAGE);
+  decodeAll();
+  std::vector<int> frames;
+  for (const FrameDecoder::Ready& ready : decoder.take(10)) frames.push_back(ready.frame);
+  EXPECT_THAT(frames, testing::ElementsAre(3, 4));
+  EXPECT_EQ(decoded, 2);
+
+  decoder.request(run.withFrame(3), 0, PAGE);
+  decodeAll();
+  EXPECT_EQ(decoder.take(10).size(), 1);
+  EXPECT_EQ(decoded, 3);
 }
 
 // Without a thread of its own, the decoder works only in the time that it is given, and within its room.
