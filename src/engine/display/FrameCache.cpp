@@ -25,6 +25,8 @@ constexpr std::size_t MOST_READY = 32;
 constexpr std::size_t MOST_READY_BYTES = std::size_t{8} << 20;
 // Of the budget, the most that frames decoded ahead may fill while they wait to be stored.
 constexpr std::size_t WAITING_SHARE = 9;
+// Of that, the most that those that found no room may keep, which leaves the rest to the decoder.
+constexpr std::size_t LEFT_OUT_SHARE = 2;
 
 std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * height * sizeof(platform::Rgba);
@@ -47,9 +49,13 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   Sheet& sheet = sheetOf(texture.sheet());
   const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
   if (isNew) {
-    ++decodedWhenDrawn_;
     try {
-      entry->second = *store(sheet, texture, prepareFrame(texture, wantedDensity(), pageSize_), true);
+      std::optional<PreparedFrame> prepared = takeWaiting(sheet, entry->first);
+      if (!prepared) {
+        ++decodedWhenDrawn_;
+        prepared = prepareFrame(texture, wantedDensity(), pageSize_);
+      }
+      entry->second = *store(sheet, texture, *prepared, true);
     } catch (const AssetError&) {
       sheet.frames.erase(entry);
       throw;
@@ -118,7 +124,8 @@ void FrameCache::askAhead(Sheet& sheet, const Texture& texture) {
   for (int frame = 0; frame < texture.frameCount(); ++frame) {
     const Texture other = texture.withFrame(frame);
     const FrameLook look = lookOf(other);
-    if (other.frame().width > 0 && !sheet.frames.contains(look) && !sheet.prepared.contains(look)) {
+    if (other.frame().width > 0 && !sheet.frames.contains(look) && !sheet.prepared.contains(look) &&
+        !sheet.waiting.contains(look)) {
       decoder_.request(other, wantedDensity(), pageSize_);
     }
   }
@@ -166,11 +173,14 @@ std::optional<FrameCache::Stored> FrameCache::store(Sheet& sheet, const Texture&
 std::size_t FrameCache::textureBudget() const { return budget_ - budget_ / WAITING_SHARE; }
 
 void FrameCache::storeReady() {
+  if (pageAdded_) storeWaiting();
   for (FrameDecoder::Ready& ready : decoder_.take(MOST_READY, MOST_READY_BYTES)) {
     const std::shared_ptr<const AtlasSheet> held = ready.sheet.lock();
     if (!held) continue;
     const Texture texture(held, *ready.clip, ready.frame);
     Sheet& sheet = sheetOf(held);
+    // Of another clip that shares its bytes, it may wait already.
+    if (sheet.waiting.contains(lookOf(texture))) continue;
     const auto [entry, isNew] = sheet.frames.try_emplace(lookOf(texture));
     if (!isNew) continue;  // It was drawn before it was ready.
     std::optional<Stored> stored;
@@ -181,13 +191,67 @@ void FrameCache::storeReady() {
     }
     if (stored) {
       entry->second = *stored;
-    } else {
+      continue;
+    }
+    sheet.frames.erase(entry);
+    if (!keepWaiting(sheet, lookOf(texture), ready)) {
       // There is no room for it until it is drawn, or until it is asked for again.
-      sheet.frames.erase(entry);
       sheet.prepared.erase(lookOf(texture));
       sheet.leftOut.insert(ready.clip);
     }
   }
+}
+
+bool FrameCache::keepWaiting(Sheet& sheet, FrameLook look, FrameDecoder::Ready& ready) {
+  if (sheet.waiting.contains(look)) return true;
+  const std::size_t bytes = ready.prepared.pixels.pixels.size() * sizeof(platform::Rgba);
+  if (waitingBytes_ + bytes > budget_ / WAITING_SHARE / LEFT_OUT_SHARE) return false;
+  sheet.waiting.emplace(look, Waiting{ready.clip, ready.frame, std::move(ready.prepared)});
+  countWaiting();
+  return true;
+}
+
+std::optional<PreparedFrame> FrameCache::takeWaiting(Sheet& sheet, FrameLook look) {
+  const auto found = sheet.waiting.find(look);
+  if (found == sheet.waiting.end()) return std::nullopt;
+  PreparedFrame prepared = std::move(found->second.prepared);
+  sheet.waiting.erase(found);
+  countWaiting();
+  return prepared;
+}
+
+// A page was added: the frames that found no room before take what it has.
+void FrameCache::storeWaiting() {
+  pageAdded_ = false;
+  for (Sheet& sheet : sheets_) {
+    const std::shared_ptr<const AtlasSheet> held = sheet.sheet.lock();
+    if (!held) continue;
+    for (auto waiting = sheet.waiting.begin(); waiting != sheet.waiting.end();) {
+      std::optional<Stored> stored;
+      try {
+        stored = store(sheet, Texture(held, *waiting->second.clip, waiting->second.frame),
+                       waiting->second.prepared, false);
+      } catch (const std::runtime_error&) {
+        // Drawn, it is stored again, and the GPU's fault is told then.
+      }
+      if (stored) sheet.frames.emplace(waiting->first, *stored);
+      waiting = stored ? sheet.waiting.erase(waiting) : std::next(waiting);
+    }
+  }
+  countWaiting();
+}
+
+// The decoder's room is what the frames that wait leave of that for frames on their way.
+void FrameCache::countWaiting() {
+  std::size_t bytes = 0;
+  for (const Sheet& sheet : sheets_) {
+    for (const auto& [look, waiting] : sheet.waiting) {
+      bytes += waiting.prepared.pixels.pixels.size() * sizeof(platform::Rgba);
+    }
+  }
+  if (bytes == waitingBytes_) return;
+  waitingBytes_ = bytes;
+  decoder_.setRoom(budget_ / WAITING_SHARE - waitingBytes_);
 }
 
 void FrameCache::addPage() {
@@ -198,6 +262,7 @@ void FrameCache::addPage() {
     for (const Clip* clip : sheet.leftOut) sheet.askedAhead.erase(clip);
     sheet.leftOut.clear();
   }
+  pageAdded_ = true;
   auto page = std::make_unique<Page>();
   if (sparePage_) {
     page->texture = std::move(sparePage_);
@@ -215,6 +280,7 @@ void FrameCache::beginFrame(double pixelsPerUnit) {
   if (pixelsPerUnit > pixelsPerUnit_ && reduced_) startAfresh();
   pixelsPerUnit_ = pixelsPerUnit;
   std::erase_if(sheets_, [](const Sheet& sheet) { return sheet.sheet.expired(); });
+  countWaiting();
   // The room of the frames let go is not reused piece by piece: once it is most of the pages, or once every
   // atlas is gone, the frames still held are decoded again as they are drawn.
   // So it is once the frames drawn go beyond the budget.
@@ -247,6 +313,8 @@ void FrameCache::startAfresh() {
   usedArea_ = 0;
   reduced_ = false;
   overBudget_ = false;
+  pageAdded_ = false;
+  countWaiting();
   decoder_.cancel();
 }
 

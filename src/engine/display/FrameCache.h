@@ -71,9 +71,15 @@ class FrameCache {
   // Of the room that frames have taken on the pages, the share of those of atlases still held.
   [[nodiscard]] double fullness() const;
   // Of the GPU's memory, by pages and the textures of frames larger than a page, and of frames decoded ahead.
-  [[nodiscard]] std::size_t bytes() const { return textureBytes_ + decoder_.readyBytes(); }
+  [[nodiscard]] std::size_t bytes() const { return textureBytes_ + decoder_.readyBytes() + waitingBytes_; }
 
  private:
+  struct Waiting {
+    const Clip* clip;
+    int frame;
+    PreparedFrame prepared;
+  };
+
   struct Sheet {
     const AtlasSheet* address;
     std::weak_ptr<const AtlasSheet> sheet;
@@ -83,6 +89,9 @@ class FrameCache {
     std::set<FrameLook> prepared;      // Frames asked of the decoder alone.
     // Clips of which a frame decoded ahead found no room: asked ahead again once a page is added.
     std::set<const Clip*> leftOut;
+    // Frames decoded ahead that found no room, as far as the room for frames on their way allows: stored
+    // when drawn, or once a page is added, rather than decoded again.
+    std::map<FrameLook, Waiting> waiting;
   };
 
   // A texture, and the skyline of what lies on it: a new frame goes as low and as far left as it fits.
@@ -100,6 +109,11 @@ class FrameCache {
   // Of the budget, what the textures may take.
   [[nodiscard]] std::size_t textureBudget() const;
   void storeReady();
+  // Keeps a frame decoded ahead that found no room, where the room for frames on their way allows.
+  [[nodiscard]] bool keepWaiting(Sheet& sheet, FrameLook look, FrameDecoder::Ready& ready);
+  [[nodiscard]] std::optional<PreparedFrame> takeWaiting(Sheet& sheet, FrameLook look);
+  void storeWaiting();
+  void countWaiting();
   void addPage();
   void startAfresh();
 
@@ -113,6 +127,8 @@ class FrameCache {
   // A page kept when the cache starts afresh: making one costs as much as several frames.
   std::unique_ptr<platform::GpuTexture> sparePage_;
   std::size_t textureBytes_ = 0;  // Of the pages, the spare one and the textures of their own.
+  std::size_t waitingBytes_ = 0;  // Of the frames that wait for room.
+  bool pageAdded_ = false;        // Since the waiting frames were last offered one.
   bool overBudget_ = false;
   int decodedWhenDrawn_ = 0;  // Frames drawn took more than the budget.
   double usedArea_ = 0;       // Of the pages, by frames of atlases held or let go.

@@ -96,11 +96,28 @@ void FrameDecoder::request(const Texture& texture, double wantedDensity, int pag
   const AtlasFrame& frame = texture.frame();
   const std::size_t bytes = static_cast<std::size_t>(frame.width + 2 * GUTTER) * (frame.height + 2 * GUTTER) *
                             sizeof(platform::Rgba);
-  asked_.push_back(
-      {texture.sheet(), &texture.clip(), texture.frameIndex(), wantedDensity, pageSize, round_, bytes});
+  const Request request{
+      texture.sheet(), &texture.clip(), texture.frameIndex(), wantedDensity, pageSize, round_, bytes};
+  if (awaited(request)) return;
+  asked_.push_back(request);
   if (!onThread_) return;
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   wake_.notify_one();
+}
+
+bool FrameDecoder::awaited(const Request& request) const {
+  // The same frame of the same atlas, not one that took the address of another let go.
+  const auto same = [&request](const std::weak_ptr<const AtlasSheet>& sheet, const Clip* clip, int frame) {
+    return clip == request.clip && frame == request.frame && !sheet.owner_before(request.sheet) &&
+           !request.sheet.owner_before(sheet);
+  };
+  const auto asked = [&](const Request& other) {
+    return same(other.sheet, other.clip, other.frame) && other.wantedDensity == request.wantedDensity &&
+           other.pageSize == request.pageSize && other.round == request.round;
+  };
+  const auto decoded = [&](const Ready& ready) { return same(ready.sheet, ready.clip, ready.frame); };
+  return std::any_of(asked_.begin(), asked_.end(), asked) || (decoding_ && asked(inHand_)) ||
+         std::any_of(ready_.begin(), ready_.end(), decoded);
 }
 
 void FrameDecoder::decodeUntil(Clock::time_point deadline, std::size_t most) {
@@ -175,6 +192,7 @@ void FrameDecoder::decodeNext(std::unique_lock<std::mutex>& lock) {
   const std::shared_ptr<const AtlasSheet> sheet = request.sheet.lock();
   if (!sheet) return;
   decoding_ = true;
+  inHand_ = request;
   lock.unlock();
   std::optional<PreparedFrame> prepared;
   try {

@@ -68,7 +68,8 @@ class FrameDecoder {
   // The thread finishes the frame in hand, not the rest.
   ~FrameDecoder();
 
-  // Holds only a weak hold on the atlas: a frame of one let go is never decoded.
+  // Holds only a weak hold on the atlas: a frame of one let go is never decoded. A frame asked again before
+  // it is taken is decoded once.
   void request(const Texture& texture, double wantedDensity, int pageSize);
   // Without a thread: decodes what is asked, frame by frame, until `deadline` has passed or `most` frames are
   // decoded. With one: nothing.
@@ -110,6 +111,8 @@ class FrameDecoder {
   [[nodiscard]] bool mayDecode() const {
     return !asked_.empty() && (ready_.empty() || readyBytes_ + next()->bytes <= room_);
   }
+  // Called locked: the frame is asked already, in hand, or decoded and not yet taken.
+  [[nodiscard]] bool awaited(const Request& request) const;
   // Called locked, with something asked. It unlocks while it decodes.
   void decodeNext(std::unique_lock<std::mutex>& lock);
   void run();
@@ -123,6 +126,7 @@ class FrameDecoder {
   std::uint64_t round_ = 0;  // Of cancelling: what was asked before the last is dropped.
   bool stopping_ = false;
   bool decoding_ = false;  // A frame is in hand.
+  Request inHand_{};       // While decoding_.
   bool onThread_;
   std::thread thread_;  // Started with the first request.
 };

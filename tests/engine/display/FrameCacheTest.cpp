@@ -286,24 +286,29 @@ TEST(FrameAhead, AFrameDecodedAheadHasThePiecesOfOneDecodedAsItIsDrawn) {
 constexpr int RUN_FRAMES = 40;  // A page of 64 holds nine of 18 x 18 with their gutters.
 constexpr std::size_t TWO_PAGES = 2 * PAGE * PAGE * 4;
 constexpr std::size_t BUDGET = TWO_PAGES + TWO_PAGES / 8;  // A ninth of it for frames on their way.
+constexpr std::size_t RUN_FRAME_BYTES = 20 * 20 * 4;       // With its gutter: half that ninth holds one.
 
 // The time that a step leaves free, as the game's loop gives it.
 FrameDecoder::Clock::time_point aStepOn() {
   return FrameDecoder::Clock::now() + std::chrono::duration_cast<FrameDecoder::Clock::duration>(STEP);
 }
 
-// A clip of RUN_FRAMES blank frames.
-// Each frame takes `decoding` to decode.
-TextureAtlas runAtlas(std::chrono::milliseconds decoding = std::chrono::milliseconds(0)) {
+// A clip of RUN_FRAMES blank frames, and a block as large as one of them.
+// Each frame takes `decoding` to decode, and is counted in `decoded`.
+TextureAtlas runAtlas(std::chrono::milliseconds decoding = std::chrono::milliseconds(0),
+                      std::atomic<int>* decoded = nullptr) {
   std::string descriptor = fmt::format(
-      R"(<TextureAtlas pack="t.pack" bytes="{}"><Clip name="run" width="18" height="18" density="1">)",
-      RUN_FRAMES);
+      R"(<TextureAtlas pack="t.pack" bytes="{1}"><Picture name="block" width="18" height="18" density="1">)"
+      R"(<Frame offset="{0}" length="1" w="18" h="18" left="0" top="0"/></Picture>)"
+      R"(<Clip name="run" width="18" height="18" density="1">)",
+      RUN_FRAMES, RUN_FRAMES + 1);
   for (int index = 0; index < RUN_FRAMES; ++index) {
     descriptor += fmt::format(R"(<Frame offset="{}" length="1" w="18" h="18" left="0" top="0"/>)", index);
   }
   AtlasSheet sheet = AtlasSheet::parse(descriptor + "</Clip></TextureAtlas>", "run.xml");
-  sheet.loadFrame = [decoding](const AtlasFrame& frame) {
+  sheet.loadFrame = [decoding, decoded](const AtlasFrame& frame) {
     std::this_thread::sleep_for(decoding);
+    if (decoded) ++*decoded;
     return platform::Bitmap(frame.width, frame.height);
   };
   return TextureAtlas(std::move(sheet));
@@ -364,7 +369,8 @@ TEST(FrameBudget, WithoutAThreadFramesAskedAheadAreStoredInTheTimeGivenToDecodeT
 // A level's loading screen makes the page that its clips will fill as it plays. Frames decoded ahead still
 // fill the first page, and leave that one to the frames drawn, which take it without a page made in play.
 // Those of a clip that found no room as the first page filled are asked again once one drawn takes the spare
-// page, and are ready before they are drawn.
+// page, and are ready before they are drawn. The first of them to find none, as far as the room for frames
+// on their way allows, waits for its drawing rather than being decoded again.
 TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
   const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
   for (const bool onThread : {true, false}) {
@@ -382,13 +388,41 @@ TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
     EXPECT_NE(cache.get(run.withFrame(9)).page, nullptr);
     stepAWhile(cache, onThread);
     for (int frame = 10; frame < 18; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
-    EXPECT_EQ(cache.decodedWhenDrawn(), 2) << onThread;
+    EXPECT_EQ(cache.decodedWhenDrawn(), 1) << onThread;
     EXPECT_EQ(cache.size(), 18) << onThread;
     EXPECT_EQ(cache.pageCount(), 2) << onThread;
-    EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread;
+    EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread << ": the 19th waits";
     // The budget has no room for a third.
     cache.makeSparePage();
+    EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
+  }
+}
+
+// As the first page fills while a clip is drawn, the frame of it that finds no room, decoded ahead, waits in
+// the budget; once a frame drawn of another picture takes the spare page, the waiting one is stored there,
+// and is drawn without being decoded again.
+TEST(FrameBudget, AFrameDecodedAheadThatFoundNoRoomIsStoredOnceAPageIsAdded) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  for (const bool onThread : {true, false}) {
+    std::atomic<int> decoded = 0;
+    const TextureAtlas atlas = runAtlas(std::chrono::milliseconds(0), &decoded);
+    FrameCache cache(PAGE, BUDGET, onThread);
+    const Texture run = atlas.getTexture("run");
+    cache.get(run);
+    cache.makeSparePage();
+    stepAWhile(cache, onThread);
+    EXPECT_EQ(cache.size(), 9) << onThread;
+    EXPECT_EQ(decoded, RUN_FRAMES) << onThread;
+    EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
+
+    const FrameCache::Stored block = cache.get(atlas.getTexture("block"));
+    EXPECT_EQ(cache.pageCount(), 2) << onThread;
+    cache.beginFrame(1);
+    EXPECT_EQ(cache.size(), 11) << onThread;
     EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread;
+    EXPECT_EQ(decoded, RUN_FRAMES + 1) << onThread;
+    EXPECT_EQ(cache.get(run.withFrame(9)).page, block.page) << onThread;
+    EXPECT_EQ(cache.decodedWhenDrawn(), 2) << onThread;
   }
 }
 
@@ -406,6 +440,31 @@ TEST(FrameDecoding, DecodesTheFramesNearestTheirClipsStartFirst) {
     for (const FrameDecoder::Ready& ready : decoder.take(6)) order.push_back(ready.frame);
   }
   EXPECT_THAT(order, testing::ElementsAre(1, 2, 5, 7, 8, 9));
+}
+
+// A frame asked again while it is still asked, or decoded and not yet taken, is decoded once; taken, it may
+// be asked again, as one that found no room is.
+TEST(FrameDecoding, DecodesOnceAFrameAskedAgainBeforeItIsTaken) {
+  std::atomic<int> decoded = 0;
+  const TextureAtlas atlas = runAtlas(std::chrono::milliseconds(0), &decoded);
+  const Texture run = atlas.getTexture("run");
+  FrameDecoder decoder(false);
+  const auto decodeAll = [&] { decoder.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10)); };
+  decoder.request(run.withFrame(3), 0, PAGE);
+  decoder.request(run.withFrame(3), 0, PAGE);
+  decoder.request(run.withFrame(4), 0, PAGE);
+  decodeAll();
+  decoder.request(run.withFrame(4), 0, PAGE);
+  decodeAll();
+  std::vector<int> frames;
+  for (const FrameDecoder::Ready& ready : decoder.take(10)) frames.push_back(ready.frame);
+  EXPECT_THAT(frames, testing::ElementsAre(3, 4));
+  EXPECT_EQ(decoded, 2);
+
+  decoder.request(run.withFrame(3), 0, PAGE);
+  decodeAll();
+  EXPECT_EQ(decoder.take(10).size(), 1);
+  EXPECT_EQ(decoded, 3);
 }
 
 // Without a thread of its own, the decoder works only in the time that it is given, and within its room.
