@@ -287,14 +287,16 @@ QuadShader::Program::Program(const char* fragmentSource, const char* vertexDefin
       filter(glGetUniformLocation(id, "colorFilter")),
       tint(glGetUniformLocation(id, "tint")) {}
 
-QuadShader::QuadShader()
+QuadShader::QuadShader() : QuadShader(GpuTexture::bluesFirst()) {}
+
+QuadShader::QuadShader(bool inRuns)
     : untinted_(UNTINTED_FRAGMENT_SOURCE),
       tinted_(TINTED_FRAGMENT_SOURCE),
       plain_(PLAIN_FRAGMENT_SOURCE),
       shaded_(SHADED_FRAGMENT_SOURCE),
       turned_(TURNED_FRAGMENT_SOURCE, TURNED),
       filtered_(FILTERED_FRAGMENT_SOURCE),
-      inRuns_(GpuTexture::bluesFirst()) {
+      inRuns_(inRuns) {
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   const std::vector<GLushort> indices = quadIndices();
@@ -346,9 +348,15 @@ void QuadShader::draw(std::span<const QuadVertices> quads, const DrawState& filt
     return drawQuads(quads);
   }
   // A browser draws through a GPU or a rasteriser without that fast path, and each call costs it more: the
-  // batch is drawn whole, as it comes, with the tints of its corners.
+  // batch is drawn whole, as it comes, with the tints of its corners; without them where all are white, as
+  // most are, which a rasteriser then has no tint to apply to each pixel.
   if (!inRuns_) {
-    select(shaded_);
+    const auto white = [](const QuadVertices& quad) {
+      return std::all_of(quad.begin(), quad.end(), [](const Vertex& corner) {
+        return corner.tint == Rgba{255, 255, 255, 255};
+      });
+    };
+    select(std::all_of(quads.begin(), quads.end(), white) ? untinted_ : shaded_);
     return drawQuads(quads);
   }
   // Runs of quads of one kind, in their order, each with its program: of one tint, drawn on that rasteriser's

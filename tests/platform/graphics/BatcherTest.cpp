@@ -6,6 +6,7 @@
 
 #include "platform/graphics/Batcher.h"
 #include "platform/graphics/GpuTexture.h"
+#include "platform/graphics/QuadShader.h"
 #include "platform/graphics/RenderTarget.h"
 #include "platform/sdl/Window.h"
 
@@ -243,6 +244,31 @@ TEST_F(Batches, AnUprightPictureReachingBeyondTheWindowShowsAsItWouldWithinALarg
     EXPECT_TRUE(alike(beyond.pixels, within.pixels)) << "kind " << kind;
     EXPECT_NE(beyond.at(0, 0), beyond.at(SIDE - 1, SIDE - 1));
   }
+}
+
+// Where each batch is drawn whole, as in a browser, one all of white is drawn without its tints, and one of
+// tints with them: the picture is the same as that of runs of each kind.
+TEST_F(Batches, BatchesDrawnWholeShowAsTheirRunsWould) {
+  const auto frame = [&](Batcher& drawer) {
+    const auto quad = [&](const DrawState& state, float left, float top, float right, float bottom,
+                          Rgba tint = WHITE) {
+      const auto corner = [&](float x, float y, float u, float v) { return Vertex{x, y, u, v, tint}; };
+      drawer.add(state, {corner(left, top, 0, 0), corner(right, top, 1, 0), corner(left, bottom, 0, 1),
+                         corner(right, bottom, 1, 1)});
+    };
+    drawer.begin(SIDE, SIDE, {0, 0, 255, 255});
+    quad({.texture = &halves, .blend = Blend::none}, 0, 0, SIDE, 4);
+    quad({.texture = &halves, .blend = Blend::normal}, 1, 1, 5, 6);
+    quad({.texture = &green, .blend = Blend::normal}, 0, 4, 4, SIDE);
+    quad({.texture = &green, .blend = Blend::normal}, 4, 4, SIDE, SIDE, {0, 0, 100, 100});
+    drawer.end();
+    return drawer.readPixels();
+  };
+  Batcher whole(std::make_shared<QuadShader>(false));
+  const Bitmap inRuns = frame(batcher);
+  const Bitmap drawnWhole = frame(whole);
+  EXPECT_TRUE(alike(drawnWhole.pixels, inRuns.pixels));
+  EXPECT_NE(drawnWhole.at(SIDE - 1, SIDE - 1), drawnWhole.at(0, SIDE - 1));
 }
 
 // Drawing each state ahead, into the window and into a target, leaves nothing behind that a frame would show,
