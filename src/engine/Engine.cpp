@@ -70,7 +70,13 @@ void Engine::prepareTargets(bool forLevel) {
 }
 
 void Engine::prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs) {
+  glyphsToList_ = {};
   if (renderer_) renderer_->glyphs().ask(std::move(glyphs));
+}
+
+void Engine::prepareGlyphs(const Owner& owner, std::function<std::vector<GlyphCache::Wanted>()> list) {
+  glyphsOwner_ = owner.lease();
+  glyphsToList_ = std::move(list);
 }
 
 void Engine::idle(std::chrono::steady_clock::time_point deadline) {
@@ -79,6 +85,9 @@ void Engine::idle(std::chrono::steady_clock::time_point deadline) {
   if (renderer_) {
     renderer_->drawBandsAhead(deadline - std::chrono::steady_clock::now() >= STEP / 4);
     renderer_->glyphs().prepareUntil(deadline);
+    if (const auto list = std::exchange(glyphsToList_, {}); list && glyphsOwner_.valid()) {
+      renderer_->glyphs().ask(list());
+    }
     // Those that a screen about to open asked for: a few milliseconds in all, which its first frame would
     // pay.
     renderer_->glyphs().rasteriseUntil(deadline);

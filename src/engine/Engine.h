@@ -3,12 +3,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Juggler.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Random.h"
 #include "engine/display/Current.h"
 #include "engine/display/GlyphCache.h"
@@ -77,11 +79,14 @@ class Engine : public Owner, public Current<Engine> {
   // The glyphs that a screen about to open draws in its first frame (see TextField::glyphsOf): rasterised
   // while the current one waits. A new list replaces the last; nothing where nothing is drawn.
   void prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs);
+  // The same, listed by `list` in the time after the frame that follows, while `owner` lives: for what has
+  // just been built in a busy step, whose texts would cost it their laying out.
+  void prepareGlyphs(const Owner& owner, std::function<std::vector<GlyphCache::Wanted>()> list);
   // The time until `deadline` is free: the next band of a picture being made is drawn in it where there is
   // room (see Renderer::drawBandsAhead), then the glyphs that the frame left (see GlyphCache::prepareUntil)
-  // and those that a loading screen asked for, and the effects that it asked for are got ready; where frames
-  // are decoded in slices, they are decoded in it too, and then the copies of large pictures that are on
-  // their way are made (see Renderer::prepareUntil).
+  // and those that a loading screen asked for or a list of prepareGlyphs gives, and the effects that it
+  // asked for are got ready; where frames are decoded in slices, they are decoded in it too, and then the
+  // copies of large pictures that are on their way are made (see Renderer::prepareUntil).
   void idle(std::chrono::steady_clock::time_point deadline);
 
  protected:
@@ -114,6 +119,9 @@ class Engine : public Owner, public Current<Engine> {
 
   Vec2 baseSize_;
   std::unique_ptr<Renderer> renderer_;  // Made by the first render().
+  // Of prepareGlyphs, listed in the next time between frames.
+  Lease glyphsOwner_;
+  std::function<std::vector<GlyphCache::Wanted>()> glyphsToList_;
   std::unique_ptr<State> state_;
   std::unique_ptr<State> nextState_;
   int frame_ = 0;

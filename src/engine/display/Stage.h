@@ -27,6 +27,10 @@ class Stage final : public Sprite, public Current<Stage> {
   [[nodiscard]] const Rect& visibleArea() const { return visibleArea_; }
   [[nodiscard]] Vec2 fromWindow(Vec2 pixel) const { return toWindow_.inverse().apply(pixel); }
   [[nodiscard]] Vec2 toWindow(Vec2 point) const { return toWindow_.apply(point); }
+  // From the own coordinates of something on the stage to the window's pixels.
+  [[nodiscard]] Transform toWindowFrom(const DisplayObject& object) const {
+    return toWindow_ * object.globalTransform();
+  }
 
   void render(Renderer& renderer);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "engine/display/Renderer.h"
+#include "engine/display/Stage.h"
 
 namespace engine {
 namespace {
@@ -116,6 +118,24 @@ std::vector<GlyphCache::Wanted> TextField::glyphsOf(std::string_view text, const
     if (outline > 0) glyphs.push_back({face, placed.character, static_cast<int>(pixelSize), outline});
     glyphs.push_back({face, placed.character, static_cast<int>(pixelSize), 0});
   }
+  return glyphs;
+}
+
+std::vector<GlyphCache::Wanted> TextField::glyphsUnder(const DisplayObject& root, double grow) {
+  const Stage* stage = Stage::current();
+  if (!stage) return {};
+  std::vector<GlyphCache::Wanted> glyphs;
+  const auto visit = [&](const auto& self, const DisplayObject& object, const Transform& toWindow) -> void {
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+      const double scale = std::max(toWindow.xAxis.length(), toWindow.yAxis.length());
+      std::vector<GlyphCache::Wanted> more = glyphsOf(field->text, field->format, field->box, scale);
+      glyphs.insert(glyphs.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+      for (const DisplayObject* child : sprite->children()) self(self, *child, toWindow * child->transform());
+    }
+  };
+  visit(visit, root, stage->toWindowFrom(root) * Transform{{grow, 0}, {0, grow}});
   return glyphs;
 }
 

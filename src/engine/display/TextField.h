@@ -40,6 +40,11 @@ class TextField : public DisplayObject {
   [[nodiscard]] static std::vector<GlyphCache::Wanted> glyphsOf(std::string_view text,
                                                                 const TextFormat& format, Vec2 box,
                                                                 double pixelsPerUnit);
+  // The same for every text that `root` holds, hidden ones too, each at the scale at which the window would
+  // show it, upright, were `root` drawn `grow` times as large as it stands on the stage now: the glyphs of
+  // something built before it shows. None off the stage.
+  [[nodiscard]] static std::vector<GlyphCache::Wanted> glyphsUnder(const DisplayObject& root,
+                                                                   double grow = 1);
   // Also while it comes to rest after its scale changed, which it does only as it is drawn.
   [[nodiscard]] bool moving() const override { return movesWhileStill || framesToSettle_ > 0 || coarse_; }
 

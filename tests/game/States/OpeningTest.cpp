@@ -7,9 +7,13 @@
 #include "drive/Session.h"
 #include "drive/Trial.h"
 #include "engine/display/Renderer.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
+#include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/General/GameData.h"
+#include "game/General/Traduction.h"
 #include "game/Main.h"
 #include "game/States/GameState.h"
 #include "game/States/GameStates/SurvivalGameState.h"
@@ -39,6 +43,20 @@ int decodedInFirstFrameOf(drive::Session& session, std::string_view screen) {
     if (session.screenName() == screen) return after - before;
     before = after;
   }
+}
+
+// A frame drawn as the game's loop draws it, the rest of its step left to the time between frames, and the
+// step after it. Tells how many glyphs the frame itself rasterised.
+int glyphsRasterisedInFrame(drive::Session& session) {
+  const auto start = std::chrono::steady_clock::now();
+  // Before the first frame there is no renderer, and nothing stored.
+  engine::Renderer* renderer = engine::Renderer::current();
+  const int before = renderer ? renderer->glyphs().size() : 0;
+  const int rasterised = session.app().render().glyphs().size() - before;
+  session.machine.endFrame();
+  session.app().idle(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP));
+  session.frames(1);
+  return rasterised;
 }
 
 // Comes through a level's loading screen to the level's first frame, and then, where the machine was too busy
@@ -136,11 +154,12 @@ TEST(Openings, SurvivalHasTheBackgroundsAmongWhichItJumpsDecodedAhead) {
   session.machine.endFrame();
 }
 
-// The glyphs of the HUD's texts at the window's scale (the level's name, the player's and the weapon's, and
-// every digit of the counts) are rasterised in the time that the loading screen's frames leave: the level's
-// first frame rasterises none, nor does the score as it changes. Survival's top lines are of other sizes.
+// The glyphs of the HUD's texts at the window's scale (the level's name, or the tutorial's, the player's and
+// the weapon's, and every digit of the counts) are rasterised in the time that the loading screen's frames
+// leave: the level's first frame rasterises none, nor does the score as it changes. Survival's top lines are
+// of other sizes.
 TEST(Openings, ALevelOpensWithItsHudsGlyphsRasterisedAhead) {
-  for (const World world : {World::Boss, World::Survival}) {
+  for (const World world : {World::Boss, World::Survival, World::Electronic}) {
     SCOPED_TRACE(toText(world));
     drive::Session session;
     drive::reachLevel(session, world, world == World::Survival ? 0 : 1, Difficulty::normal);
@@ -151,14 +170,7 @@ TEST(Openings, ALevelOpensWithItsHudsGlyphsRasterisedAhead) {
     }
     session.frames(1);
     const std::string loader = session.screenName();
-    while (session.screenName() == loader) {
-      const auto start = std::chrono::steady_clock::now();
-      session.app().render();
-      session.machine.endFrame();
-      session.app().idle(start +
-                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP));
-      session.frames(1);
-    }
+    while (session.screenName() == loader) glyphsRasterisedInFrame(session);
     engine::GlyphCache& glyphs = engine::Renderer::current()->glyphs();
     EXPECT_EQ(glyphs.asked(), 0);
     const int ahead = glyphs.size();
@@ -172,6 +184,52 @@ TEST(Openings, ALevelOpensWithItsHudsGlyphsRasterisedAhead) {
       session.machine.endFrame();
     }
     EXPECT_EQ(glyphs.size(), ahead);
+  }
+}
+
+// The end pop-up's card, with the sign of an upgrade within reach beside it, is built as the level ends and
+// shows seconds later: the glyphs of the card's first frame, which draws it small as it springs up, and those
+// of the sign are rasterised meanwhile in the time that the frames leave, and neither first frame rasterises
+// any. A lost level's card has a title of its own and no scores.
+TEST(Openings, TheEndPopUpOpensWithItsGlyphsRasterisedAhead) {
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    drive::Session session;
+    openLevel(session, World::DonkeyKong, 9);
+    GameData& data = GameData::getInstance();
+    data.unlockPowerUp(PowerUpId::wpMini);
+    data.increaseCoins(1000000);
+    ASSERT_TRUE(data.canUpgradeAnyPUWithCurrentCoins());
+    GameState& level = session.screen<GameState>();
+    // Plays on, through the level's dialogue, which holds the play clock on which the hero wins, until a
+    // text that reads `text` shows; tells how many glyphs the frame that first draws it rasterised.
+    const auto rasterisedAsItShows = [&](const std::string& text) {
+      const auto shows = [&] {
+        return std::ranges::any_of(engine::Stage::current()->findVisible<engine::TextField>(),
+                                   [&](const engine::TextField* field) { return field->text == text; });
+      };
+      for (int frame = 0; !shows(); ++frame) {
+        if (frame == 3000) {
+          ADD_FAILURE() << text << " never showed";
+          return -1;
+        }
+        if (level.chatAwaitsTap()) level.chatText->advanceChat();
+        glyphsRasterisedInFrame(session);
+      }
+      return glyphsRasterisedInFrame(session);
+    };
+    for (int frame = 0; !level.thingsStarted; ++frame) {
+      ASSERT_LT(frame, 1200) << "the level never began";
+      glyphsRasterisedInFrame(session);
+    }
+    if (won) {
+      level.win();
+    } else {
+      level.lose();
+    }
+    EXPECT_EQ(rasterisedAsItShows(Traduction::getTrad(level.popUpEnd->result().titleKey)), 0)
+        << "the card's first frame";
+    EXPECT_EQ(rasterisedAsItShows(Traduction::getTrad("you_can_upgrade")), 0) << "the sign's first frame";
   }
 }
 

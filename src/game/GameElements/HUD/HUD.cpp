@@ -241,7 +241,7 @@ void HUD::fitTopShade() {
   topShade_->scaleX = std::max(1.0, (widest + 2 * SHADE_SIDE_ROOM) / SHADE_WELL_WIDTH);
 }
 
-std::vector<GlyphCache::Wanted> HUD::glyphsAhead(World world, int levelNum, int cantPlayers,
+std::vector<GlyphCache::Wanted> HUD::glyphsAhead(World world, int levelNum, int cantPlayers, bool showData,
                                                  double pixelsPerUnit) {
   std::vector<GlyphCache::Wanted> glyphs;
   const auto add = [&](std::vector<GlyphCache::Wanted> more) {
@@ -252,7 +252,7 @@ std::vector<GlyphCache::Wanted> HUD::glyphsAhead(World world, int levelNum, int 
     add(TextField::glyphsOf(text, topLineFormat(survival, big), TOP_LINE_SIZE, pixelsPerUnit));
   };
   addLine(survival ? Utils::minutesAndSeconds(0) + std::string(DIGITS) : std::string(DIGITS), true);
-  addLine(survival ? std::string(DIGITS) : levelLabel(world, levelNum, true), false);
+  addLine(survival ? std::string(DIGITS) : levelLabel(world, levelNum, showData), false);
   for (int player = 0; player < cantPlayers; ++player) {
     add(HUDLife::nameGlyphs(player, pixelsPerUnit));
     add(HUDWeapon::firstNameGlyphs(player, pixelsPerUnit));

@@ -32,9 +32,9 @@ class HUD : public Sprite, public TouchControls {
 
   // The glyphs that the panels of a level of `world` show as it opens, at `pixelsPerUnit`, and those of every
   // digit of its counts: for its loading screen to ask ahead, so that the level's first frame draws them for
-  // no more than the others. The tutorial's name is not among them.
+  // no more than the others. Without `showData`, as in the tutorial, it names the tutorial (see `init`).
   [[nodiscard]] static std::vector<GlyphCache::Wanted> glyphsAhead(World world, int levelNum, int cantPlayers,
-                                                                   double pixelsPerUnit);
+                                                                   bool showData, double pixelsPerUnit);
 
   // Without `showData` it shows the tutorial's name and an endless heart.
   void init(int cantPlayers, int health, bool showData, double bgWidth, double bgHeight);

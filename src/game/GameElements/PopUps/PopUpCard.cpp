@@ -40,6 +40,12 @@ void PopUpCard::appear(Seconds time, Callback onAppeared) {
       .onComplete(std::move(onAppeared));
 }
 
+std::vector<GlyphCache::Wanted> PopUpCard::glyphsAsItAppears() const {
+  const double scale =
+      APPEAR_FROM_SCALE + (1 - APPEAR_FROM_SCALE) * ease(Ease::easeOutElastic, STEP / APPEAR_TIME);
+  return TextField::glyphsUnder(*this, scale / scaleX);
+}
+
 void PopUpCard::addHeading(std::string_view key, double top) {
   const Rect box = boxBelow({middleX(), top}, 2 * (middleX() - HEADING_MARGIN), 60);
   addText(*this, box, Traduction::getTrad(key),

@@ -1,7 +1,10 @@
 // What the pop-ups of a level are made of: a dark backdrop, and a card that springs up in front of it.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Tween.h"
+#include "engine/display/GlyphCache.h"
 #include "game/GameElements/HUD/Placing.h"
 #include "game/General/ButtonJ.h"
 
@@ -19,6 +22,9 @@ class PopUpCard : public Sprite {
 
   // With no time it is there at once.
   void appear(Seconds time = APPEAR_TIME, Callback onAppeared = {});
+  // The glyphs of its texts as the first frame of its appearance draws them, one step into it, in the
+  // window's pixels: for a card built before it appears to ask ahead (see Engine::prepareGlyphs).
+  [[nodiscard]] std::vector<GlyphCache::Wanted> glyphsAsItAppears() const;
 
   [[nodiscard]] double middleX() const { return pivotX; }
 

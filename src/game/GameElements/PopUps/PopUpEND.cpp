@@ -1,5 +1,7 @@
 #include "game/GameElements/PopUps/PopUpEND.h"
 
+#include <iterator>
+
 #include "game/GameElements/Fxs/FxAchievement.h"
 #include "game/GameElements/PopUps/Celebration.h"
 #include "game/GameElements/PopUps/InitialsEntry.h"
@@ -43,6 +45,22 @@ void PopUpEND::init(bool won) {
   if (GameData::getInstance().canUpgradeAnyPUWithCurrentCoins()) addUpgradeSign();
   if (result_.newPowerUp || result_.hardcoreUnlocked) addCelebration();
   if (won && level_.world == World::Boss) addWinSlide();
+  // The step that settles the outcome is the end's busiest: the texts are laid out after its frame.
+  if (showsCard()) Main::getInstance().prepareGlyphs(life(), [this] { return glyphsAhead(); });
+}
+
+bool PopUpEND::showsCard() const { return !(Main::arcade && level_.world == World::Survival); }
+
+// The card shows some seconds after the outcome, once the hero has won or the jingle of a lost level has
+// played, and the sign half a second later: rasterised meanwhile between frames, their glyphs, a dozen to
+// some thirty in each of their first frames, are not rasterised as those frames draw them.
+std::vector<GlyphCache::Wanted> PopUpEND::glyphsAhead() const {
+  std::vector<GlyphCache::Wanted> glyphs = card_->glyphsAsItAppears();
+  if (signGoToUpgrade_) {
+    std::vector<GlyphCache::Wanted> sign = TextField::glyphsUnder(*signGoToUpgrade_);
+    glyphs.insert(glyphs.end(), std::make_move_iterator(sign.begin()), std::make_move_iterator(sign.end()));
+  }
+  return glyphs;
 }
 
 void PopUpEND::addButtons() {
@@ -107,7 +125,7 @@ void PopUpEND::askForInitials() {
 }
 
 void PopUpEND::show() {
-  if (Main::arcade && level_.world == World::Survival) return askForInitials();
+  if (!showsCard()) return askForInitials();
   visible = true;
   if (winSlide_) return;
   if (celebration_) return celebration_->show();

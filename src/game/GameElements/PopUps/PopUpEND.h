@@ -2,6 +2,9 @@
 // result card, whose buttons lead on.
 #pragma once
 
+#include <vector>
+
+#include "engine/display/GlyphCache.h"
 #include "engine/display/Sprite.h"
 #include "game/GameElements/PopUps/Settlement.h"
 #include "game/Prelude.h"
@@ -42,6 +45,10 @@ class PopUpEND : public Sprite {
   void addUpgradeSign();
   void addCelebration();
   void addWinSlide();
+  // Unless the arcade's Survival asks for initials instead.
+  [[nodiscard]] bool showsCard() const;
+  // The glyphs of the card's first frame and of the sign's, for the time until it shows.
+  [[nodiscard]] std::vector<GlyphCache::Wanted> glyphsAhead() const;
   void showPopUp();
   void slideSignOut();
   // Once the card and the sign beside it have stopped.

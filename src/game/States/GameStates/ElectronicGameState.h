@@ -7,9 +7,13 @@
 namespace game {
 
 class ElectronicGameState : public GameState {
+ public:
+  // Its HUD names the tutorial, and the loading screen asks for the glyphs of that name.
+  static constexpr Arena ARENA{.showData = false};
+
  protected:
   explicit ElectronicGameState(const LevelPlan& plan)
-      : GameState(World::Electronic, Main::cantPlayers, plan, {.showData = false}) {}
+      : GameState(World::Electronic, Main::cantPlayers, plan, ARENA) {}
 
   [[nodiscard]] bool drawSpiderwebs() const override { return false; }
   [[nodiscard]] bool drawFloorThings() const override { return false; }

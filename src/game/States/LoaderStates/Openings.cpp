@@ -13,6 +13,7 @@
 #include "game/General/SoundRegistry.h"
 #include "game/Main.h"
 #include "game/States/GameState.h"
+#include "game/States/GameStates/ElectronicGameState.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/AssetSets.h"
 #include "platform/Threads.h"
@@ -134,7 +135,9 @@ void prepareHudGlyphs(World world, int level, int players) {
   if (!assets.hasTexture("bg1")) return;
   const Texture background = assets.getTexture("bg1");
   const double zoom = GameState::cameraOn({background.width(), background.height()}).zoom;
-  app.prepareGlyphs(HUD::glyphsAhead(world, level, players, app.contentScale() * zoom));
+  // The tutorial's arena is the only one whose HUD does not name the level.
+  const bool showData = world == World::Electronic ? ElectronicGameState::ARENA.showData : Arena{}.showData;
+  app.prepareGlyphs(HUD::glyphsAhead(world, level, players, showData, app.contentScale() * zoom));
 }
 
 void prepareWorldPictures(World world) {
