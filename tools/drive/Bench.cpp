@@ -91,8 +91,9 @@ void finishFrame(platform::Platform& machine) {
 double rest(Driver& session, std::chrono::steady_clock::time_point frameStart) {
   const auto deadline =
       frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::STEP);
+  const auto began = std::chrono::steady_clock::now();
   session.app().idle(deadline);
-  return std::max(0.0, Seconds(std::chrono::steady_clock::now() - deadline).count());
+  return overrun(deadline, began, std::chrono::steady_clock::now());
 }
 
 // One full-screen textured quad in the scene's window.
@@ -316,6 +317,13 @@ Scene setUp(Driver& session, const BenchPlan& plan, std::unique_ptr<Player>& pla
 }
 
 }  // namespace
+
+double overrun(std::chrono::steady_clock::time_point stepEnds,
+               std::chrono::steady_clock::time_point workBegan,
+               std::chrono::steady_clock::time_point workEnded) {
+  // Where the frame ran past its step, that part of it is the frame's own.
+  return std::max(0.0, Seconds(workEnded - std::max(stepEnds, workBegan)).count());
+}
 
 double residentMemory() {
 #ifdef __EMSCRIPTEN__

@@ -1,6 +1,7 @@
 // Measures a scene of the game against a bare window.
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 #include <string>
 
@@ -22,6 +23,13 @@ struct BenchPlan {
   game::World world = game::World::DonkeyKong;
   int level = 9;
 };
+
+// Seconds by which the work lent the time after a frame, begun at `workBegan` and ended at `workEnded`, ran
+// past the end of the frame's step: the next frame waits that much longer than the frame itself took. A frame
+// that itself ran past its step leaves the work no time, and all of it counts.
+[[nodiscard]] double overrun(std::chrono::steady_clock::time_point stepEnds,
+                             std::chrono::steady_clock::time_point workBegan,
+                             std::chrono::steady_clock::time_point workEnded);
 
 // Of this process, in megabytes.
 [[nodiscard]] double residentMemory();
