@@ -85,8 +85,11 @@ void Engine::idle(std::chrono::steady_clock::time_point deadline) {
   if (renderer_) {
     renderer_->drawBandsAhead(deadline - std::chrono::steady_clock::now() >= STEP / 4);
     renderer_->glyphs().prepareUntil(deadline);
-    if (const auto list = std::exchange(glyphsToList_, {}); list && glyphsOwner_.valid()) {
-      renderer_->glyphs().ask(list());
+    // Laid out where a quarter of a step is left, as a band is drawn: after a busy frame it waits for
+    // another.
+    if (!glyphsOwner_.valid()) glyphsToList_ = {};
+    if (glyphsToList_ && deadline - std::chrono::steady_clock::now() >= STEP / 4) {
+      renderer_->glyphs().ask(std::exchange(glyphsToList_, {})());
     }
     // Those that a screen about to open asked for: a few milliseconds in all, which its first frame would
     // pay.

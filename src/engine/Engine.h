@@ -79,8 +79,8 @@ class Engine : public Owner, public Current<Engine> {
   // The glyphs that a screen about to open draws in its first frame (see TextField::glyphsOf): rasterised
   // while the current one waits. A new list replaces the last; nothing where nothing is drawn.
   void prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs);
-  // The same, listed by `list` in the time after the frame that follows, while `owner` lives: for what has
-  // just been built in a busy step, whose texts would cost it their laying out.
+  // The same, listed by `list` in the first time after a frame that has room for it, while `owner` lives: for
+  // what has just been built in a busy step, whose texts would cost it their laying out.
   void prepareGlyphs(const Owner& owner, std::function<std::vector<GlyphCache::Wanted>()> list);
   // The time until `deadline` is free: the next band of a picture being made is drawn in it where there is
   // room (see Renderer::drawBandsAhead), then the glyphs that the frame left (see GlyphCache::prepareUntil)

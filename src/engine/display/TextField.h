@@ -42,7 +42,7 @@ class TextField : public DisplayObject {
                                                                 double pixelsPerUnit);
   // The same for every text that `root` holds, hidden ones too, each at the scale at which the window would
   // show it, upright, were `root` drawn `grow` times as large as it stands on the stage now: the glyphs of
-  // something built before it shows. None off the stage.
+  // something built before it shows, which is on the stage. None where no stage is current.
   [[nodiscard]] static std::vector<GlyphCache::Wanted> glyphsUnder(const DisplayObject& root,
                                                                    double grow = 1);
   // Also while it comes to rest after its scale changed, which it does only as it is drawn.

@@ -25,8 +25,9 @@ class QuadShader {
   // As many as 16-bit indices reach.
   static constexpr std::size_t MAX_QUADS = 0x10000 / 4;
 
-  // Throws std::runtime_error when the driver rejects the program. Quads are drawn in runs of their kind on a
-  // software rasteriser with the fast path that runs serve, unless told.
+  // Throws std::runtime_error when the driver rejects the program. Quads are drawn in runs of their kind
+  // where `inRuns`, by default on a software rasteriser with the fast path that runs serve (one whose
+  // textures take blue first, see GpuTexture::bluesFirst), and else each batch whole.
   QuadShader();
   explicit QuadShader(bool inRuns);
   QuadShader(const QuadShader&) = delete;

@@ -1,5 +1,8 @@
 #include "game/GameElements/PopUps/PopUpCard.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/display/Quad.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
@@ -9,6 +12,8 @@ namespace {
 
 constexpr double PICTURE_SCALE = 0.6666;
 constexpr double APPEAR_FROM_SCALE = 0.5;
+// Its first frame may come as many steps into its appearance, where the loop is behind.
+constexpr int STEPS_BEFORE_ITS_FIRST_FRAME = 3;
 constexpr double HEADING_MARGIN = 26;  // Clear of the frame and its lamps.
 
 }  // namespace
@@ -41,9 +46,16 @@ void PopUpCard::appear(Seconds time, Callback onAppeared) {
 }
 
 std::vector<GlyphCache::Wanted> PopUpCard::glyphsAsItAppears() const {
-  const double scale =
-      APPEAR_FROM_SCALE + (1 - APPEAR_FROM_SCALE) * ease(Ease::easeOutElastic, STEP / APPEAR_TIME);
-  return TextField::glyphsUnder(*this, scale / scaleX);
+  std::vector<GlyphCache::Wanted> glyphs;
+  for (int steps = 1; steps <= STEPS_BEFORE_ITS_FIRST_FRAME; ++steps) {
+    const double scale =
+        APPEAR_FROM_SCALE + (1 - APPEAR_FROM_SCALE) * ease(Ease::easeOutElastic, steps * STEP / APPEAR_TIME);
+    std::vector<GlyphCache::Wanted> more = TextField::glyphsUnder(*this, scale / scaleX);
+    for (GlyphCache::Wanted& glyph : more) {
+      if (std::find(glyphs.begin(), glyphs.end(), glyph) == glyphs.end()) glyphs.push_back(std::move(glyph));
+    }
+  }
+  return glyphs;
 }
 
 void PopUpCard::addHeading(std::string_view key, double top) {
