@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -51,6 +52,8 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   if (isNew) {
     try {
       std::optional<PreparedFrame> prepared = takeWaiting(sheet, entry->first);
+      // Decoded ahead, it may not have been stored yet.
+      if (!prepared) prepared = decoder_.take(texture);
       if (!prepared) {
         ++decodedWhenDrawn_;
         prepared = prepareFrame(texture, wantedDensity(), pageSize_);
@@ -90,6 +93,8 @@ void FrameCache::prepare(const Texture& texture) {
 }
 
 void FrameCache::decodeUntil(FrameDecoder::Clock::time_point deadline) {
+  lent_ = true;
+  storeUntil(deadline);
   if (decoder_.onThread()) return;
   // A frame at a time, each stored as soon as it is decoded, and begun only where the time left covers what
   // decoding and storing it is expected to take.
@@ -174,7 +179,27 @@ std::size_t FrameCache::textureBudget() const { return budget_ - budget_ / WAITI
 
 void FrameCache::storeReady() {
   if (pageAdded_) storeWaiting();
-  for (FrameDecoder::Ready& ready : decoder_.take(MOST_READY, MOST_READY_BYTES)) {
+  storeTaken(decoder_.take(MOST_READY, MOST_READY_BYTES));
+}
+
+void FrameCache::storeUntil(FrameDecoder::Clock::time_point deadline) {
+  using Clock = FrameDecoder::Clock;
+  const auto stored = [&](std::size_t bytes, const auto& store) {
+    const Clock::time_point start = Clock::now();
+    if (deadline - start < storePace_.needed(bytes)) return false;
+    store();
+    storePace_.record(bytes, Clock::now() - start);
+    return true;
+  };
+  // Those that wait go first: the frames decoded since would otherwise take their room.
+  if (pageAdded_ && !stored(waitingBytes_, [this] { storeWaiting(); })) return;
+  while (const std::optional<std::size_t> bytes = decoder_.nextReadyBytes()) {
+    if (!stored(*bytes, [this] { storeTaken(decoder_.take(1)); })) return;
+  }
+}
+
+void FrameCache::storeTaken(std::vector<FrameDecoder::Ready> taken) {
+  for (FrameDecoder::Ready& ready : taken) {
     const std::shared_ptr<const AtlasSheet> held = ready.sheet.lock();
     if (!held) continue;
     const Texture texture(held, *ready.clip, ready.frame);
@@ -286,7 +311,9 @@ void FrameCache::beginFrame(double pixelsPerUnit) {
   // So it is once the frames drawn go beyond the budget.
   const bool several = pages_.size() + ownTextures_.size() > 1;
   if (sheets_.empty() || (several && (fullness() < LEAST_FULLNESS || overBudget_))) startAfresh();
-  storeReady();
+  // Where the time before it was lent, the frames decoded ahead are stored there, and the frame stores only
+  // those that it draws.
+  if (!std::exchange(lent_, false)) storeReady();
 }
 
 int FrameCache::size() const {

@@ -388,7 +388,6 @@ TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
     EXPECT_NE(cache.get(run.withFrame(9)).page, nullptr);
     stepAWhile(cache, onThread);
     for (int frame = 10; frame < 18; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
-    EXPECT_EQ(cache.decodedWhenDrawn(), 1) << onThread;
     EXPECT_EQ(cache.size(), 18) << onThread;
     EXPECT_EQ(cache.pageCount(), 2) << onThread;
     EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread << ": the 19th waits";
@@ -423,6 +422,55 @@ TEST(FrameBudget, AFrameDecodedAheadThatFoundNoRoomIsStoredOnceAPageIsAdded) {
     EXPECT_EQ(decoded, RUN_FRAMES + 1) << onThread;
     EXPECT_EQ(cache.get(run.withFrame(9)).page, block.page) << onThread;
     EXPECT_EQ(cache.decodedWhenDrawn(), 2) << onThread;
+  }
+}
+
+// Where the game's loop lends the time between frames, the frames decoded on the thread are stored there
+// rather than by the frame that follows, which stores only the one that it draws, as it was decoded. A frame
+// that ran late lends none.
+TEST(FrameBudget, FramesDecodedOnTheThreadAreStoredBetweenFramesAndAFrameStoresOnlyWhatItDraws) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  std::atomic<int> decoded = 0;
+  const TextureAtlas atlas = runAtlas(std::chrono::milliseconds(0), &decoded);
+  FrameCache cache(PAGE, FrameCache::BUDGET, true);
+  const Texture run = atlas.getTexture("run");
+  const Texture block = atlas.getTexture("block");
+  for (int frame = 0; frame < 3; ++frame) cache.prepare(run.withFrame(frame));
+  cache.prepare(block);
+  for (int wait = 0; wait < 2000 && cache.decoderWorking(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  cache.decodeUntil(FrameDecoder::Clock::now() - std::chrono::seconds(1));
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.size(), 0);
+  EXPECT_NE(cache.get(block).page, nullptr);
+  EXPECT_EQ(cache.size(), 1);
+  cache.decodeUntil(aStepOn());
+  EXPECT_EQ(cache.size(), 4);
+  EXPECT_EQ(decoded, 4);
+  EXPECT_EQ(cache.decodedWhenDrawn(), 0);
+}
+
+// The frame decoded ahead that waits for room is stored, once a frame drawn adds a page, in the time lent
+// between frames after it, and not by a frame that follows a late one.
+TEST(FrameBudget, AFrameThatWaitedForRoomIsStoredInTheTimeBetweenFramesOnceAPageIsAdded) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  for (const bool onThread : {true, false}) {
+    const TextureAtlas atlas = runAtlas();
+    FrameCache cache(PAGE, BUDGET, onThread);
+    cache.get(atlas.getTexture("run"));
+    cache.makeSparePage();
+    stepAWhile(cache, onThread);
+    EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
+
+    cache.get(atlas.getTexture("block"));
+    cache.decodeUntil(FrameDecoder::Clock::now() - std::chrono::seconds(1));
+    cache.beginFrame(1);
+    EXPECT_EQ(cache.size(), 10) << onThread;
+    EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
+    cache.decodeUntil(aStepOn());
+    EXPECT_EQ(cache.size(), 11) << onThread;
+    EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread;
   }
 }
 
