@@ -57,8 +57,9 @@ class FrameCache {
   void beginFrame(double pixelsPerUnit);
   // The time until `deadline`, between two frames, is free for frames decoded ahead, as far as the next is
   // expected to fit it (see DecodingPace::needed): those decoded on the thread are stored in it, and where
-  // frames are decoded in slices, each is decoded and stored in it. Once a loop lends that time, the frame
-  // that follows stores only what it draws; a loop that lends none leaves the frames to store them all.
+  // frames are decoded in slices, each is decoded and stored in it. Where that time covered all those the
+  // thread had decoded, the frame that follows stores only what it draws; else, as where a loop lends none,
+  // the frame stores them all.
   void decodeUntil(FrameDecoder::Clock::time_point deadline);
 
   [[nodiscard]] int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -112,12 +113,13 @@ class FrameCache {
   void storeReady();
   void storeTaken(std::vector<FrameDecoder::Ready> taken);
   // Those decoded on the thread, and those that wait for the page just added, each where the time left
-  // covers storing it.
-  void storeUntil(FrameDecoder::Clock::time_point deadline);
+  // covers storing it. Answers whether it covered them all.
+  bool storeUntil(FrameDecoder::Clock::time_point deadline);
   // Keeps a frame decoded ahead that found no room, where the room for frames on their way allows.
   [[nodiscard]] bool keepWaiting(Sheet& sheet, FrameLook look, FrameDecoder::Ready& ready);
   [[nodiscard]] std::optional<PreparedFrame> takeWaiting(Sheet& sheet, FrameLook look);
   void storeWaiting();
+  void letWaitingGo();
   void countWaiting();
   void addPage();
   void startAfresh();
