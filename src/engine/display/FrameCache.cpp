@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -51,6 +52,8 @@ const FrameCache::Stored& FrameCache::get(const Texture& texture) {
   if (isNew) {
     try {
       std::optional<PreparedFrame> prepared = takeWaiting(sheet, entry->first);
+      // Decoded ahead, it may not have been stored yet.
+      if (!prepared) prepared = decoder_.take(texture);
       if (!prepared) {
         ++decodedWhenDrawn_;
         prepared = prepareFrame(texture, wantedDensity(), pageSize_);
@@ -84,12 +87,17 @@ void FrameCache::prepare(const Texture& texture) {
   if (!texture || texture.frame().width == 0) return;
   Sheet& sheet = sheetOf(texture.sheet());
   const FrameLook look = lookOf(texture);
-  if (!sheet.frames.contains(look) && sheet.prepared.insert(look).second) {
+  // One that waits for room is decoded already.
+  if (!sheet.frames.contains(look) && !sheet.waiting.contains(look) && sheet.prepared.insert(look).second) {
     decoder_.request(texture, wantedDensity(), pageSize_);
   }
 }
 
 void FrameCache::decodeUntil(FrameDecoder::Clock::time_point deadline) {
+  // Where the time did not cover all that the thread had decoded, the frame stores the rest, as a slow
+  // machine's frames, which leave none, store all: else frames decoded ahead and not yet drawn would keep
+  // the decoder's room.
+  lent_ = storeUntil(deadline);
   if (decoder_.onThread()) return;
   // A frame at a time, each stored as soon as it is decoded, and begun only where the time left covers what
   // decoding and storing it is expected to take.
@@ -174,7 +182,28 @@ std::size_t FrameCache::textureBudget() const { return budget_ - budget_ / WAITI
 
 void FrameCache::storeReady() {
   if (pageAdded_) storeWaiting();
-  for (FrameDecoder::Ready& ready : decoder_.take(MOST_READY, MOST_READY_BYTES)) {
+  storeTaken(decoder_.take(MOST_READY, MOST_READY_BYTES));
+}
+
+bool FrameCache::storeUntil(FrameDecoder::Clock::time_point deadline) {
+  using Clock = FrameDecoder::Clock;
+  const auto stored = [&](std::size_t bytes, const auto& store) {
+    const Clock::time_point start = Clock::now();
+    if (deadline - start < storePace_.needed(bytes)) return false;
+    store();
+    storePace_.record(bytes, Clock::now() - start);
+    return true;
+  };
+  // Those that wait go first: the frames decoded since would otherwise take their room.
+  if (pageAdded_ && !stored(waitingBytes_, [this] { storeWaiting(); })) return false;
+  while (const std::optional<std::size_t> bytes = decoder_.nextReadyBytes()) {
+    if (!stored(*bytes, [this] { storeTaken(decoder_.take(1)); })) return false;
+  }
+  return true;
+}
+
+void FrameCache::storeTaken(std::vector<FrameDecoder::Ready> taken) {
+  for (FrameDecoder::Ready& ready : taken) {
     const std::shared_ptr<const AtlasSheet> held = ready.sheet.lock();
     if (!held) continue;
     const Texture texture(held, *ready.clip, ready.frame);
@@ -241,6 +270,18 @@ void FrameCache::storeWaiting() {
   countWaiting();
 }
 
+// Each is asked again as its clip is next drawn, as one that found no room is.
+void FrameCache::letWaitingGo() {
+  for (Sheet& sheet : sheets_) {
+    for (const auto& [look, waiting] : sheet.waiting) {
+      sheet.prepared.erase(look);
+      sheet.leftOut.insert(waiting.clip);
+    }
+    sheet.waiting.clear();
+  }
+  countWaiting();
+}
+
 // The decoder's room is what the frames that wait leave of that for frames on their way.
 void FrameCache::countWaiting() {
   std::size_t bytes = 0;
@@ -278,6 +319,8 @@ void FrameCache::addPage() {
 void FrameCache::beginFrame(double pixelsPerUnit) {
   // A finer window wants finer frames: they are decoded again as they are drawn.
   if (pixelsPerUnit > pixelsPerUnit_ && reduced_) startAfresh();
+  // So are those that wait for room, decoded for the window before, which is not told by what was stored.
+  if (pixelsPerUnit_ > 0 && pixelsPerUnit > pixelsPerUnit_) letWaitingGo();
   pixelsPerUnit_ = pixelsPerUnit;
   std::erase_if(sheets_, [](const Sheet& sheet) { return sheet.sheet.expired(); });
   countWaiting();
@@ -286,7 +329,9 @@ void FrameCache::beginFrame(double pixelsPerUnit) {
   // So it is once the frames drawn go beyond the budget.
   const bool several = pages_.size() + ownTextures_.size() > 1;
   if (sheets_.empty() || (several && (fullness() < LEAST_FULLNESS || overBudget_))) startAfresh();
-  storeReady();
+  // Where the time before it was lent, the frames decoded ahead are stored there, and the frame stores only
+  // those that it draws.
+  if (!std::exchange(lent_, false)) storeReady();
 }
 
 int FrameCache::size() const {

@@ -55,9 +55,11 @@ class FrameCache {
   // Not in the middle of a frame. `pixelsPerUnit` is the stage's scale on the window: frames finer than it
   // can show are stored smaller.
   void beginFrame(double pixelsPerUnit);
-  // Where frames are decoded in slices: the time until `deadline` is free for them, as far as the next is
-  // expected to fit it (see DecodingPace::needed). Each is stored in it as soon as it is decoded, rather than
-  // left to the frame that follows.
+  // The time until `deadline`, between two frames, is free for frames decoded ahead, as far as the next is
+  // expected to fit it (see DecodingPace::needed): those decoded on the thread are stored in it, and where
+  // frames are decoded in slices, each is decoded and stored in it. Where that time covered all those the
+  // thread had decoded, the frame that follows stores only what it draws; else, as where a loop lends none,
+  // the frame stores them all.
   void decodeUntil(FrameDecoder::Clock::time_point deadline);
 
   [[nodiscard]] int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -109,10 +111,15 @@ class FrameCache {
   // Of the budget, what the textures may take.
   [[nodiscard]] std::size_t textureBudget() const;
   void storeReady();
+  void storeTaken(std::vector<FrameDecoder::Ready> taken);
+  // Those decoded on the thread, and those that wait for the page just added, each where the time left
+  // covers storing it. Answers whether it covered them all.
+  bool storeUntil(FrameDecoder::Clock::time_point deadline);
   // Keeps a frame decoded ahead that found no room, where the room for frames on their way allows.
   [[nodiscard]] bool keepWaiting(Sheet& sheet, FrameLook look, FrameDecoder::Ready& ready);
   [[nodiscard]] std::optional<PreparedFrame> takeWaiting(Sheet& sheet, FrameLook look);
   void storeWaiting();
+  void letWaitingGo();
   void countWaiting();
   void addPage();
   void startAfresh();
@@ -130,12 +137,14 @@ class FrameCache {
   std::size_t waitingBytes_ = 0;  // Of the frames that wait for room.
   bool pageAdded_ = false;        // Since the waiting frames were last offered one.
   bool overBudget_ = false;
+  bool lent_ = false;         // Whether time between frames was lent since the last frame began.
   int decodedWhenDrawn_ = 0;  // Frames drawn took more than the budget.
   double usedArea_ = 0;       // Of the pages, by frames of atlases held or let go.
   bool reduced_ = false;      // Whether any frame was stored smaller than its atlas has it.
   // What a frame costs to decode and store beyond its pixels: a small frame costs more than its pixels say.
   static constexpr std::size_t FRAME_FIXED_BYTES = 64 * 64 * 4;
   DecodingPace pace_{FRAME_FIXED_BYTES};
+  DecodingPace storePace_{FRAME_FIXED_BYTES};  // Of storing alone, as frames decoded on the thread are.
   FrameDecoder decoder_;
 };
 

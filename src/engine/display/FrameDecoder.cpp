@@ -145,6 +145,24 @@ std::vector<FrameDecoder::Ready> FrameDecoder::take(std::size_t most, std::size_
   return taken;
 }
 
+std::optional<PreparedFrame> FrameDecoder::take(const Texture& texture) {
+  std::optional<PreparedFrame> taken;
+  {
+    const std::scoped_lock lock(mutex_);
+    const std::weak_ptr<const AtlasSheet> sheet = texture.sheet();
+    const auto found = std::find_if(ready_.begin(), ready_.end(), [&](const Ready& ready) {
+      return ready.clip == &texture.clip() && ready.frame == texture.frameIndex() &&
+             !ready.sheet.owner_before(sheet) && !sheet.owner_before(ready.sheet);
+    });
+    if (found == ready_.end()) return std::nullopt;
+    readyBytes_ -= found->prepared.pixels.pixels.size() * sizeof(platform::Rgba);
+    taken = std::move(found->prepared);
+    ready_.erase(found);
+  }
+  wake_.notify_one();
+  return taken;
+}
+
 void FrameDecoder::cancel() {
   {
     const std::scoped_lock lock(mutex_);
@@ -173,6 +191,12 @@ std::optional<std::size_t> FrameDecoder::nextBytes() const {
   const std::scoped_lock lock(mutex_);
   if (!mayDecode()) return std::nullopt;
   return next()->bytes;
+}
+
+std::optional<std::size_t> FrameDecoder::nextReadyBytes() const {
+  const std::scoped_lock lock(mutex_);
+  if (ready_.empty()) return std::nullopt;
+  return ready_.front().prepared.pixels.pixels.size() * sizeof(platform::Rgba);
 }
 
 bool FrameDecoder::busy() const {

@@ -78,6 +78,8 @@ class FrameDecoder {
   // At most `most` of the frames decoded so far, in the order asked, and no more once they hold `mostBytes`.
   [[nodiscard]] std::vector<Ready> take(std::size_t most,
                                         std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
+  // The frame of `texture` if it is decoded and not yet taken, as a frame that draws it takes it.
+  [[nodiscard]] std::optional<PreparedFrame> take(const Texture& texture);
   // Forgets what was asked and decoded: the window wants another density, or the atlases are gone.
   void cancel();
   // Frames decoded and not yet taken stay within `bytes`, but for one larger than that, which waits alone.
@@ -85,6 +87,8 @@ class FrameDecoder {
   [[nodiscard]] std::size_t readyBytes() const;
   // What the frame that decodeUntil() would decode next takes at most, if one may be decoded now.
   [[nodiscard]] std::optional<std::size_t> nextBytes() const;
+  // What the first frame that take() would answer takes, if one is decoded.
+  [[nodiscard]] std::optional<std::size_t> nextReadyBytes() const;
   // Something asked is still to be decoded, or decoded and not yet taken.
   [[nodiscard]] bool busy() const;
   // A frame is in hand, or one asked can be decoded now, rather than wait for frames to be taken: on the

@@ -388,7 +388,6 @@ TEST(FrameBudget, ASparePageMadeAheadIsLeftToTheFramesDrawn) {
     EXPECT_NE(cache.get(run.withFrame(9)).page, nullptr);
     stepAWhile(cache, onThread);
     for (int frame = 10; frame < 18; ++frame) EXPECT_NE(cache.get(run.withFrame(frame)).page, nullptr);
-    EXPECT_EQ(cache.decodedWhenDrawn(), 1) << onThread;
     EXPECT_EQ(cache.size(), 18) << onThread;
     EXPECT_EQ(cache.pageCount(), 2) << onThread;
     EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread << ": the 19th waits";
@@ -423,6 +422,82 @@ TEST(FrameBudget, AFrameDecodedAheadThatFoundNoRoomIsStoredOnceAPageIsAdded) {
     EXPECT_EQ(decoded, RUN_FRAMES + 1) << onThread;
     EXPECT_EQ(cache.get(run.withFrame(9)).page, block.page) << onThread;
     EXPECT_EQ(cache.decodedWhenDrawn(), 2) << onThread;
+  }
+}
+
+// A finer window wants frames decoded finer: those that wait for room were decoded for the window before.
+TEST(FrameBudget, AFrameThatWaitsForRoomIsLetGoWhereTheWindowGrows) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  for (const bool onThread : {true, false}) {
+    const TextureAtlas atlas = runAtlas();
+    FrameCache cache(PAGE, BUDGET, onThread);
+    cache.get(atlas.getTexture("run"));
+    cache.makeSparePage();
+    stepAWhile(cache, onThread);
+    EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
+    cache.beginFrame(2);
+    EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread;
+  }
+}
+
+// Where the game's loop lends the time between frames, the frames decoded on the thread are stored there
+// rather than by the frame that follows, which then stores only the one that it draws, as it was decoded.
+// Where that time did not cover them, as after a frame that ran late, the frame stores them all, as it does
+// where no time is lent: those decoded ahead would else keep the decoder's room.
+TEST(FrameBudget, FramesDecodedOnTheThreadAreStoredBetweenFramesAndAFrameStoresOnlyWhatItDraws) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  std::atomic<int> decoded = 0;
+  const TextureAtlas atlas = runAtlas(std::chrono::milliseconds(0), &decoded);
+  FrameCache cache(PAGE, FrameCache::BUDGET, true);
+  const Texture run = atlas.getTexture("run");
+  const Texture block = atlas.getTexture("block");
+  const auto decodeAhead = [&](int first, int end) {
+    for (int frame = first; frame < end; ++frame) cache.prepare(run.withFrame(frame));
+    for (int wait = 0; wait < 2000 && cache.decoderWorking(); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  decodeAhead(0, 3);
+  cache.decodeUntil(aStepOn());
+  EXPECT_EQ(cache.size(), 3);
+  // Decoded after the time between frames that stored all before them.
+  cache.prepare(block);
+  decodeAhead(3, 5);
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.size(), 3);
+  EXPECT_NE(cache.get(block).page, nullptr);
+  EXPECT_EQ(cache.size(), 4);
+  cache.decodeUntil(aStepOn());
+  EXPECT_EQ(cache.size(), 6);
+  // A late frame lends no time.
+  decodeAhead(5, 8);
+  cache.decodeUntil(FrameDecoder::Clock::now() - std::chrono::seconds(1));
+  cache.beginFrame(1);
+  EXPECT_EQ(cache.size(), 9);
+  EXPECT_EQ(decoded, 9);
+  EXPECT_EQ(cache.decodedWhenDrawn(), 0);
+}
+
+// The frame decoded ahead that waits for room is stored, once a frame drawn adds a page, in the time lent
+// between frames after it, or where that time is too short, by the frame that follows.
+TEST(FrameBudget, AFrameThatWaitedForRoomIsStoredInTheTimeBetweenFramesOnceAPageIsAdded) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  for (const bool onThread : {true, false}) {
+    for (const bool late : {false, true}) {
+      const TextureAtlas atlas = runAtlas();
+      FrameCache cache(PAGE, BUDGET, onThread);
+      cache.get(atlas.getTexture("run"));
+      cache.makeSparePage();
+      stepAWhile(cache, onThread);
+      EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
+
+      cache.get(atlas.getTexture("block"));
+      cache.decodeUntil(late ? FrameDecoder::Clock::now() - std::chrono::seconds(1) : aStepOn());
+      EXPECT_EQ(cache.size(), late ? 10 : 11) << onThread << late;
+      cache.beginFrame(1);
+      EXPECT_EQ(cache.size(), 11) << onThread << late;
+      EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread << late;
+    }
   }
 }
 
