@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <fmt/format.h>
@@ -425,18 +426,24 @@ TEST(FrameBudget, AFrameDecodedAheadThatFoundNoRoomIsStoredOnceAPageIsAdded) {
   }
 }
 
+// A page in use and the spare one, and the run's last frame decoded ahead, which waits for room.
+std::unique_ptr<FrameCache> withAFrameWaiting(const TextureAtlas& atlas, bool onThread) {
+  auto cache = std::make_unique<FrameCache>(PAGE, BUDGET, onThread);
+  cache->get(atlas.getTexture("run"));
+  cache->makeSparePage();
+  stepAWhile(*cache, onThread);
+  EXPECT_EQ(cache->bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
+  return cache;
+}
+
 // A finer window wants frames decoded finer: those that wait for room were decoded for the window before.
 TEST(FrameBudget, AFrameThatWaitsForRoomIsLetGoWhereTheWindowGrows) {
   const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
   for (const bool onThread : {true, false}) {
     const TextureAtlas atlas = runAtlas();
-    FrameCache cache(PAGE, BUDGET, onThread);
-    cache.get(atlas.getTexture("run"));
-    cache.makeSparePage();
-    stepAWhile(cache, onThread);
-    EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
-    cache.beginFrame(2);
-    EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread;
+    const std::unique_ptr<FrameCache> cache = withAFrameWaiting(atlas, onThread);
+    cache->beginFrame(2);
+    EXPECT_EQ(cache->bytes(), TWO_PAGES) << onThread;
   }
 }
 
@@ -485,18 +492,13 @@ TEST(FrameBudget, AFrameThatWaitedForRoomIsStoredInTheTimeBetweenFramesOnceAPage
   for (const bool onThread : {true, false}) {
     for (const bool late : {false, true}) {
       const TextureAtlas atlas = runAtlas();
-      FrameCache cache(PAGE, BUDGET, onThread);
-      cache.get(atlas.getTexture("run"));
-      cache.makeSparePage();
-      stepAWhile(cache, onThread);
-      EXPECT_EQ(cache.bytes(), TWO_PAGES + RUN_FRAME_BYTES) << onThread;
-
-      cache.get(atlas.getTexture("block"));
-      cache.decodeUntil(late ? FrameDecoder::Clock::now() - std::chrono::seconds(1) : aStepOn());
-      EXPECT_EQ(cache.size(), late ? 10 : 11) << onThread << late;
-      cache.beginFrame(1);
-      EXPECT_EQ(cache.size(), 11) << onThread << late;
-      EXPECT_EQ(cache.bytes(), TWO_PAGES) << onThread << late;
+      const std::unique_ptr<FrameCache> cache = withAFrameWaiting(atlas, onThread);
+      cache->get(atlas.getTexture("block"));
+      cache->decodeUntil(late ? FrameDecoder::Clock::now() - std::chrono::seconds(1) : aStepOn());
+      EXPECT_EQ(cache->size(), late ? 10 : 11) << onThread << late;
+      cache->beginFrame(1);
+      EXPECT_EQ(cache->size(), 11) << onThread << late;
+      EXPECT_EQ(cache->bytes(), TWO_PAGES) << onThread << late;
     }
   }
 }
