@@ -65,6 +65,10 @@ void Engine::preparePage() {
   if (renderer_) renderer_->preparePage();
 }
 
+void Engine::prepareGlyphPage() {
+  if (renderer_) renderer_->prepareGlyphPage();
+}
+
 void Engine::prepareTargets(bool forLevel) {
   if (renderer_) renderer_->prepareTargets(forLevel);
 }

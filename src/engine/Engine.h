@@ -73,6 +73,9 @@ class Engine : public Owner, public Current<Engine> {
   // For a screen that will show more pictures than the first page of the frame cache holds: the next page is
   // made while the current one waits, since making it costs as much as several frames.
   void preparePage();
+  // While a loading screen waits: the glyph cache's next page is made, which the frame that fills the
+  // last one would pay for.
+  void prepareGlyphPage();
   // While a loading screen waits, for the screen that it opens: a level copies and pictures what fills the
   // window, and the targets are made meanwhile (see Renderer::prepareTargets).
   void prepareTargets(bool forLevel);

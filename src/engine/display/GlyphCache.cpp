@@ -22,6 +22,11 @@ constexpr std::chrono::steady_clock::duration ROOM_FOR_A_GLYPH = std::chrono::mi
 // A transparent rim that is drawn with each glyph, so that its edge stays smooth when it is turned.
 constexpr int GUTTER = 1;
 
+// Clear: the rim round each glyph is the page's own.
+std::unique_ptr<platform::GpuTexture> blankPage() {
+  return std::make_unique<platform::GpuTexture>(platform::Bitmap(PAGE_SIDE, PAGE_SIDE));
+}
+
 // The outline grows the glyph's square, and most of the work lies in it.
 double squareOf(int pixelSize, double outline) {
   return (pixelSize + 2 * outline) * (pixelSize + 2 * outline);
@@ -116,8 +121,12 @@ void GlyphCache::startAfresh() {
   white_.source = white_.source.inflated(-1 - GUTTER, -1 - GUTTER);
 }
 
+void GlyphCache::makeSparePage() {
+  if (!spare_) spare_ = blankPage();
+}
+
 void GlyphCache::addPage() {
-  pages_.push_back(std::make_unique<platform::GpuTexture>(platform::Bitmap(PAGE_SIDE, PAGE_SIDE)));
+  pages_.push_back(spare_ ? std::move(spare_) : blankPage());
   shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
 

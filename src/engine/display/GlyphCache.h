@@ -68,6 +68,12 @@ class GlyphCache {
   // Before each frame: forgets everything once the glyphs take too much room, and renews the allowance of
   // `prepare`.
   void beginFrame();
+  // While a screen waits: makes the page that glyphs will take once the last one is full, where none is
+  // made yet. Making a page costs a software rasteriser as much as a frame or more, which the frame that
+  // fills the last one would pay.
+  void makeSparePage();
+  [[nodiscard]] const platform::GpuTexture* sparePage() const { return spare_.get(); }
+  [[nodiscard]] int pageCount() const { return static_cast<int>(pages_.size()); }
   [[nodiscard]] int size() const { return static_cast<int>(glyphs_.size()); }
 
  private:
@@ -86,6 +92,7 @@ class GlyphCache {
   Glyph pack(const platform::Bitmap& bitmap);
 
   std::vector<std::unique_ptr<platform::GpuTexture>> pages_;
+  std::unique_ptr<platform::GpuTexture> spare_;  // Blank.
   std::map<Key, Entry> glyphs_;
   Glyph white_;
   std::deque<Wanted> asked_;

@@ -562,6 +562,11 @@ void Renderer::preparePage() {
   if (const platform::GpuTexture* spare = frames_.sparePage()) batcher_.drawFrom(*spare);
 }
 
+void Renderer::prepareGlyphPage() {
+  glyphs_.makeSparePage();
+  if (const platform::GpuTexture* spare = glyphs_.sparePage()) batcher_.drawFrom(*spare);
+}
+
 void Renderer::drawRect(const RenderState& state, const Rect& area, Color color) {
   const GlyphCache::Glyph& white = glyphs_.white();
   if (!state.reaches(area)) return;

@@ -33,6 +33,9 @@ class Renderer : public Current<Renderer> {
   // Between frames, while a screen waits: makes the frame cache's spare page (see FrameCache::makeSparePage),
   // and draws from it once.
   void preparePage();
+  // Between frames, while a screen waits: makes the glyph cache's spare page (see GlyphCache::makeSparePage),
+  // and draws from it once.
+  void prepareGlyphPage();
   // Between frames, while a loading screen waits: for a level, makes the targets of the window's size that
   // it takes for its copies and pictures, which would cost the frames that got them, or keeps those made
   // for the level before; for another screen, lets those go as any other spares.

@@ -101,6 +101,7 @@ void LoaderState::onProgress(double ratio) {
   takeMusic(Main::getInstance().sound, GameData::getInstance().assets);
   // A level's opening makes the targets it takes again; another screen lets them go.
   Main::getInstance().prepareTargets(false);
+  Main::getInstance().prepareGlyphPage();
   prepareOpening();
   globalClock().delayCall(*this, loadingTime_, [this] {
     platform::reclaimMemory();

@@ -1718,5 +1718,28 @@ TEST_F(Drawing, TheGlyphCacheIsEmptiedWhenItHasGrownAndTextStaysTheSame) {
   EXPECT_TRUE(picture.pixels == before.pixels);
 }
 
+// The page made while a screen waits is the one that glyphs take once the last is full, and glyphs on it
+// draw as on a page made for them.
+TEST_F(Drawing, AGlyphPageMadeAheadIsTheNextPageTaken) {
+  addBakedFonts(stage.fonts);
+  render();
+  renderer.prepareGlyphPage();
+  const platform::GpuTexture* spare = renderer.glyphs().sparePage();
+  ASSERT_NE(spare, nullptr);
+  renderer.prepareGlyphPage();
+  EXPECT_EQ(renderer.glyphs().sparePage(), spare) << "one spare at a time";
+
+  const auto& face = stage.fonts.get("title")->face;
+  for (int size = 130; renderer.glyphs().pageCount() < 2; ++size) renderer.glyphs().get(face, U'W', size, 0);
+  EXPECT_EQ(renderer.glyphs().sparePage(), nullptr);
+  EXPECT_EQ(renderer.glyphs().get(face, U'M', 120, 0).page, spare);
+
+  stage.add<TextField>(300, 200, "Mo", TextFormat{.font = "title", .size = 120});
+  render();
+  Renderer fresh;
+  stage.render(fresh);
+  EXPECT_TRUE(fresh.readPixels().pixels == picture.pixels);
+}
+
 }  // namespace
 }  // namespace engine
