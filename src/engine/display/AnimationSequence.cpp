@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Missing.h"
+#include "engine/display/Renderer.h"
 
 namespace engine {
 
@@ -39,12 +40,20 @@ void AnimationSequence::stop() {
 void AnimationSequence::setCurrentFrame(int frame) {
   finished_ = false;
   frameAge_ = 0;
+  toldClip_ = nullptr;  // The clip's frames may have been asked from another.
   show(std::clamp(frame, 0, numFrames() - 1));
 }
 
 void AnimationSequence::show(int frame) {
   frame_ = frame;
   texture = clip_ ? clip_.withFrame(frame) : Texture();
+  // Past its first frame the clip may not have been drawn yet, as where it was set there or played on while
+  // hidden or outside the window: the frame cache is told, once for each clip played and for each frame set.
+  Renderer* renderer = Renderer::current();
+  if (frame > 0 && renderer && toldClip_ != &clip_.clip()) {
+    toldClip_ = &clip_.clip();
+    renderer->frames().prepareClip(texture);
+  }
 }
 
 void AnimationSequence::advanceTime(Seconds time) {

@@ -58,6 +58,7 @@ class AnimationSequence : public Image, public Animatable {
   bool loop_ = false;
   bool paused_ = false;
   bool finished_ = false;
+  const Clip* toldClip_ = nullptr;  // The clip whose frame the frame cache was last told of.
 };
 
 }  // namespace engine

@@ -93,6 +93,14 @@ void FrameCache::prepare(const Texture& texture) {
   }
 }
 
+void FrameCache::prepareClip(const Texture& texture) {
+  if (texture.frameCount() < 2) return;
+  Sheet& sheet = sheetOf(texture.sheet());
+  // Asked before, it may have come to another frame: those of it still asked are decoded from this one.
+  if (sheet.askedAhead.contains(&texture.clip())) return decoder_.aim(texture);
+  askAhead(sheet, texture);
+}
+
 void FrameCache::decodeUntil(FrameDecoder::Clock::time_point deadline) {
   // Where the time did not cover all that the thread had decoded, the frame stores the rest, as a slow
   // machine's frames, which leave none, store all: else frames decoded ahead and not yet drawn would keep
@@ -126,7 +134,8 @@ void FrameCache::makeSparePage() {
 
 double FrameCache::wantedDensity() const { return pixelsPerUnit_ * LARGEST_ZOOM; }
 
-// An animation that has begun will soon show its other frames: they are decoded on the side meanwhile.
+// An animation that has begun will soon show its other frames: they are decoded on the side meanwhile, those
+// that follow the one it shows first.
 void FrameCache::askAhead(Sheet& sheet, const Texture& texture) {
   if (texture.frameCount() < 2 || !sheet.askedAhead.insert(&texture.clip()).second) return;
   for (int frame = 0; frame < texture.frameCount(); ++frame) {
@@ -134,7 +143,7 @@ void FrameCache::askAhead(Sheet& sheet, const Texture& texture) {
     const FrameLook look = lookOf(other);
     if (other.frame().width > 0 && !sheet.frames.contains(look) && !sheet.prepared.contains(look) &&
         !sheet.waiting.contains(look)) {
-      decoder_.request(other, wantedDensity(), pageSize_);
+      decoder_.request(other, wantedDensity(), pageSize_, texture.frameIndex());
     }
   }
 }

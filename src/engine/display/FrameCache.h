@@ -45,6 +45,11 @@ class FrameCache {
   // A frame that will soon be drawn for the first time: it is decoded and stored ahead, as room allows, so
   // that its first drawing costs nothing. Frames decoded ahead fill at most the budget less a page.
   void prepare(const Texture& texture);
+  // A clip that shows `texture`'s frame, drawn or not: one started there, or played on while hidden or
+  // outside the window, is first drawn at a frame other than its first, which nothing else asks ahead. Its
+  // frames are asked ahead as once one of them is drawn, those after that frame first; where they were asked
+  // already, those still on their way are decoded from that frame on.
+  void prepareClip(const Texture& texture);
   // Makes the page that the first frame stored will take, which costs as much as several frames to draw.
   void makePage();
   // Makes, while a screen waits, the page that frames drawn later will take once the last one is full, where

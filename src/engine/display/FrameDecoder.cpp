@@ -32,6 +32,9 @@ Sides reachedSides(const Clip& clip, const AtlasFrame& frame) {
 
 double densityOf(const AtlasFrame& frame) { return frame.width / frame.place.width; }
 
+// How many frames after `shown` a clip of `count` frames, playing on and starting again, shows `frame`.
+int framesAhead(int frame, int shown, int count) { return ((frame - shown) % count + count) % count; }
+
 platform::Bitmap withGutter(const platform::Bitmap& pixels, Sides repeated) {
   platform::Bitmap framed(pixels.width + 2 * GUTTER, pixels.height + 2 * GUTTER);
   const auto inside = [](int at, int size, bool before, bool after) {
@@ -91,18 +94,35 @@ FrameDecoder::~FrameDecoder() {
   if (thread_.joinable()) thread_.join();
 }
 
-void FrameDecoder::request(const Texture& texture, double wantedDensity, int pageSize) {
+void FrameDecoder::request(const Texture& texture, double wantedDensity, int pageSize, int shownFrame) {
   const std::scoped_lock lock(mutex_);
   const AtlasFrame& frame = texture.frame();
   const std::size_t bytes = static_cast<std::size_t>(frame.width + 2 * GUTTER) * (frame.height + 2 * GUTTER) *
                             sizeof(platform::Rgba);
-  const Request request{
-      texture.sheet(), &texture.clip(), texture.frameIndex(), wantedDensity, pageSize, round_, bytes};
+  const Request request{texture.sheet(),
+                        &texture.clip(),
+                        texture.frameIndex(),
+                        wantedDensity,
+                        pageSize,
+                        round_,
+                        bytes,
+                        framesAhead(texture.frameIndex(), shownFrame, texture.frameCount())};
   if (awaited(request)) return;
   asked_.push_back(request);
   if (!onThread_) return;
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   wake_.notify_one();
+}
+
+void FrameDecoder::aim(const Texture& texture) {
+  const std::scoped_lock lock(mutex_);
+  const std::weak_ptr<const AtlasSheet> sheet = texture.sheet();
+  for (Request& request : asked_) {
+    if (request.clip == &texture.clip() && !request.sheet.owner_before(sheet) &&
+        !sheet.owner_before(request.sheet)) {
+      request.ahead = framesAhead(request.frame, texture.frameIndex(), texture.frameCount());
+    }
+  }
 }
 
 bool FrameDecoder::awaited(const Request& request) const {

@@ -69,8 +69,11 @@ class FrameDecoder {
   ~FrameDecoder();
 
   // Holds only a weak hold on the atlas: a frame of one let go is never decoded. A frame asked again before
-  // it is taken is decoded once.
-  void request(const Texture& texture, double wantedDensity, int pageSize);
+  // it is taken is decoded once. `shownFrame` is the frame that its clip shows: see next().
+  void request(const Texture& texture, double wantedDensity, int pageSize, int shownFrame = 0);
+  // The clip of `texture` shows that frame now, as one set to it: the frames of it still asked are decoded
+  // from there on.
+  void aim(const Texture& texture);
   // Without a thread: decodes what is asked, frame by frame, until `deadline` has passed or `most` frames are
   // decoded. With one: nothing.
   void decodeUntil(Clock::time_point deadline, std::size_t most = std::numeric_limits<std::size_t>::max());
@@ -104,13 +107,15 @@ class FrameDecoder {
     int pageSize;
     std::uint64_t round;
     std::size_t bytes;  // At most, when decoded.
+    int ahead;          // Frames after the one that its clip shows, as the clip plays on and starts again.
   };
 
-  // Of the frames asked, the one nearest the start of its clip, and of those the first asked: an animation
-  // that has just begun needs its next frames before another needs its far ones. Something must be asked.
+  // Of the frames asked, the one nearest after the frame that its clip shows, and of those the first asked:
+  // an animation that has just begun, or has come into view at a later frame, needs its next frames before
+  // another needs its far ones. Something must be asked.
   [[nodiscard]] std::deque<Request>::const_iterator next() const {
     return std::min_element(asked_.begin(), asked_.end(),
-                            [](const Request& one, const Request& other) { return one.frame < other.frame; });
+                            [](const Request& one, const Request& other) { return one.ahead < other.ahead; });
   }
   [[nodiscard]] bool mayDecode() const {
     return !asked_.empty() && (ready_.empty() || readyBytes_ + next()->bytes <= room_);

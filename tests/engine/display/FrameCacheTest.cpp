@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -367,6 +368,20 @@ TEST(FrameBudget, WithoutAThreadFramesAskedAheadAreStoredInTheTimeGivenToDecodeT
   EXPECT_EQ(cache.decodedWhenDrawn(), 0);
 }
 
+// A clip first drawn at a later frame, as one that came into view there, has the frames after that one
+// decoded first, rather than those from its start.
+TEST(FrameBudget, AClipFirstDrawnAtALaterFrameHasTheFramesAfterItDecodedFirst) {
+  const platform::Window window{{.size = platform::ScreenSize{PAGE, PAGE}, .offscreen = true}};
+  const TextureAtlas atlas = runAtlas(std::chrono::milliseconds(4));
+  FrameCache cache(PAGE, BUDGET, false);
+  const Texture run = atlas.getTexture("run");
+  cache.get(run.withFrame(30));
+  cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+  EXPECT_EQ(cache.size(), 2) << "the first, with nothing timed";
+  cache.get(run.withFrame(31));
+  EXPECT_EQ(cache.decodedWhenDrawn(), 1);
+}
+
 // A level's loading screen makes the page that its clips will fill as it plays. Frames decoded ahead still
 // fill the first page, and leave that one to the frames drawn, which take it without a page made in play.
 // Those of a clip that found no room as the first page filled are asked again once one drawn takes the spare
@@ -503,20 +518,34 @@ TEST(FrameBudget, AFrameThatWaitedForRoomIsStoredInTheTimeBetweenFramesOnceAPage
   }
 }
 
-// Frames are decoded nearest their clip's start first: an animation that has just begun needs its next frames
-// before one that began earlier needs its far ones. Of frames as near, the first asked goes first.
-TEST(FrameDecoding, DecodesTheFramesNearestTheirClipsStartFirst) {
+// Frames are decoded nearest after the frame that their clip shows first, by default its start: an animation
+// that has just begun, or has come into view at a later frame, needs its next frames before one that began
+// earlier needs its far ones, and those before the one it shows only once it starts again. A clip set to
+// another frame is decoded from that one on. Of frames as near, the first asked goes first.
+TEST(FrameDecoding, DecodesTheFramesNearestAfterTheOneTheirClipShowsFirst) {
+  const struct {
+    int shown;
+    std::optional<int> setTo;
+    std::vector<int> order;
+  } cases[]{
+      {0, std::nullopt, {1, 2, 5, 7, 8, 9}},
+      {5, std::nullopt, {5, 7, 8, 9, 1, 2}},
+      {0, 8, {8, 9, 1, 2, 5, 7}},
+  };
   const TextureAtlas atlas = runAtlas();
-  FrameDecoder decoder(false);
   const Texture run = atlas.getTexture("run");
-  for (const int frame : {7, 8, 2, 9, 1, 5}) decoder.request(run.withFrame(frame), 0, PAGE);
-  decoder.setRoom(1);  // One at a time.
-  std::vector<int> order;
-  for (int frame = 0; frame < 6; ++frame) {
-    decoder.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10));
-    for (const FrameDecoder::Ready& ready : decoder.take(6)) order.push_back(ready.frame);
+  for (const auto& [shown, setTo, expected] : cases) {
+    FrameDecoder decoder(false);
+    for (const int frame : {7, 8, 2, 9, 1, 5}) decoder.request(run.withFrame(frame), 0, PAGE, shown);
+    if (setTo) decoder.aim(run.withFrame(*setTo));
+    decoder.setRoom(1);  // One at a time.
+    std::vector<int> order;
+    for (int frame = 0; frame < 6; ++frame) {
+      decoder.decodeUntil(FrameDecoder::Clock::now() + std::chrono::seconds(10));
+      for (const FrameDecoder::Ready& ready : decoder.take(6)) order.push_back(ready.frame);
+    }
+    EXPECT_EQ(order, expected) << shown << " " << setTo.value_or(-1);
   }
-  EXPECT_THAT(order, testing::ElementsAre(1, 2, 5, 7, 8, 9));
 }
 
 // A frame asked again while it is still asked, or decoded and not yet taken, is decoded once; taken, it may

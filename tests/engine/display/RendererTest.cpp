@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -1428,6 +1431,51 @@ TEST_F(Drawing, AnimationsShowTheirFramesAlsoBlankOnes) {
     render();
     EXPECT_EQ(pixel(4, 4), color);
     advance(juggler, 2);
+  }
+}
+
+// A clip set to its last frame outside the window, or played on while hidden, comes into view at a frame
+// other than its first, which no drawing of it asked ahead: that frame is decoded ahead all the same, between
+// the frames before, and its first drawing decodes nothing.
+TEST_F(Drawing, AnAnimationThatComesIntoViewPastItsFirstFrameHasThatFrameDecodedAhead) {
+  const struct {
+    const char* how;
+    void (*keepOutOfView)(AnimationSequence&, Juggler&);
+    void (*bringIntoView)(AnimationSequence&);
+  } cases[]{
+      {"set outside the window",
+       [](AnimationSequence& blink, Juggler&) {
+         blink.x -= 100;
+         blink.setCurrentFrame(2);
+       },
+       [](AnimationSequence& blink) { blink.x += 100; }},
+      {"played on hidden",
+       [](AnimationSequence& blink, Juggler& clock) {
+         blink.visible = false;
+         advance(clock, 4);
+       },
+       [](AnimationSequence& blink) { blink.visible = true; }},
+  };
+  FrameCache& frames = renderer.frames();
+  double x = 0;
+  for (const auto& [how, keepOutOfView, bringIntoView] : cases) {
+    SCOPED_TRACE(how);
+    auto& blink = stage.add<AnimationSequence>(juggler, squaresAtlas(), "blink");  // An atlas of its own.
+    blink.x = x;
+    keepOutOfView(blink, juggler);
+    ASSERT_EQ(blink.currentFrame(), 2);
+    // As the game's loop goes on, with the time between frames that it gives.
+    for (int frame = 0; frame == 0 || (frames.decodingAhead() && frame < 2000); ++frame) {
+      render();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      frames.decodeUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(16));
+    }
+    const int decoded = frames.decodedWhenDrawn();
+    bringIntoView(blink);
+    render();
+    EXPECT_EQ(frames.decodedWhenDrawn(), decoded);
+    EXPECT_EQ(pixel(static_cast<int>(x) + 4, 4), GREEN);
+    x += 40;
   }
 }
 
