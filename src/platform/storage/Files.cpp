@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 
 #include <fcntl.h>
@@ -48,7 +49,7 @@ void writeAnew(const fs::path& path, std::string_view bytes) {
 }
 
 // A second name rather than a move, so that there is no moment without the file itself.
-void backUp(const fs::path& path) {
+void keepAlongside(const fs::path& path) {
   const fs::path draft = draftOf(backupOf(path));
   clearFolderFrom(draft);
   require(::unlink(draft.c_str()) == 0 || errno == ENOENT, "removal of an old draft");
@@ -59,6 +60,31 @@ void backUp(const fs::path& path) {
   }
   clearFolderFrom(backupOf(path));
   fs::rename(draft, backupOf(path));
+}
+
+// The file is given the time of the move first, as a copy made now would have it: a store that copies what
+// changed since its last copy goes by the time. A folder in the backup's place refuses the move, and is
+// cleared. Should the draft not take the file's place, the file comes back.
+void moveAsideFor(const fs::path& path, const fs::path& draft) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
+  const timespec time{.tv_sec = static_cast<time_t>(seconds.count()),
+                      .tv_nsec = static_cast<long>(std::chrono::nanoseconds(now - seconds).count())};
+  const std::array times{time, time};
+  require(::utimensat(AT_FDCWD, path.c_str(), times.data(), AT_SYMLINK_NOFOLLOW) == 0, "time of the backup");
+  std::error_code refused;
+  fs::rename(path, backupOf(path), refused);
+  if (refused) {
+    clearFolderFrom(backupOf(path));
+    fs::rename(path, backupOf(path));
+  }
+  try {
+    fs::rename(draft, path);
+  } catch (const std::system_error&) {
+    std::error_code ignored;
+    fs::rename(backupOf(path), path, ignored);
+    throw;
+  }
 }
 
 void syncFolderOf(const fs::path& path) {
@@ -95,13 +121,19 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t largest) {
   return bytes;
 }
 
-void replaceFile(const fs::path& path, std::string_view bytes) {
+void replaceFile(const fs::path& path, std::string_view bytes, Backup backup) {
   const fs::path draft = draftOf(path);
   try {
     writeAnew(draft, bytes);
     clearFolderFrom(path);
-    if (isPresent(path)) backUp(path);
-    fs::rename(draft, path);
+    if (!isPresent(path)) {
+      fs::rename(draft, path);
+    } else if (backup == Backup::movedAside) {
+      moveAsideFor(path, draft);
+    } else {
+      keepAlongside(path);
+      fs::rename(draft, path);
+    }
   } catch (const std::system_error&) {
     ::unlink(draft.c_str());
     throw;
