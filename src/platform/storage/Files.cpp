@@ -26,17 +26,26 @@ bool isPresent(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
-// Nobody else's files have our names, but a folder may hold something of worth: it is only moved.
-void clearFolderFrom(const fs::path& path) {
+// Nobody else's files have our names, but a folder may hold something of worth: it is only moved. Answers
+// whether anything is left there.
+bool clearFolderFrom(const fs::path& path) {
   std::error_code ignored;
-  if (fs::is_directory(fs::symlink_status(path, ignored)) && ::rmdir(path.c_str()) != 0) setAside(path);
+  const fs::file_status status = fs::symlink_status(path, ignored);
+  if (!fs::is_directory(status)) return fs::exists(status);
+  if (::rmdir(path.c_str()) != 0) setAside(path);
+  return false;
 }
 
-// Made anew, so that nothing that was there, a link least of all, receives the bytes.
+// Made anew, so that nothing that was there, a link least of all, receives the bytes. Mostly nothing is: what
+// is, an old draft, a folder or a link, is cleared away only once the file cannot be made.
 void writeAnew(const fs::path& path, std::string_view bytes) {
-  clearFolderFrom(path);
-  require(::unlink(path.c_str()) == 0 || errno == ENOENT, "removal of an old draft");
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  constexpr int FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  Descriptor file(::open(path.c_str(), FLAGS, 0644));
+  if (!file && errno == EEXIST) {
+    clearFolderFrom(path);
+    require(::unlink(path.c_str()) == 0 || errno == ENOENT, "removal of an old draft");
+    file = Descriptor(::open(path.c_str(), FLAGS, 0644));
+  }
   require(static_cast<bool>(file), "open");
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
@@ -125,8 +134,7 @@ void replaceFile(const fs::path& path, std::string_view bytes, Backup backup) {
   const fs::path draft = draftOf(path);
   try {
     writeAnew(draft, bytes);
-    clearFolderFrom(path);
-    if (!isPresent(path)) {
+    if (!clearFolderFrom(path)) {
       fs::rename(draft, path);
     } else if (backup == Backup::movedAside) {
       moveAsideFor(path, draft);
