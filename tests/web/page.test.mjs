@@ -100,6 +100,40 @@ describe("a first visit", () => {
     assertNoErrors(player);
   });
 
+  it("keeps in the browser's storage each saved file and its backup as the game last wrote them", async () => {
+    const { folder, stored } = await player.page.evaluate(async () => {
+      await new Promise((resolve) => {
+        const copied = () => (Module.tobrinoSaves.copying ? setTimeout(copied, 50) : resolve());
+        copied();
+      });
+      const folder = {};
+      for (const name of FS.readdir("/saves").filter((name) => FS.isFile(FS.stat(`/saves/${name}`).mode))) {
+        folder[name] = FS.readFile(`/saves/${name}`, { encoding: "utf8" });
+      }
+      const database = await new Promise((resolve, reject) => {
+        const opening = indexedDB.open("/saves");
+        opening.onsuccess = () => resolve(opening.result);
+        opening.onerror = () => reject(opening.error);
+      });
+      const files = database.transaction("FILE_DATA").objectStore("FILE_DATA");
+      const [paths, entries] = await Promise.all(
+        [files.getAllKeys(), files.getAll()].map(
+          (asked) => new Promise((resolve, reject) => {
+            asked.onsuccess = () => resolve(asked.result);
+            asked.onerror = () => reject(asked.error);
+          })));
+      database.close();
+      const stored = {};
+      paths.forEach((path, index) => {
+        const { contents } = entries[index];
+        if (contents) stored[path.replace("/saves/", "")] = new TextDecoder().decode(contents);
+      });
+      return { folder, stored };
+    });
+    assert.ok("saved_data_.json.bak" in folder, `the saves were written only once: ${Object.keys(folder)}`);
+    assert.deepEqual(stored, folder);
+  });
+
   it("still has what was won after a reload", async () => {
     // The level grid shows the stars won in all.
     const stars = async () => {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 
 #include <fcntl.h>
@@ -25,17 +26,26 @@ bool isPresent(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
-// Nobody else's files have our names, but a folder may hold something of worth: it is only moved.
-void clearFolderFrom(const fs::path& path) {
+// Nobody else's files have our names, but a folder may hold something of worth: it is only moved. Answers
+// whether anything is left there.
+bool clearFolderFrom(const fs::path& path) {
   std::error_code ignored;
-  if (fs::is_directory(fs::symlink_status(path, ignored)) && ::rmdir(path.c_str()) != 0) setAside(path);
+  const fs::file_status status = fs::symlink_status(path, ignored);
+  if (!fs::is_directory(status)) return fs::exists(status);
+  if (::rmdir(path.c_str()) != 0) setAside(path);
+  return false;
 }
 
-// Made anew, so that nothing that was there, a link least of all, receives the bytes.
+// Made anew, so that nothing that was there, a link least of all, receives the bytes. Mostly nothing is: what
+// is, an old draft, a folder or a link, is cleared away only once the file cannot be made.
 void writeAnew(const fs::path& path, std::string_view bytes) {
-  clearFolderFrom(path);
-  require(::unlink(path.c_str()) == 0 || errno == ENOENT, "removal of an old draft");
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  constexpr int FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  Descriptor file(::open(path.c_str(), FLAGS, 0644));
+  if (!file && errno == EEXIST) {
+    clearFolderFrom(path);
+    require(::unlink(path.c_str()) == 0 || errno == ENOENT, "removal of an old draft");
+    file = Descriptor(::open(path.c_str(), FLAGS, 0644));
+  }
   require(static_cast<bool>(file), "open");
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
@@ -48,7 +58,7 @@ void writeAnew(const fs::path& path, std::string_view bytes) {
 }
 
 // A second name rather than a move, so that there is no moment without the file itself.
-void backUp(const fs::path& path) {
+void keepAlongside(const fs::path& path) {
   const fs::path draft = draftOf(backupOf(path));
   clearFolderFrom(draft);
   require(::unlink(draft.c_str()) == 0 || errno == ENOENT, "removal of an old draft");
@@ -59,6 +69,31 @@ void backUp(const fs::path& path) {
   }
   clearFolderFrom(backupOf(path));
   fs::rename(draft, backupOf(path));
+}
+
+// The file is given the time of the move first, as a copy made now would have it: a store that copies what
+// changed since its last copy goes by the time. A folder in the backup's place refuses the move, and is
+// cleared. Should the draft not take the file's place, the file comes back.
+void moveAsideFor(const fs::path& path, const fs::path& draft) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
+  const timespec time{.tv_sec = static_cast<time_t>(seconds.count()),
+                      .tv_nsec = static_cast<long>(std::chrono::nanoseconds(now - seconds).count())};
+  const std::array times{time, time};
+  require(::utimensat(AT_FDCWD, path.c_str(), times.data(), AT_SYMLINK_NOFOLLOW) == 0, "time of the backup");
+  std::error_code refused;
+  fs::rename(path, backupOf(path), refused);
+  if (refused) {
+    clearFolderFrom(backupOf(path));
+    fs::rename(path, backupOf(path));
+  }
+  try {
+    fs::rename(draft, path);
+  } catch (const std::system_error&) {
+    std::error_code ignored;
+    fs::rename(backupOf(path), path, ignored);
+    throw;
+  }
 }
 
 void syncFolderOf(const fs::path& path) {
@@ -95,13 +130,18 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t largest) {
   return bytes;
 }
 
-void replaceFile(const fs::path& path, std::string_view bytes) {
+void replaceFile(const fs::path& path, std::string_view bytes, Backup backup) {
   const fs::path draft = draftOf(path);
   try {
     writeAnew(draft, bytes);
-    clearFolderFrom(path);
-    if (isPresent(path)) backUp(path);
-    fs::rename(draft, path);
+    if (!clearFolderFrom(path)) {
+      fs::rename(draft, path);
+    } else if (backup == Backup::movedAside) {
+      moveAsideFor(path, draft);
+    } else {
+      keepAlongside(path);
+      fs::rename(draft, path);
+    }
   } catch (const std::system_error&) {
     ::unlink(draft.c_str());
     throw;

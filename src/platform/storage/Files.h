@@ -29,11 +29,23 @@ class Descriptor {
 [[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path,
                                                   std::size_t largest = std::string().max_size());
 
+// How replaceFile keeps the old bytes as the backup.
+enum class Backup {
+  // Under a second name, made before the new bytes take the file's name, so that there is no moment
+  // without the file: a link, or a copy where the file system has none.
+  alongside,
+  // Moved to the backup's name right before the new bytes take the file's, and given the time of the move,
+  // as a copy would have. Only for a folder that nothing sees in between: one in memory that is copied to
+  // lasting storage only after the call, such as a page's.
+  movedAside,
+};
+
 // Whenever the process dies or the power fails, `path` holds the old bytes or the new ones. The old ones
 // move to backupOf(path). Throws std::system_error, and then the old file is still in place. Links and
 // files where its drafts go are removed, never followed; a folder where any of these files goes is set
 // aside, or removed if empty.
-void replaceFile(const std::filesystem::path& path, std::string_view bytes);
+void replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 Backup backup = Backup::alongside);
 
 [[nodiscard]] std::filesystem::path backupOf(const std::filesystem::path& path);
 

@@ -1,8 +1,12 @@
 #include "platform/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -90,29 +94,111 @@ class Reader final : public nlohmann::json_sax<Json> {
   std::vector<Open> open_;
 };
 
-struct ToJson {
-  Json operator()(const Value& value) const { return std::visit(*this, value.content()); }
-  Json operator()(std::monostate) const { return nullptr; }
-  Json operator()(bool flag) const { return flag; }
-  Json operator()(const std::string& text) const { return text; }
+// The file's text as the JSON library lays out its own tree of these values, one space an indent, but written
+// straight from them, without building the tree. A whole number that a double holds exactly is written as an
+// integer. The library still writes the other numbers, and any text but plain printable ASCII, which it
+// escapes in its own ways.
+class Writer {
+ public:
+  explicit Writer(std::string& text) : text_(text) {}
 
-  Json operator()(double number) const {
-    const bool whole = std::abs(number) <= LARGEST_EXACT_INTEGER && number == std::trunc(number);
-    return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);
+  void write(const Value& value, std::size_t indent) {
+    std::visit([&](const auto& content) { put(content, indent); }, value.content());
   }
 
-  Json operator()(const Value::List& items) const {
-    Json json = Json::array();
-    for (const Value& item : items) json.push_back((*this)(item));
-    return json;
+  // Its fields in the order of their names, and of two with one name the later, as the library's objects
+  // keep them.
+  void put(const Value::Record& fields, std::size_t indent) {
+    const auto byName = [](const auto& one, const auto& other) { return one.first < other.first; };
+    if (std::adjacent_find(fields.begin(), fields.end(), std::not_fn(byName)) == fields.end()) {
+      return putFields(fields, indent);
+    }
+    std::map<std::string_view, const Value*> sorted;
+    for (const auto& [name, field] : fields) sorted.insert_or_assign(name, &field);
+    putFields(sorted, indent);
   }
 
-  Json operator()(const Value::Record& fields) const {
-    Json json = Json::object();
-    for (const auto& [name, field] : fields) json[name] = (*this)(field);
-    return json;
+ private:
+  void put(std::monostate, std::size_t) { text_ += "null"; }
+  void put(bool flag, std::size_t) { text_ += flag ? "true" : "false"; }
+  void put(const std::string& text, std::size_t) { putText(text); }
+
+  void put(double number, std::size_t) {
+    if (std::abs(number) <= LARGEST_EXACT_INTEGER && number == std::trunc(number)) {
+      std::array<char, 24> digits{};
+      const auto end = std::to_chars(digits.begin(), digits.end(), static_cast<std::int64_t>(number)).ptr;
+      text_.append(digits.begin(), end);
+    } else {
+      text_ += Json(number).dump();
+    }
   }
+
+  void put(const Value::List& items, std::size_t indent) {
+    if (items.empty()) {
+      text_ += "[]";
+      return;
+    }
+    text_ += "[\n";
+    for (const Value& item : items) {
+      text_.append(indent + 1, ' ');
+      write(item, indent + 1);
+      text_ += ",\n";
+    }
+    closeWith(']', indent);
+  }
+
+  template <class Fields>
+  void putFields(const Fields& fields, std::size_t indent) {
+    if (fields.empty()) {
+      text_ += "{}";
+      return;
+    }
+    text_ += "{\n";
+    for (const auto& [name, field] : fields) {
+      text_.append(indent + 1, ' ');
+      putText(name);
+      text_ += ": ";
+      if constexpr (std::is_pointer_v<std::decay_t<decltype(field)>>) {
+        write(*field, indent + 1);
+      } else {
+        write(field, indent + 1);
+      }
+      text_ += ",\n";
+    }
+    closeWith('}', indent);
+  }
+
+  // In place of the last comma.
+  void closeWith(char bracket, std::size_t indent) {
+    text_.resize(text_.size() - 2);
+    text_ += '\n';
+    text_.append(indent, ' ');
+    text_ += bracket;
+  }
+
+  void putText(std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char letter) {
+      const auto byte = static_cast<unsigned char>(letter);
+      return byte >= 0x20 && byte <= 0x7f && letter != '"' && letter != '\\';
+    });
+    if (!plain) {
+      text_ += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+      return;
+    }
+    text_ += '"';
+    text_ += text;
+    text_ += '"';
+  }
+
+  std::string& text_;
 };
+
+std::string textOf(const Value::Record& entries) {
+  std::string text;
+  Writer(text).put(entries, 0);
+  text += '\n';
+  return text;
+}
 
 std::optional<KeyValueStore::Entries> parse(const std::string& text) {
   Reader reader;
@@ -144,9 +230,8 @@ void KeyValueStore::set(std::string_view key, Value value) {
 void KeyValueStore::remove(std::string_view key) { entries_.erase(std::string(key)); }
 
 void KeyValueStore::flush() {
-  folder_.save(fileName_, [snapshot = Value::Record(entries_.begin(), entries_.end())] {
-    return ToJson()(snapshot).dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
-  });
+  folder_.save(fileName_,
+               [snapshot = Value::Record(entries_.begin(), entries_.end())] { return textOf(snapshot); });
 }
 
 }  // namespace platform

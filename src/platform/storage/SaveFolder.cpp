@@ -52,10 +52,11 @@ bool isSameFolder(const Descriptor& held, const fs::path& path) {
 
 }  // namespace
 
-SaveFolder::SaveFolder(fs::path path, Writing writing, Written written)
+SaveFolder::SaveFolder(fs::path path, Writing writing, Written written, Backup backup)
     : path_(std::move(path)),
       lock_(lockFolder(path_)),
       written_(std::move(written)),
+      backup_(backup),
       queue_(std::make_unique<WriteQueue>(writing)) {}
 
 SaveFolder::~SaveFolder() = default;
@@ -75,7 +76,7 @@ void SaveFolder::save(const std::string& name, std::function<std::string()> prod
   queue_->put(name, [this, file = path_ / name, produce = std::move(produce)] {
     try {
       keepFolder();
-      replaceFile(file, produce());
+      replaceFile(file, produce(), backup_);
       if (written_) written_(file);
     } catch (const std::exception& error) {
       log("cannot save {}: {}", file.string(), error.what());

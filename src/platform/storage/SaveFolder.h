@@ -18,7 +18,8 @@ class SaveFolder {
   using Written = std::function<void(const std::filesystem::path&)>;
 
   // Creates the folder if need be. Throws StartupError if it cannot, or if another process holds it.
-  SaveFolder(std::filesystem::path path, Writing writing, Written written = {});
+  SaveFolder(std::filesystem::path path, Writing writing, Written written = {},
+             Backup backup = Backup::alongside);
   // Waits for what is still to be written.
   ~SaveFolder();
 
@@ -50,6 +51,7 @@ class SaveFolder {
   Descriptor lock_;
   std::set<std::string> untouchable_;  // Damaged files that could not be set aside.
   Written written_;
+  Backup backup_;
   std::unique_ptr<WriteQueue> queue_;
 };
 

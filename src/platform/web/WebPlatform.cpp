@@ -34,9 +34,13 @@ DeviceFacts factsOfPage() {
 }  // namespace
 
 // The window takes the canvas's size in CSS pixels, and SDL gives it as many device pixels as the page does.
+// The saved files are written at once, into the page's memory, which the browser's storage copies only once
+// the new file is in place: nothing sees the moment between moving the old one aside as the backup and
+// putting the new one in its place, which costs less than the copy that a file system without links needs.
 WebPlatform::WebPlatform()
-    : saveFolder_(page::SAVES_FOLDER, Writing::atOnce,
-                  [](const std::filesystem::path&) { page::storeSaves(); }),
+    : saveFolder_(
+          page::SAVES_FOLDER, Writing::atOnce, [](const std::filesystem::path&) { page::storeSaves(); },
+          Backup::movedAside),
       window_({.size = page::canvasPoints(), .paced = false}),
       pump_(window_, /*focusIsForeground=*/false),
       audio_(MixerAudio::openOrStaySilent()),
