@@ -71,6 +71,15 @@ void keepAlongside(const fs::path& path) {
   fs::rename(draft, backupOf(path));
 }
 
+// A link in the file's place keeps its own time, not its target's.
+#ifdef __EMSCRIPTEN__
+// The page's file system takes no flags there, and refuses them where it checks its calls; its saves folder
+// holds no links.
+constexpr int TIME_OF_THE_FILE_ITSELF = 0;
+#else
+constexpr int TIME_OF_THE_FILE_ITSELF = AT_SYMLINK_NOFOLLOW;
+#endif
+
 // The file is given the time of the move first, as a copy made now would have it: a store that copies what
 // changed since its last copy goes by the time. A folder in the backup's place refuses the move, and is
 // cleared. Should the draft not take the file's place, the file comes back.
@@ -80,7 +89,8 @@ void moveAsideFor(const fs::path& path, const fs::path& draft) {
   const timespec time{.tv_sec = static_cast<time_t>(seconds.count()),
                       .tv_nsec = static_cast<long>(std::chrono::nanoseconds(now - seconds).count())};
   const std::array times{time, time};
-  require(::utimensat(AT_FDCWD, path.c_str(), times.data(), AT_SYMLINK_NOFOLLOW) == 0, "time of the backup");
+  require(::utimensat(AT_FDCWD, path.c_str(), times.data(), TIME_OF_THE_FILE_ITSELF) == 0,
+          "time of the backup");
   std::error_code refused;
   fs::rename(path, backupOf(path), refused);
   if (refused) {

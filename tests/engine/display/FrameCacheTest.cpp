@@ -376,7 +376,9 @@ TEST(FrameBudget, AClipFirstDrawnAtALaterFrameHasTheFramesAfterItDecodedFirst) {
   FrameCache cache(PAGE, BUDGET, false);
   const Texture run = atlas.getTexture("run");
   cache.get(run.withFrame(30));
-  cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(1));
+  // Short of the time that one frame takes, but long enough that a thread held up for a moment still begins
+  // one.
+  cache.decodeUntil(FrameDecoder::Clock::now() + std::chrono::milliseconds(3));
   EXPECT_EQ(cache.size(), 2) << "the first, with nothing timed";
   cache.get(run.withFrame(31));
   EXPECT_EQ(cache.decodedWhenDrawn(), 1);
