@@ -80,14 +80,14 @@ TEST(Openings, TheMenuAndALevelOpenWithTheirPicturesDecodedAhead) {
   EXPECT_EQ(decodedInFirstFrameOf(session, "Level_010"), 0);
 }
 
-// The boss, which comes down well into the fight, is among the large pictures of its world's own sheet; the
-// cells come on in the first waves.
+// The boss, which comes down well into the fight, is among the large pictures of its world's own sheet, and
+// the small parts of the ball boss come after them; the cells come on in the first waves.
 TEST(Openings, ALevelHasTheLargePicturesOfItsWorldAndItsCellsDecodedAhead) {
   drive::Session session;
   engine::FrameCache& frames = openLevel(session, World::Boss, 1);
   const int before = frames.decodedWhenDrawn();
   for (const char* name : {"clono_giant_body", "clono_compuerta_open", "win_slide", "bar_enemy",
-                           "cel_mayor_idle_0", "clono_x_idle"}) {
+                           "cel_mayor_idle_0", "clono_x_idle", "ball_antena"}) {
     frames.get(GameData::getInstance().assets.getTexture(name));
   }
   EXPECT_EQ(frames.decodedWhenDrawn(), before);
@@ -95,7 +95,8 @@ TEST(Openings, ALevelHasTheLargePicturesOfItsWorldAndItsCellsDecodedAhead) {
 }
 
 // What comes on only as a level is played is decoded ahead too: the shot, which starts hidden in the gun and
-// shows some frames into its clip, the notice of a new achievement with its icon, and the combo's blur.
+// shows some frames into its clip, the notice of a new achievement with its icon, the combo's blur, the
+// trapper cell's trap, the freeze's glitch and the bar over a fallen hero.
 TEST(Openings, ALevelHasWhatComesOnInPlayDecodedAhead) {
   drive::Session session;
   engine::FrameCache& frames = openLevel(session, World::DonkeyKong, 10);
@@ -114,13 +115,44 @@ TEST(Openings, ALevelHasWhatComesOnInPlayDecodedAhead) {
   // Of the icons, only those that a level of the world can give are asked ahead: the room is the hero's too.
   // So are the platforms and ladders of the world, which its levels build after their start (this one has
   // none, so that nothing but their asking ahead stores them).
-  for (const char* name : {"combo_blur", "number_blur", "ach_DonkeyKong_1", "ach_anti_die_DonkeyKong",
-                           "ach_cels_2", "platform_n_00", "platform_b_00_0", "ladder_00", "ladder_01"})
+  for (const char* name :
+       {"combo_blur", "number_blur", "ach_DonkeyKong_1", "ach_anti_die_DonkeyKong", "ach_cels_2",
+        "platform_n_00", "platform_b_00_0", "ladder_00", "ladder_01", "trap_item_falling", "trap_item_splash",
+        "noise_big", "noise_small", "bar_weapon_bg", "bar_weapon", "bar_weapon_mask"})
     frames.get(GameData::getInstance().assets.getTexture(name));
   EXPECT_EQ(frames.decodedWhenDrawn(), after);
   frames.get(GameData::getInstance().assets.getTexture("ach_Tetris_1"));
   EXPECT_EQ(frames.decodedWhenDrawn(), after + 1);
   session.machine.endFrame();
+}
+
+// A world's last level is cleared with a banner of its own, and its win celebrates the power-up that it
+// unlocks before the end pop-up opens: both are decoded ahead where the level will show them, and only there.
+TEST(Openings, AWorldsLastLevelHasItsBannerAndItsPrizesCelebrationDecodedAhead) {
+  const std::vector<std::string> banner{"clear_1", "clear_2", "clear_3"};
+  const std::vector<std::string> celebration{
+      "powerup_star_piece", "powerup_particle_01", "powerup_particle_02", "powerup_particle_03", "bg_chat",
+      "power_up_wpMulti"};
+  const struct {
+    int level;
+    bool unlocked;  // The power-up that the world gives.
+    int decoded;
+  } cases[] = {{10, false, 0},
+               {9, false, static_cast<int>(banner.size() + celebration.size())},
+               {10, true, static_cast<int>(celebration.size())}};
+  for (const auto& [level, unlocked, decoded] : cases) {
+    SCOPED_TRACE(fmt::format("level {}, unlocked {}", level, unlocked));
+    drive::Session session;
+    QuickStart::startUp();
+    if (unlocked) GameData::getInstance().unlockPowerUp(PowerUpId::wpMulti);
+    engine::FrameCache& frames = openLevel(session, World::DonkeyKong, level);
+    const int before = frames.decodedWhenDrawn();
+    for (const auto* names : {&banner, &celebration}) {
+      for (const std::string& name : *names) frames.get(GameData::getInstance().assets.getTexture(name));
+    }
+    EXPECT_EQ(frames.decodedWhenDrawn() - before, decoded);
+    session.machine.endFrame();
+  }
 }
 
 // Dede's looks in the lines of a dialogue are decoded as its bubble opens, not in the frames that show them.

@@ -24,6 +24,10 @@ constexpr double BUBBLE_PADDING = 30;
 constexpr Vec2 BOX_AT{74, 42};
 constexpr Color INK = 0x1B1033;  // The description is written on a cream card.
 
+constexpr auto GLOW = "powerup_star_piece";
+constexpr std::array STARS{"powerup_particle_01", "powerup_particle_02", "powerup_particle_03"};
+constexpr auto BUBBLE = "bg_chat";
+
 constexpr double ICON_SCALE = 0.8;
 constexpr double ICON_SQUEEZED = 0.76;
 constexpr Seconds BREATH = 0.9s;
@@ -52,11 +56,12 @@ Celebration::Celebration(const Prize& prize, double cameraZoom) {
 
   auto& content = add<Sprite>();
   content.touchable = false;
-  addQuarters(powerUpGlow_, "powerup_star_piece", {}, 1);
+  addQuarters(powerUpGlow_, GLOW, {}, 1);
   content.addChild(powerUpGlow_);
-  for (int n = 1; ParticleSystem * &stars : particleSystems_) {
-    stars = &content.add<ParticleSystem>(globalJuggler(), rng(), Main::starsConfig(),
-                                         texture(fmt::format("powerup_particle_0{}", n++)));
+  static_assert(STARS.size() == std::tuple_size_v<decltype(particleSystems_)>);
+  for (std::size_t n = 0; n < STARS.size(); ++n) {
+    particleSystems_[n] =
+        &content.add<ParticleSystem>(globalJuggler(), rng(), Main::starsConfig(), texture(STARS[n]));
   }
   iconPopUp_ = &addCentred(content, prize.icon);
   addTexts(prize);
@@ -70,11 +75,17 @@ Celebration::Celebration(const Prize& prize, double cameraZoom) {
   });
 }
 
+std::vector<std::string> Celebration::picturesOf(const Prize& prize) {
+  std::vector<std::string> pictures{prize.icon, GLOW, BUBBLE};
+  pictures.insert(pictures.end(), STARS.begin(), STARS.end());
+  return pictures;
+}
+
 void Celebration::addTexts(const Prize& prize) {
   addText(
       powerUpTexts_, boxAround({0, -TEXTS_Y}, 440, 80), prize.title,
       {.font = Main::fontTitle, .size = FONT_SIZE_END_TITLE, .color = FONT_COLOR_TITLE, .shrinkToFit = true});
-  const Image& bubble = addCentred(powerUpTexts_, "bg_chat", {0, TEXTS_Y});
+  const Image& bubble = addCentred(powerUpTexts_, BUBBLE, {0, TEXTS_Y});
   addText(powerUpTexts_, boxAround(bubble.position(), bubble.width() - 2 * BUBBLE_PADDING, 60),
           prize.description, {.font = Main::fontText, .size = 9, .color = INK});
   if (prize.box) powerUpTexts_.add<PowerUpBox>(*prize.box, SPRITESHEET_GAME).setPosition(BOX_AT);

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Sprite.h"
 #include "game/Prelude.h"
@@ -31,6 +32,9 @@ class Celebration : public Sprite {
  public:
   // It undoes the camera's zoom, and so is laid out in units of the screen.
   Celebration(const Prize& prize, double cameraZoom);
+
+  // Those that it shows as it opens.
+  [[nodiscard]] static std::vector<std::string> picturesOf(const Prize& prize);
 
   void show();
   // Does nothing until it takes taps. A tap anywhere closes it too.

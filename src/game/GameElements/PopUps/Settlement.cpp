@@ -30,15 +30,16 @@ std::string complimentFor(int stars) {
 }
 
 // The power-up that a world gives has the number of the world that follows it.
+PowerUpId powerUpOf(World beaten) { return Main::getPowerUpNameFromNumber(numberOf(beaten) + 1); }
+
 void reachNextWorld(World beaten, Settlement& result) {
-  const int next = numberOf(beaten) + 1;
-  const PowerUpId prize = Main::getPowerUpNameFromNumber(next);
+  const PowerUpId prize = powerUpOf(beaten);
   if (!data().isPowerUpUnlocked(prize)) {
     result.newPowerUp = prize;
     if (isArcade(beaten)) data().hasNewPowerUp = true;
     data().unlockPowerUp(prize);
   }
-  data().worldToDisplay = next;
+  data().worldToDisplay = numberOf(beaten) + 1;
   result.nextWorldReached = true;
 }
 
@@ -116,6 +117,14 @@ void settleSurvival(const CurrentLevelData& run, Settlement& result) {
 }
 
 }  // namespace
+
+Winnings winningsOf(World world, int level) {
+  if (world == World::Boss) return {.hardcore = !data().hardcoreModeUnlocked};
+  const bool reachesNextWorld =
+      world == World::Electronic || (isArcade(world) && level == Constants::CANT_LEVELS_PER_WORLD);
+  if (!reachesNextWorld || data().isPowerUpUnlocked(powerUpOf(world))) return {};
+  return {.powerUp = powerUpOf(world)};
+}
 
 int starsEarned(const CurrentLevelData& run) {
   const int hearts = run.getHealth(0) + (run.cantPlayers() > 1 ? run.getHealth(1) : 0);

@@ -22,7 +22,7 @@ void LoaderGameState::addThings() {
 }
 
 void LoaderGameState::prepareOpening() {
-  prepareLevelOpening(worldToGo, true);
+  prepareLevelOpening(worldToGo, levelToGo, true);
   prepareHudGlyphs(worldToGo, levelToGo, Main::cantPlayers);
   prepareWorldPictures(worldToGo);
   preparePlayPictures(worldToGo);

@@ -69,7 +69,7 @@ class LoaderSurvivalGameState final : public LoaderState {
   [[nodiscard]] AssetSet assetsToLoad() const override { return gameSet(World::Survival, coop_ ? 2 : 1); }
   void goToState() override { openScreen(ScreenId::SurvivalGameState, {.coop = coop_}); }
   void prepareOpening() override {
-    prepareLevelOpening(World::Survival, false);
+    prepareLevelOpening(World::Survival, 0, false);
     prepareHudGlyphs(World::Survival, 0, coop_ ? 2 : 1);
     prepareSurvivalBackgrounds();
     preparePlayPictures(World::Survival);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "game/GameElements/HUD/HUD.h"
+#include "game/GameElements/PopUps/Celebration.h"
+#include "game/GameElements/PopUps/Settlement.h"
 #include "game/GameElements/Projectiles/Projectile.h"
 #include "game/General/GGamesManager.h"
 #include "game/General/GameData.h"
@@ -80,33 +83,50 @@ void prepareAchievementNotice(World world) {
   Main::getInstance().prepare(pictures);
 }
 
-// The first frames of the large pictures and clips of a world's own sheets: see prepareWorldPictures().
+// The first frames of the pictures and clips of a world's own sheets, the large ones first: see
+// prepareWorldPictures().
 void askWorldPictures(World world) {
   const AssetManager& assets = GameData::getInstance().assets;
-  std::vector<Texture> pictures;
+  std::vector<Texture> large;
+  std::vector<Texture> small;
   for (const std::filesystem::path& file : gameSet(world)) {
     if (file.parent_path().filename() != WORLD_SHEETS || !assets.hasTextureAtlas(file.stem().string())) {
       continue;
     }
     for (Texture& texture : assets.getTextureAtlas(file.stem().string()).findTextures("")) {
+      if (texture.frameIndex() != 0) continue;
       const AtlasFrame& frame = texture.frame();
-      if (texture.frameIndex() == 0 && frame.width * frame.height >= LARGE_PIXELS) {
-        pictures.push_back(std::move(texture));
-      }
+      (frame.width * frame.height >= LARGE_PIXELS ? large : small).push_back(std::move(texture));
     }
   }
-  Main::getInstance().prepare(pictures);
+  large.insert(large.end(), std::make_move_iterator(small.begin()), std::make_move_iterator(small.end()));
+  Main::getInstance().prepare(large);
 }
 
 // The first frames of what comes on as a level of `world` plays: see preparePlayPictures().
 void askPlayPictures(World world) {
   // The platforms and ladders come on as the level is built, after its start, with each of their states.
   prepareFirstFrames({"platform_", "ladder_"});
-  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_"});
+  // With the cells, the volcanoes and the ice that some of them leave.
+  prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "volcan_", "hielo_"});
   prepareShotsAsShown();
+  // The trap that a trapper cell throws, and the glitch over the arena while the freeze power-up holds.
   prepareFirstFrames({"fx_", "damage_fx", "cria_birth", "shield_", "fruit_", "coin_anim", "text_",
-                      "compliment", "combo_blur", "number_blur", "item_", "pu_", "bar_enemy"});
+                      "compliment", "combo_blur", "number_blur", "item_", "trap_item_", "pu_", "noise_",
+                      "bar_enemy"});
   prepareAchievementNotice(world);
+}
+
+// Winning a level that unlocks something celebrates it before the end pop-up opens.
+void prepareCelebration(const Winnings& winnings) {
+  if (!winnings.powerUp && !winnings.hardcore) return;
+  const Prize prize = winnings.powerUp ? Prize::ofPowerUp(*winnings.powerUp) : Prize::named("hardcore");
+  const AssetManager& assets = GameData::getInstance().assets;
+  std::vector<Texture> pictures;
+  for (const std::string& name : Celebration::picturesOf(prize)) {
+    if (assets.hasTexture(name)) pictures.push_back(assets.getTexture(name));
+  }
+  Main::getInstance().prepare(pictures);
 }
 
 }  // namespace
@@ -117,12 +137,18 @@ void prepareMenuOpening() {
   forgetLevelSounds(Main::getInstance().sound);
 }
 
-void prepareLevelOpening(World world, bool backgrounds) {
+void prepareLevelOpening(World world, int level, bool backgrounds) {
+  // The bar over a fallen hero, made with it, fills as it is revived.
   prepareFirstFrames({"weapon_", "health_icon", "heart_", "coin_hud", "btn_pause", "hud_", "move_", "shoot_",
-                      "dash_", "tobrino_"});
+                      "dash_", "tobrino_", "bar_weapon"});
   if (backgrounds) prepareFirstFrames({"bg1", "bg2", "bg3", "bgEnd", "bg_front"});
-  prepareFirstFrames({"ready_go_", "level_x", "glitch_", "charge_icon", "bg_chat_bubble", "bg_popup_end",
-                      "star_", "btn_level_select", "btn_play", "btn_replay", "enough_coins_icon"});
+  // A world's last level opens on a banner of its own, and is cleared with another.
+  const bool finale = isArcade(world) && level == Constants::CANT_LEVELS_PER_WORLD;
+  if (finale) prepareFirstFrames({"level_x"});
+  prepareFirstFrames({"ready_go_", "glitch_", "charge_icon", "bg_chat_bubble", "bg_popup_end", "star_",
+                      "btn_level_select", "btn_play", "btn_replay", "enough_coins_icon"});
+  if (finale) prepareFirstFrames({"clear_"});
+  prepareCelebration(winningsOf(world, level));
   Main::getInstance().preparePage();
   Main::getInstance().prepareTargets(true);
   prepareLevelSounds(Main::getInstance().sound, world);

@@ -14,22 +14,23 @@ namespace game {
 // go (see forgetLevelSounds).
 void prepareMenuOpening();
 // The first frames of a level's HUD and controls, of the hero's clips, of the backgrounds that levels open
-// on, of its signs and chat and of its end pop-up, with the sign of an upgrade within reach: its largest
-// pictures, and those of its first frame and of its end. Survival's many backgrounds are left to
-// prepareSurvivalBackgrounds(). The frame cache's next page is made too, which a level's clips fill as it
-// plays, and the effects of a level of `world` are got ready (see prepareLevelSounds).
-void prepareLevelOpening(World world, bool backgrounds);
+// on, of its signs and chat and of its end pop-up, with the sign of an upgrade within reach, and where level
+// `level` of `world` is a world's last, of its banners, or unlocks something, of the celebration before the
+// pop-up: its largest pictures, and those of its first frame and of its end. Survival (level 0) leaves its
+// many backgrounds to prepareSurvivalBackgrounds(). The frame cache's next page is made too, which a level's
+// clips fill as it plays, and the effects of a level of `world` are got ready (see prepareLevelSounds).
+void prepareLevelOpening(World world, int level, bool backgrounds);
 // The glyphs of the HUD of level `level` of `world` for `players` at the window's scale (see
 // HUD::glyphsAhead), rasterised while the loading screen waits.
 void prepareHudGlyphs(World world, int level, int players);
-// The first frames of the large pictures and clips of a world's own sheets, such as its giants, which would
-// each cost a frame several milliseconds when they first came on.
+// The first frames of the pictures and clips of a world's own sheets: the large ones first, such as its
+// giants, which would each cost a frame several milliseconds when they first came on, and then the others.
 void prepareWorldPictures(World world);
 // Those among which Survival's background jumps, a dozen milliseconds each to decode.
 void prepareSurvivalBackgrounds();
 // The first frames of what comes on as a level of `world` plays: the cells, the shots, at the frame they
-// first show at, and their effects, what falls, what is said, the combo's count, a boss's life bar and the
-// notice of a new achievement.
+// first show at, and their effects, what falls, what is said, the combo's count, the freeze's glitch, a
+// boss's life bar and the notice of a new achievement.
 void preparePlayPictures(World world);
 // Where a loading screen leaves them, as in a page: the same, asked as a level of `world` begins, so that
 // they are decoded in the time that the frames of its opening leave, before the cells come, rather than each

@@ -108,21 +108,31 @@ TEST_F(SettlementWritesTest, APrizeFoundInALevelIsSavedInOneWrite) {
   EXPECT_TRUE(data().isAchievementUnlocked("unlock_charge_1"));
 }
 
+// What a win will unlock is told before the level is played, as its loading screen asks: the same as the win
+// unlocks, and nothing once it is unlocked or where the level is not its world's last.
 TEST_F(SettlementTest, EachWorldGivesItsPrizeOnce) {
   using enum PowerUpId;
   const std::array prizes{wpMini,          freeze, wpParabolic, shield, wpContinued,
                           invulnerability, wpFire, bomb,        wpMulti};
   for (int number = 0; const PowerUpId prize : prizes) {
-    const Played played(STORY_WORLDS.at(number), number == 0 ? 1 : 10);
+    const World world = STORY_WORLDS.at(number);
+    const Played played(world, number == 0 ? 1 : 10);
+    if (number > 0) {
+      EXPECT_FALSE(winningsOf(world, 9).powerUp) << toText(world);
+    }
+    EXPECT_EQ(winningsOf(world, played.levelNum).powerUp, prize) << toText(world);
     EXPECT_EQ(settle(played, true).newPowerUp, prize);
     EXPECT_EQ(data().hasNewPowerUp, number > 0);
     EXPECT_EQ(data().worldToDisplay, ++number);
+    EXPECT_FALSE(winningsOf(world, played.levelNum).powerUp) << toText(world);
     const Settlement again = settle(played, true);
     EXPECT_FALSE(again.newPowerUp);
     EXPECT_TRUE(again.nextWorldReached);
   }
   const Played boss(World::Boss);
+  EXPECT_TRUE(winningsOf(World::Boss, 1).hardcore);
   EXPECT_TRUE(settle(boss, true).hardcoreUnlocked);
+  EXPECT_FALSE(winningsOf(World::Boss, 1).hardcore);
   EXPECT_FALSE(settle(boss, true).hardcoreUnlocked);
 }
 
