@@ -20,7 +20,6 @@
 #include "game/States/GameState.h"
 #include "game/States/GameState/ErrorGlitches.h"
 #include "game/States/GameState/Flashes.h"
-#include "game/States/LoaderStates/Openings.h"
 
 namespace game {
 namespace {
@@ -91,7 +90,6 @@ void GameState::initialize() {
   if (data.currentPyjama == PYJAMA_HALLOWEEN || data.currentPyjama == PYJAMA_CHRISTMAS) createSkinStuff();
 
   globalJuggler().delayCall(*this, START_DELAY, [this] { startPlaying(); });
-  preparePlayPicturesOnceBegun(world);
   playSound("enter_level");
   AdMobManager::getInstance().gameStarted();
   GAnalyticsManager& analytics = GAnalyticsManager::getInstance();

@@ -19,7 +19,6 @@
 #include "game/States/GameStates/ElectronicGameState.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/AssetSets.h"
-#include "platform/Threads.h"
 
 namespace game {
 namespace {
@@ -38,10 +37,6 @@ void prepareFirstFrames(std::initializer_list<std::string_view> prefixes) {
   }
   Main::getInstance().prepare(pictures);
 }
-
-// Where frames are decoded ahead only in the time that frames leave, as in a page, a loading screen's wait
-// holds no more than the opening: what was still on its way would be stored in the first frames of play.
-bool preparesBeyondTheOpening() { return platform::hasWorkerThreads(); }
 
 // A shot that starts hidden inside the gun is first drawn at a later frame of its clip than the first.
 void prepareShotsAsShown() {
@@ -83,9 +78,21 @@ void prepareAchievementNotice(World world) {
   Main::getInstance().prepare(pictures);
 }
 
-// The first frames of the pictures and clips of a world's own sheets, the large ones first: see
-// prepareWorldPictures().
-void askWorldPictures(World world) {
+// Winning a level that unlocks something celebrates it before the end pop-up opens.
+void prepareCelebration(const Winnings& winnings) {
+  if (!winnings.powerUp && !winnings.hardcore) return;
+  const Prize prize = winnings.powerUp ? Prize::ofPowerUp(*winnings.powerUp) : Prize::named("hardcore");
+  const AssetManager& assets = GameData::getInstance().assets;
+  std::vector<Texture> pictures;
+  for (const std::string& name : Celebration::picturesOf(prize)) {
+    if (assets.hasTexture(name)) pictures.push_back(assets.getTexture(name));
+  }
+  Main::getInstance().prepare(pictures);
+}
+
+}  // namespace
+
+void prepareWorldPictures(World world) {
   const AssetManager& assets = GameData::getInstance().assets;
   std::vector<Texture> large;
   std::vector<Texture> small;
@@ -103,8 +110,7 @@ void askWorldPictures(World world) {
   Main::getInstance().prepare(large);
 }
 
-// The first frames of what comes on as a level of `world` plays: see preparePlayPictures().
-void askPlayPictures(World world) {
+void preparePlayPictures(World world) {
   // The platforms and ladders come on as the level is built, after its start, with each of their states.
   prepareFirstFrames({"platform_", "ladder_"});
   // With the cells, the volcanoes and the ice that some of them leave.
@@ -116,20 +122,6 @@ void askPlayPictures(World world) {
                       "bar_enemy"});
   prepareAchievementNotice(world);
 }
-
-// Winning a level that unlocks something celebrates it before the end pop-up opens.
-void prepareCelebration(const Winnings& winnings) {
-  if (!winnings.powerUp && !winnings.hardcore) return;
-  const Prize prize = winnings.powerUp ? Prize::ofPowerUp(*winnings.powerUp) : Prize::named("hardcore");
-  const AssetManager& assets = GameData::getInstance().assets;
-  std::vector<Texture> pictures;
-  for (const std::string& name : Celebration::picturesOf(prize)) {
-    if (assets.hasTexture(name)) pictures.push_back(assets.getTexture(name));
-  }
-  Main::getInstance().prepare(pictures);
-}
-
-}  // namespace
 
 void prepareMenuOpening() {
   prepareFirstFrames({"cover_", "bg_alert", "btn_accept", "btn_play", "btn_settings", "btn_locked",
@@ -166,29 +158,13 @@ void prepareHudGlyphs(World world, int level, int players) {
   app.prepareGlyphs(HUD::glyphsAhead(world, level, players, showData, app.contentScale() * zoom));
 }
 
-void prepareWorldPictures(World world) {
-  if (preparesBeyondTheOpening()) askWorldPictures(world);
-}
-
 void prepareSurvivalBackgrounds() {
-  if (!preparesBeyondTheOpening()) return;
   const AssetManager& assets = GameData::getInstance().assets;
   std::vector<Texture> pictures;
   for (const std::string& name : SurvivalGameState::backgrounds()) {
     if (assets.hasTexture(name)) pictures.push_back(assets.getTexture(name));
   }
   Main::getInstance().prepare(pictures);
-}
-
-void preparePlayPictures(World world) {
-  if (preparesBeyondTheOpening()) askPlayPictures(world);
-}
-
-void preparePlayPicturesOnceBegun(World world) {
-  if (preparesBeyondTheOpening()) return;
-  askPlayPictures(world);
-  // Survival's own are the backgrounds among which it jumps, most of them never reached.
-  if (world != World::Survival) askWorldPictures(world);
 }
 
 }  // namespace game

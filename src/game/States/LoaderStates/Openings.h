@@ -1,9 +1,8 @@
 // The pictures with which screens open. A loading screen has them prepared while it waits, so that the first
 // frames of the screen that follows draw at the pace of the others. What is asked first is ready first, and
 // what lies beyond the first page of the frame cache is left to be decoded as it is drawn. Where frames are
-// decoded on no thread of their own, as in a page, the world's pictures, Survival's backgrounds and what
-// comes on in play are left too: they would not be ready before play. What comes on in play and the world's
-// pictures are asked there once the level has begun instead (see preparePlayPicturesOnceBegun).
+// decoded on no thread of their own, as in a page, the loading screen's wait leaves time between its frames
+// for all of them too: a large picture asked once play has begun took more than the time a frame leaves.
 #pragma once
 
 #include "game/Words.h"
@@ -32,10 +31,5 @@ void prepareSurvivalBackgrounds();
 // first show at, and their effects, what falls, what is said, the combo's count, the freeze's glitch, a
 // boss's life bar and the notice of a new achievement.
 void preparePlayPictures(World world);
-// Where a loading screen leaves them, as in a page: the same, asked as a level of `world` begins, so that
-// they are decoded in the time that the frames of its opening leave, before the cells come, rather than each
-// in the frame that first draws it; and after them, but in Survival, the world's own pictures of
-// prepareWorldPictures(), which come on later in play.
-void preparePlayPicturesOnceBegun(World world);
 
 }  // namespace game
