@@ -1017,11 +1017,18 @@ void Renderer::prepareUntil(std::chrono::steady_clock::time_point deadline) {
   }
 }
 
+bool Renderer::serves(const Spare& spare, int width, int height, int room) const {
+  const int spareWidth = spare.target->width(), spareHeight = spare.target->height();
+  if (spareWidth == width && spareHeight == height) return true;
+  // One of the window's size is left to the pictures of the window, which need no other.
+  const int across = spareWidth - width, down = spareHeight - height;
+  return across >= 0 && across <= room && down >= 0 && down <= room &&
+         (spareWidth != static_cast<int>(window_.width) || spareHeight != static_cast<int>(window_.height));
+}
+
 bool Renderer::hasSpareOf(int width, int height, int room) const {
-  return std::any_of(spares_.begin(), spares_.end(), [&](const Spare& spare) {
-    const int across = spare.target->width() - width, down = spare.target->height() - height;
-    return across >= 0 && across <= room && down >= 0 && down <= room;
-  });
+  return std::any_of(spares_.begin(), spares_.end(),
+                     [&](const Spare& spare) { return serves(spare, width, height, room); });
 }
 
 std::unique_ptr<platform::RenderTarget> Renderer::spareOf(int width, int height, int room) {
@@ -1030,8 +1037,7 @@ std::unique_ptr<platform::RenderTarget> Renderer::spareOf(int width, int height,
   };
   auto found = spares_.end();
   for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
-    const int across = spare->target->width() - width, down = spare->target->height() - height;
-    if (across < 0 || across > room || down < 0 || down > room) continue;
+    if (!serves(*spare, width, height, room)) continue;
     if (found == spares_.end() || pixels(*spare) < pixels(*found)) found = spare;
   }
   if (found == spares_.end()) return nullptr;

@@ -259,11 +259,12 @@ class Renderer : public Current<Renderer> {
   // Its targets become spares.
   void letGo(Copy& copy);
   // A target let go, or made ahead, for a copy or picture of that size, if there is one. With `room`, one of
-  // up to that many pixels more across and down serves where none is of the size, the least of them: for a
-  // copy's own target, which it draws into and from by the target's size, not for a darkened copy, which
-  // must be of its copy's, nor for a picture, which must be of the window's.
+  // up to that many pixels more across and down serves where none is of the size, the least of them, but for
+  // one of the window's size: for a copy's own target, which it draws into and from by the target's size, not
+  // for a darkened copy, which must be of its copy's, nor for a picture, which must be of the window's.
   [[nodiscard]] std::unique_ptr<platform::RenderTarget> spareOf(int width, int height, int room = 0);
   [[nodiscard]] bool hasSpareOf(int width, int height, int room = 0) const;
+  [[nodiscard]] bool serves(const Spare& spare, int width, int height, int room) const;
   void spare(std::unique_ptr<platform::RenderTarget> target);
   // Keeps `wanted` spares of that size for the screen that a loading screen opens, in the window as it is:
   // those there already, and as many more made.
