@@ -73,6 +73,10 @@ void Engine::prepareTargets(bool forLevel) {
   if (renderer_) renderer_->prepareTargets(forLevel);
 }
 
+void Engine::prepareCopyTargets(int width, int height) {
+  if (renderer_) renderer_->prepareCopyTargets(width, height);
+}
+
 void Engine::prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs) {
   glyphsToList_ = {};
   if (renderer_) renderer_->glyphs().ask(std::move(glyphs));

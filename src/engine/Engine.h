@@ -79,6 +79,9 @@ class Engine : public Owner, public Current<Engine> {
   // While a loading screen waits, for the screen that it opens: a level copies and pictures what fills the
   // window, and the targets are made meanwhile (see Renderer::prepareTargets).
   void prepareTargets(bool forLevel);
+  // After that, for a screen that copies a large opaque picture of another size, the targets of the most that
+  // its box on the window rounds out to (see Renderer::prepareCopyTargets).
+  void prepareCopyTargets(int width, int height);
   // The glyphs that a screen about to open draws in its first frame (see TextField::glyphsOf): rasterised
   // while the current one waits. A new list replaces the last; nothing where nothing is drawn.
   void prepareGlyphs(std::vector<GlyphCache::Wanted> glyphs);

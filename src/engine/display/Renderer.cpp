@@ -35,8 +35,14 @@ constexpr int COPY_FRAMES = 60;
 // getting one costs a software rasteriser a millisecond or two at 1280x720, in the frame that gets it. Those
 // of the window's size that a level takes are made ahead while its loading screen waits, and kept for the
 // level until they are taken: the copy of its background, the picture of the level under a pop-up, the one
-// that the pop-up's card joins and, where tints cost, the background's darkened copy under it.
+// that the pop-up's card joins and, where tints cost, the background's darkened copy under it. Those of
+// another size that a screen's copies take, such as the menu's backdrop's, larger than the window, are made
+// ahead too.
 constexpr std::size_t MOST_SPARES = 4;
+// A copy takes a spare of up to this many pixels more across and down where none is of its size: the box of
+// a picture that moves by less than a pixel rounds out to a pixel more or less, and one made ahead for it is
+// of the most. A spare much larger would hold more memory than a target of the copy's own size.
+constexpr int SPARE_ROOM = 2;
 // Other targets are made between frames where the time left covers them: a copy's, and the bands drawn into
 // it, once its picture has been drawn the same way for half the frames that the copy waits for (it is drawn
 // from in the frame that would have drawn its last band, as before), and a darkened copy's once a veil has
@@ -159,9 +165,7 @@ std::optional<std::vector<Rect>> Renderer::changedBoxes(const Look& before, cons
 
 void Renderer::beginFrame(int width, int height, double pixelsPerUnit, Color background) {
   // Those made ahead for another size of the window are of no more use than any other spare.
-  for (Spare& spare : spares_) {
-    spare.ahead = spare.ahead && spare.target->width() == width && spare.target->height() == height;
-  }
+  for (Spare& spare : spares_) spare.ahead = spare.ahead && spare.window == std::pair{width, height};
   window_ = Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
   pixelsPerUnit_ = pixelsPerUnit;
   background_ = premultiplied(background, 1);
@@ -817,7 +821,7 @@ Renderer::Copy* Renderer::unusedOf(int width, int height) {
 }
 
 bool Renderer::targetFor(Copy& copy, int width, int height) {
-  if (auto spared = spareOf(width, height)) {
+  if (auto spared = spareOf(width, height, SPARE_ROOM)) {
     copy.target = std::move(spared);
     return true;
   }
@@ -915,11 +919,28 @@ void Renderer::prepareTargets(bool forLevel) {
   const int width = static_cast<int>(window_.width), height = static_cast<int>(window_.height);
   if (!forLevel || !canCopy_ || width <= 0 || height <= 0) return;
   // Spares of the window's size, as those made for the level before, are kept for this one.
-  const std::size_t wanted = batcher_.tintsCost() ? 4 : 3;
+  holdAhead(width, height, batcher_.tintsCost() ? 4 : 3);
+}
+
+void Renderer::prepareCopyTargets(int width, int height) {
+  if (!canCopy_ || width <= 0 || height <= 0 || window_.width <= 0 || window_.height <= 0) return;
+  const int largest = platform::GpuTexture::largestSize();
+  // A picture whose box, rounded out to a pixel less each way at least, takes more of the window than a copy
+  // may is drawn as it is.
+  const double least = static_cast<double>(width - 1) * (height - 1);
+  if (width > largest || height > largest || least > COPY_MOST * window_.width * window_.height) return;
+  // Those of the size left from before, as by the screen's last visit, are kept for it.
+  holdAhead(width, height, batcher_.tintsCost() ? 2 : 1);
+}
+
+void Renderer::holdAhead(int width, int height, std::size_t wanted) {
+  const std::pair window{static_cast<int>(window_.width), static_cast<int>(window_.height)};
   std::size_t ahead = 0;
   for (Spare& spare : spares_) {
-    if (ahead == wanted || spare.target->width() != width || spare.target->height() != height) continue;
+    if (ahead == wanted || spare.ahead || spare.target->width() != width || spare.target->height() != height)
+      continue;
     spare.ahead = true;
+    spare.window = window;
     spare.unused = 0;
     ++ahead;
   }
@@ -934,7 +955,7 @@ void Renderer::prepareTargets(bool forLevel) {
     // Cleared, so that its memory is in place before a frame draws into it.
     copier_.begin(width, height, {});
     copier_.end(*target);
-    spares_.push_back({.target = std::move(target), .ahead = true});
+    spares_.push_back({.target = std::move(target), .ahead = true, .window = window});
   }
 }
 
@@ -966,7 +987,7 @@ void Renderer::prepareUntil(std::chrono::steady_clock::time_point deadline) {
     if (!canCopy_ || copy.made || copy.frames < BETWEEN_FRAMES_AFTER) continue;
     if (!copy.target) {
       // Where a spare or a copy no longer drawn would give one, the frame that needs it takes it.
-      if (hasSpareOf(copy.width, copy.height) || unusedOf(copy.width, copy.height)) continue;
+      if (hasSpareOf(copy.width, copy.height, SPARE_ROOM) || unusedOf(copy.width, copy.height)) continue;
       if (!fits(targetPace_, bytesOf(copy.width, copy.height))) return;
       const Clock::time_point start = Clock::now();
       const int before = targetsMade_;
@@ -996,16 +1017,29 @@ void Renderer::prepareUntil(std::chrono::steady_clock::time_point deadline) {
   }
 }
 
-bool Renderer::hasSpareOf(int width, int height) const {
-  return std::any_of(spares_.begin(), spares_.end(), [&](const Spare& spare) {
-    return spare.target->width() == width && spare.target->height() == height;
-  });
+bool Renderer::serves(const Spare& spare, int width, int height, int room) const {
+  const int spareWidth = spare.target->width(), spareHeight = spare.target->height();
+  if (spareWidth == width && spareHeight == height) return true;
+  // One of the window's size is left to the pictures of the window, which need no other.
+  const int across = spareWidth - width, down = spareHeight - height;
+  return across >= 0 && across <= room && down >= 0 && down <= room &&
+         (spareWidth != static_cast<int>(window_.width) || spareHeight != static_cast<int>(window_.height));
 }
 
-std::unique_ptr<platform::RenderTarget> Renderer::spareOf(int width, int height) {
-  const auto found = std::find_if(spares_.begin(), spares_.end(), [&](const Spare& spare) {
-    return spare.target->width() == width && spare.target->height() == height;
-  });
+bool Renderer::hasSpareOf(int width, int height, int room) const {
+  return std::any_of(spares_.begin(), spares_.end(),
+                     [&](const Spare& spare) { return serves(spare, width, height, room); });
+}
+
+std::unique_ptr<platform::RenderTarget> Renderer::spareOf(int width, int height, int room) {
+  const auto pixels = [](const Spare& spare) {
+    return static_cast<long>(spare.target->width()) * spare.target->height();
+  };
+  auto found = spares_.end();
+  for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+    if (!serves(*spare, width, height, room)) continue;
+    if (found == spares_.end() || pixels(*spare) < pixels(*found)) found = spare;
+  }
   if (found == spares_.end()) return nullptr;
   std::unique_ptr<platform::RenderTarget> target = std::move(found->target);
   spares_.erase(found);

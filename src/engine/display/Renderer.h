@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -40,6 +41,12 @@ class Renderer : public Current<Renderer> {
   // it takes for its copies and pictures, which would cost the frames that got them, or keeps those made
   // for the level before; for another screen, lets those go as any other spares.
   void prepareTargets(bool forLevel);
+  // Between frames, while a loading screen waits, after prepareTargets: for a screen that copies a large
+  // opaque picture of another size than the window's, as the menu's backdrop, which is larger, makes the
+  // targets of that size that its copy and, where tints cost, its darkened copy take, kept for it until they
+  // are taken or another loading screen lets them go. The size is the most that the picture's box on the
+  // window rounds out to: a copy takes a target a little larger than it needs (see SPARE_ROOM).
+  void prepareCopyTargets(int width, int height);
   // Between frames: where `hasTime`, draws the next band of each picture of a sprite held still that is being
   // made a band a frame (see drawStill), where the sprite is as the last frame drew it, which then draws no
   // band of its own; and, where `hasTime`, tells the next frame to leave its band to the time after it. One
@@ -208,8 +215,10 @@ class Renderer : public Current<Renderer> {
 
   struct Spare {
     std::unique_ptr<platform::RenderTarget> target;
-    int unused = 0;      // Frames since it was let go.
-    bool ahead = false;  // Made or kept while a level's loading screen waited, for the level.
+    int unused = 0;  // Frames since it was let go.
+    // Made or kept while a loading screen waited, for the screen it opens, in a window of that size.
+    bool ahead = false;
+    std::pair<int, int> window{};
   };
 
   // A text's picture, made once the text has been drawn the same in frames running, and kept while it lives.
@@ -249,10 +258,17 @@ class Renderer : public Current<Renderer> {
   [[nodiscard]] Copy* unusedOf(int width, int height);
   // Its targets become spares.
   void letGo(Copy& copy);
-  // A target let go, or made ahead, for a copy or picture of that size, if there is one.
-  [[nodiscard]] std::unique_ptr<platform::RenderTarget> spareOf(int width, int height);
-  [[nodiscard]] bool hasSpareOf(int width, int height) const;
+  // A target let go, or made ahead, for a copy or picture of that size, if there is one. With `room`, one of
+  // up to that many pixels more across and down serves where none is of the size, the least of them, but for
+  // one of the window's size: for a copy's own target, which it draws into and from by the target's size, not
+  // for a darkened copy, which must be of its copy's, nor for a picture, which must be of the window's.
+  [[nodiscard]] std::unique_ptr<platform::RenderTarget> spareOf(int width, int height, int room = 0);
+  [[nodiscard]] bool hasSpareOf(int width, int height, int room = 0) const;
+  [[nodiscard]] bool serves(const Spare& spare, int width, int height, int room) const;
   void spare(std::unique_ptr<platform::RenderTarget> target);
+  // Keeps `wanted` spares of that size for the screen that a loading screen opens, in the window as it is:
+  // those there already, and as many more made.
+  void holdAhead(int width, int height, std::size_t wanted);
   // As `fitted`, from a spare where one fits, the target that does not becoming one. False where the GPU
   // cannot draw into a texture.
   bool fittedFromSpares(std::unique_ptr<platform::RenderTarget>& target, int width, int height);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Tween.h"
@@ -35,6 +36,10 @@ class NavigationState : public State, public MenuRole {
   PopUpALERT* popUpRateMe = nullptr;
   PopUpOPENSTORES* popUpOpenStores = nullptr;
   DisplayObject* whiteFlash = nullptr;
+
+  // The pixels across and down of the menu's backdrop's box on the window, rounded out wherever it lies, at
+  // most: what its copy takes (see Engine::prepareCopyTargets). None where the picture is not loaded.
+  [[nodiscard]] static std::optional<std::pair<int, int>> mostCoverPixels();
 
   void initialize() override;
   // Empties the global clock, so no timed effect outlives the screen.

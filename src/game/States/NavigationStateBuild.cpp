@@ -53,11 +53,28 @@ void NavigationState::initialize() {
   animateObjects();
 }
 
+namespace {
+
+// Of a background of that width: a little larger than the screen.
+double backgroundScale(double width) { return std::max(1.0, Main::SCREEN_WIDTH / width) + 0.04; }
+
+}  // namespace
+
 // A little larger than the screen and a little high, so that its bob shows no edge.
 void NavigationState::createBackground() {
   bg = &addImage(root_, bgName_, Main::SCREEN_CENTER - Vec2{0, 3});
-  bg->setScale(std::max(1.0, Main::SCREEN_WIDTH / bg->width()) + 0.04);
+  bg->setScale(backgroundScale(bg->width()));
   bg->blendMode = BlendMode::none;
+}
+
+std::optional<std::pair<int, int>> NavigationState::mostCoverPixels() {
+  const AssetManager& assets = GameData::getInstance().assets;
+  if (!assets.hasTexture(COVER_BG)) return std::nullopt;
+  const Texture cover = assets.getTexture(COVER_BG);
+  const double pixels = backgroundScale(cover.width()) * Main::getInstance().contentScale();
+  // A side whose edges fall between pixels takes one more.
+  const auto most = [pixels](double side) { return static_cast<int>(std::ceil(side * pixels)) + 1; };
+  return std::pair{most(cover.width()), most(cover.height())};
 }
 
 void NavigationState::createTitleBar() {

@@ -1248,6 +1248,54 @@ TEST_F(Drawing, TargetsMadeAheadServeALevelsCopiesAndItsPicture) {
   EXPECT_LE(worstDifference(picture, fresh.readPixels(), picture.width), 2);
 }
 
+// Targets made ahead for a screen's copy of a picture larger than the window, of the most that its box rounds
+// out to, serve the copy, which needs a pixel less down, and the darkened copy under a veil, though the copy
+// waits for more than the second that a spare is kept: no frame gets one, and each looks as drawn live. One
+// smaller than the copy, or much larger, serves none; and another loading screen lets them go.
+TEST_F(Drawing, TargetsMadeAheadOfACopysSizeServeItAndItsDarkenedCopy) {
+  const TextureAtlas backdrops = backdropAtlas();
+  auto& backdrop = stage.add<Image>(backdrops.getTexture("backdrop"));
+  backdrop.blendMode = BlendMode::none;
+  // 332 by 207.5 pixels from (-3.3, -2.7): its copy is of 333 by 208.
+  backdrop.setScale(8.3);
+  backdrop.setPosition(-3.3, -2.7);
+  auto& veil = stage.add<Quad>(320, 200, BLACK);
+  veil.alpha = 0.7;
+  const int ahead = renderer.tintsCost() ? 2 : 1;
+  struct Case {
+    const char* name;
+    int width, height;
+    bool letGo;  // By another loading screen, before the backdrop shows.
+    int inFrames;
+  };
+  const std::array cases{Case{"of the most", 333, 209, false, 0}, Case{"of its size", 333, 208, false, 0},
+                         Case{"a row short", 333, 207, false, ahead},
+                         Case{"much larger", 340, 215, false, ahead}, Case{"let go", 333, 209, true, ahead}};
+  for (const Case& test : cases) {
+    Renderer each;
+    backdrop.visible = false;
+    stage.render(each);
+    each.prepareTargets(false);
+    each.prepareCopyTargets(test.width, test.height);
+    EXPECT_EQ(each.targetsMade(), ahead) << test.name;
+    if (test.letGo) each.prepareTargets(false);
+    for (int frame = 0; frame < 70; ++frame) stage.render(each);
+    backdrop.visible = true;
+    const int before = each.targetsMade();
+    for (int frame = 1; frame <= 26; ++frame) {
+      stage.render(each);
+      // The frames drawn from the copy and from the darkened copy, in the target larger than they need.
+      if (&test != &cases.front() || frame < 13) continue;
+      Renderer fresh;
+      stage.render(fresh);
+      ASSERT_LE(worstDifference(each.readPixels(), fresh.readPixels(), 320), 2) << "in frame " << frame;
+    }
+    EXPECT_EQ(each.copiesMade(), 1) << test.name;
+    EXPECT_EQ(each.darkCopiesMade(), ahead - 1) << test.name;
+    EXPECT_EQ(each.targetsMade() - before, test.inFrames) << test.name;
+  }
+}
+
 // Two of one picture a whole number of pixels apart are drawn from one copy, also while they move by less
 // than a pixel together.
 TEST_F(Drawing, TwoOfAPictureWholePixelsApartAreDrawnFromOneCopyAsTheyMove) {

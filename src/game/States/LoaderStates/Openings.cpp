@@ -19,6 +19,7 @@
 #include "game/States/GameStates/ElectronicGameState.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/AssetSets.h"
+#include "game/States/NavigationState.h"
 
 namespace game {
 namespace {
@@ -126,6 +127,11 @@ void preparePlayPictures(World world) {
 void prepareMenuOpening() {
   prepareFirstFrames({"cover_", "bg_alert", "btn_accept", "btn_play", "btn_settings", "btn_locked",
                       "gun_glow", "particle_"});
+  // The backdrop is copied once the cover stands, and darkened under the welcome card: a target of its size,
+  // larger than the window, would cost the frame that got it some milliseconds a megabyte.
+  if (const auto cover = NavigationState::mostCoverPixels()) {
+    Main::getInstance().prepareCopyTargets(cover->first, cover->second);
+  }
   forgetLevelSounds(Main::getInstance().sound);
 }
 
