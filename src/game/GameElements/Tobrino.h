@@ -5,10 +5,12 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/input/Action.h"
 #include "engine/scene/PhysicsObject.h"
+#include "game/GameElements/FirstShown.h"
 #include "game/GameElements/PlayWords.h"
 #include "game/GameElements/Weapons.h"
 #include "game/Prelude.h"
@@ -70,6 +72,9 @@ class Tobrino : public PhysicsObject {
   [[nodiscard]] bool isBeingRevived() const;
 
   // ---- Weapons ----
+  // The flashes of the guns that fire while held, which each plays on, hidden, from when the gun is taken up,
+  // at the frame that it has reached when it first shows (see FirstShown).
+  [[nodiscard]] static std::vector<FirstShown> firstShownFrames();
   void changeProjectile(Weapon weapon);
   void updateAccess();
   [[nodiscard]] Weapon projectilesState() const { return gun_.traits->weapon; }

@@ -31,4 +31,8 @@ std::unique_ptr<GameState> createLevel(World world, int level) {
   throw std::out_of_range(fmt::format("{} has no level {}", world, level));
 }
 
+std::vector<FirstShown> firstShownIn(World world) {
+  return world == World::Boss ? Levels::firstShownInBoss() : std::vector<FirstShown>{};
+}
+
 }  // namespace game

@@ -3,13 +3,17 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "game/GameElements/FirstShown.h"
 #include "game/States/GameState.h"
 
 namespace game {
 
 // Levels count from 1. Throws std::out_of_range for one that does not exist.
 std::unique_ptr<GameState> createLevel(World world, int level);
+// The clips that the levels of `world` make at a frame past their first, with that frame (see FirstShown).
+std::vector<FirstShown> firstShownIn(World world);
 
 namespace Levels {
 
@@ -32,6 +36,7 @@ std::unique_ptr<GameState> createKunfuMaster(int level);
 std::unique_ptr<GameState> createPong(int level);
 std::unique_ptr<GameState> createDonkeyKong(int level);
 std::unique_ptr<GameState> createBoss(int level);
+std::vector<FirstShown> firstShownInBoss();
 
 }  // namespace Levels
 }  // namespace game

@@ -9,13 +9,17 @@
 #include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "game/GameElements/Bosses/ClonoBossBall.h"
+#include "game/GameElements/Bosses/ClonoBossPendulum.h"
 #include "game/GameElements/HUD/HUD.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
 #include "game/GameElements/PopUps/PopUpEND.h"
 #include "game/General/GameData.h"
 #include "game/General/Traduction.h"
 #include "game/Main.h"
+#include "game/Shortcuts.h"
 #include "game/States/GameState.h"
+#include "game/States/GameStates/BossGameState.h"
 #include "game/States/GameStates/SurvivalGameState.h"
 #include "game/States/LoaderStates/Loaders.h"
 #include "game/States/QuickStart.h"
@@ -94,9 +98,35 @@ TEST(Openings, ALevelHasTheLargePicturesOfItsWorldAndItsCellsDecodedAhead) {
   session.machine.endFrame();
 }
 
+// The second and the third boss come on well into the fight, made with their eye shut at the last frame of
+// its clip and the pendulum's right tentacle some frames into its sway, and drawn in the step that makes
+// them; the ball breaks into two halves, one of them shown from a later frame. Those frames are decoded
+// ahead too.
+TEST(Openings, TheBossesPartsMadeAtALaterFrameAreDecodedAhead) {
+  drive::Session session;
+  engine::FrameCache& frames = openLevel(session, World::Boss, 1);
+  const int before = frames.decodedWhenDrawn();
+  auto& level = session.screen<BossGameState>();
+  globalJuggler().delayCall(level, 0s, [&level] {
+    level.add<ClonoBossPendulum>(level, Vec2{160, 120});
+    level.add<ClonoBossBall>(level, Vec2{320, 120});
+  });
+  session.frames(1);
+  session.app().render();
+  session.machine.endFrame();
+  EXPECT_EQ(frames.decodedWhenDrawn(), before);
+  const Texture shell = GameData::getInstance().assets.getTexture("ball_carcaza");
+  ASSERT_GT(shell.frameCount(), 3);
+  frames.get(shell.withFrame(3));
+  EXPECT_EQ(frames.decodedWhenDrawn(), before);
+  session.machine.endFrame();
+}
+
 // What comes on only as a level is played is decoded ahead too: the shot, which starts hidden in the gun and
 // shows some frames into its clip, the notice of a new achievement with its icon, the combo's blur, the
-// trapper cell's trap, the freeze's glitch and the bar over a fallen hero.
+// trapper cell's trap and the hero held in it, the shield as it takes a hit, the freeze's glitch, the bar
+// over a fallen hero, and the flash of a gun that fires while held, which starts hidden as the gun is taken
+// up and first shows at its second frame.
 TEST(Openings, ALevelHasWhatComesOnInPlayDecodedAhead) {
   drive::Session session;
   engine::FrameCache& frames = openLevel(session, World::DonkeyKong, 10);
@@ -115,11 +145,13 @@ TEST(Openings, ALevelHasWhatComesOnInPlayDecodedAhead) {
   // Of the icons, only those that a level of the world can give are asked ahead: the room is the hero's too.
   // So are the platforms and ladders of the world, which its levels build after their start (this one has
   // none, so that nothing but their asking ahead stores them).
-  for (const char* name :
-       {"combo_blur", "number_blur", "ach_DonkeyKong_1", "ach_anti_die_DonkeyKong", "ach_cels_2",
-        "platform_n_00", "platform_b_00_0", "ladder_00", "ladder_01", "trap_item_falling", "trap_item_splash",
-        "noise_big", "noise_small", "bar_weapon_bg", "bar_weapon", "bar_weapon_mask"})
+  for (const char* name : {"combo_blur", "number_blur", "ach_DonkeyKong_1", "ach_anti_die_DonkeyKong",
+                           "ach_cels_2", "platform_n_00", "platform_b_00_0", "ladder_00", "ladder_01",
+                           "trap_item_falling", "trap_item_splash", "trap_idle", "shield2_in", "shield2_idle",
+                           "noise_big", "noise_small", "bar_weapon_bg", "bar_weapon", "bar_weapon_mask"})
     frames.get(GameData::getInstance().assets.getTexture(name));
+  for (const char* flash : {"fx_p_mini_0", "fx_p_multi_0", "fx_p_parabolic_0", "fx_p_murder_0"})
+    frames.get(GameData::getInstance().assets.getTexture(flash).withFrame(1));
   EXPECT_EQ(frames.decodedWhenDrawn(), after);
   frames.get(GameData::getInstance().assets.getTexture("ach_Tetris_1"));
   EXPECT_EQ(frames.decodedWhenDrawn(), after + 1);

@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr double EASY_SHARE_OF_LIVES = 0.7;
+constexpr int SHUT_FRAME = -1;  // Of the clip that shuts the eye, from its end.
 
 std::string eyeClip(std::string_view boss, std::string_view look) {
   return fmt::format("clono_{}_eye_{}", boss, look);
@@ -78,8 +79,10 @@ void ClonoBoss::showOpenEye(std::string_view look) {
 void ClonoBoss::closeEye() {
   showEye("close");
   // A shut eye does not open in order to close.
-  if (!std::exchange(eyeOpened, false)) eye_.setCurrentFrame(eye_.numFrames() - 1);
+  if (!std::exchange(eyeOpened, false)) eye_.setCurrentFrame(eye_.numFrames() + SHUT_FRAME);
 }
+
+FirstShown ClonoBoss::shutEyeOf(std::string_view name) { return {eyeClip(name, "close"), SHUT_FRAME}; }
 
 void ClonoBoss::cry(std::string_view sound) const { playSound(fmt::format("boss{}_{}", number_, sound)); }
 

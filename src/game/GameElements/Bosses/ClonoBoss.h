@@ -7,6 +7,7 @@
 #include "engine/core/Signal.h"
 #include "game/GameElements/ActorAnimation.h"
 #include "game/GameElements/Bosses/BossPart.h"
+#include "game/GameElements/FirstShown.h"
 
 namespace game {
 
@@ -34,6 +35,9 @@ class ClonoBoss : public BossPart {
   };
 
   ClonoBoss(BossGameState& level, const Traits& traits);
+
+  // The shut eye of boss `name`, with which it is made, at the frame that it rests at.
+  [[nodiscard]] static FirstShown shutEyeOf(std::string_view name);
 
   // One frame of the phase in which it is.
   virtual void act() = 0;

@@ -10,6 +10,7 @@
 namespace game {
 namespace {
 
+constexpr std::string_view NAME = "ball";
 constexpr double SIZE = 46;
 constexpr double PICTURE_LIFT = 8;  // For the aerial.
 constexpr double SPEED_X = 170;
@@ -48,13 +49,17 @@ BodyDef ClonoBossBall::bouncing() {
 }
 
 ClonoBossBall::ClonoBossBall(BossGameState& level, Vec2 at)
-    : ClonoBoss(level, {.name = "ball", .number = 3, .lives = Constants::BOSS_LIVES_3, .body = bouncing()}),
+    : ClonoBoss(
+          level,
+          {.name = std::string(NAME), .number = 3, .lives = Constants::BOSS_LIVES_3, .body = bouncing()}),
       goingRight_(rng().chance(0.5)),
       goingDown_(rng().chance(0.5)) {
   offsetY = -PICTURE_LIFT;
   setPosition(at);
   start();
 }
+
+std::vector<FirstShown> ClonoBossBall::firstShownFrames() { return {shutEyeOf(NAME)}; }
 
 void ClonoBossBall::act() {
   velocity = {};

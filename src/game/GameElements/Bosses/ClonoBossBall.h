@@ -1,6 +1,8 @@
 // The last boss. It bounces round the arena, and every few seconds stops to spit out four small escorts.
 #pragma once
 
+#include <vector>
+
 #include "game/GameElements/Bosses/ClonoBoss.h"
 
 namespace game {
@@ -10,6 +12,9 @@ class ClonoBossBall final : public ClonoBoss {
   enum class Phase { starting, moving, trembling, attacking, expulsing, quiet, dead };
 
   ClonoBossBall(BossGameState& level, Vec2 at);
+
+  // The clips with which it is made at a frame past their first (see FirstShown).
+  [[nodiscard]] static std::vector<FirstShown> firstShownFrames();
 
   void handleBeginContact(const Contact& contact) override;
 

@@ -28,13 +28,17 @@ constexpr int LINGERING_TIME = 75;
 constexpr double EYE_FPS = 15;
 constexpr int FULL_GLARE_FRAME = 9;  // Of the eye's attack.
 
+constexpr std::string_view NAME = "giant";
+constexpr Tentacles::Layout TENTACLES{.leftX = 20, .rightX = 185, .top = 127, .frameOffset = 7};
+
 }  // namespace
 
 ClonoBossGiant::ClonoBossGiant(BossGameState& level)
-    : ClonoBoss(level,
-                {.name = "giant", .number = 1, .lives = Constants::BOSS_LIVES_1, .body = hanging(72, 140)}),
-      tentacles_(innerSprite_.add<Tentacles>(
-          name, Tentacles::Layout{.leftX = 20, .rightX = 185, .top = 127, .frameOffset = 7})) {
+    : ClonoBoss(level, {.name = std::string(NAME),
+                        .number = 1,
+                        .lives = Constants::BOSS_LIVES_1,
+                        .body = hanging(72, 140)}),
+      tentacles_(innerSprite_.add<Tentacles>(name, TENTACLES)) {
   static constexpr Breath HEARTBEAT[]{{0.1s, {0.98, 1.04}, Ease::easeOut},
                                       {0.2s, {1, 1}, Ease::easeIn},
                                       {0.2s, {1.02, 0.98}, Ease::easeOut},
@@ -43,6 +47,10 @@ ClonoBossGiant::ClonoBossGiant(BossGameState& level)
   eye_.fps = EYE_FPS;
   setPosition({Constants::STAGE_WIDTH_HALF, HIDDEN_Y});
   start(HEARTBEAT);
+}
+
+std::vector<FirstShown> ClonoBossGiant::firstShownFrames() {
+  return {shutEyeOf(NAME), Tentacles::firstShown(NAME, TENTACLES)};
 }
 
 void ClonoBossGiant::update(Seconds timeDelta) {

@@ -2,6 +2,8 @@
 // escorts, and rises out of sight again.
 #pragma once
 
+#include <vector>
+
 #include "game/GameElements/Bosses/ClonoBoss.h"
 
 namespace game {
@@ -25,6 +27,9 @@ class ClonoBossGiant final : public ClonoBoss {
   };
 
   explicit ClonoBossGiant(BossGameState& level);
+
+  // The clips with which it is made at a frame past their first (see FirstShown).
+  [[nodiscard]] static std::vector<FirstShown> firstShownFrames();
 
   void update(Seconds timeDelta) override;
   void finishRay();

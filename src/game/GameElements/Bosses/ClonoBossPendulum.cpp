@@ -29,15 +29,23 @@ constexpr int HOVERING_TIME = 8;
 constexpr int LONGEST_CHASE = 180;
 constexpr int TREMBLING_TIME = 30;
 
+constexpr std::string_view NAME = "pendulum";
+constexpr Tentacles::Layout TENTACLES{.leftX = 25, .rightX = 87, .top = 92, .frameOffset = 9};
+
 }  // namespace
 
 ClonoBossPendulum::ClonoBossPendulum(BossGameState& level, Vec2 at)
-    : ClonoBoss(level,
-                {.name = "pendulum", .number = 2, .lives = Constants::BOSS_LIVES_2, .body = hanging(70, 70)}),
-      tentacles_(innerSprite_.add<Tentacles>(
-          name, Tentacles::Layout{.leftX = 25, .rightX = 87, .top = 92, .frameOffset = 9})) {
+    : ClonoBoss(level, {.name = std::string(NAME),
+                        .number = 2,
+                        .lives = Constants::BOSS_LIVES_2,
+                        .body = hanging(70, 70)}),
+      tentacles_(innerSprite_.add<Tentacles>(name, TENTACLES)) {
   setPosition(at);
   start();
+}
+
+std::vector<FirstShown> ClonoBossPendulum::firstShownFrames() {
+  return {shutEyeOf(NAME), Tentacles::firstShown(NAME, TENTACLES)};
 }
 
 void ClonoBossPendulum::update(Seconds timeDelta) {

@@ -1,6 +1,8 @@
 // The second boss. It follows the hero from above, and by turns smashes the floor and drags a ray after him.
 #pragma once
 
+#include <vector>
+
 #include "game/GameElements/Bosses/ClonoBoss.h"
 
 namespace game {
@@ -12,6 +14,9 @@ class ClonoBossPendulum final : public ClonoBoss {
   enum class Phase { starting, quiet, moving, trembling, attacking, retreating, raying, dead };
 
   ClonoBossPendulum(BossGameState& level, Vec2 at);
+
+  // The clips with which it is made at a frame past their first (see FirstShown).
+  [[nodiscard]] static std::vector<FirstShown> firstShownFrames();
 
   void update(Seconds timeDelta) override;
   void finishRay();

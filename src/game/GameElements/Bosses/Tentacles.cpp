@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 
 namespace game {
+namespace {
+
+std::string swayClipOf(std::string_view boss) { return fmt::format("clono_{}_tentacle_01", boss); }
+
+}  // namespace
 
 Tentacles::Tentacles(std::string_view boss, const Layout& layout)
-    : swayClip_(fmt::format("clono_{}_tentacle_01", boss)),
+    : swayClip_(swayClipOf(boss)),
       hitClip_(fmt::format("clono_{}_tentacle_hit", boss)),
       frameOffset_(layout.frameOffset),
       left_(add<ActorAnimation>("Boss", swayClip_)),
@@ -16,6 +21,10 @@ Tentacles::Tentacles(std::string_view boss, const Layout& layout)
   right_.setPosition(layout.rightX, layout.top);
   right_.scaleX = -1;
   sway();
+}
+
+FirstShown Tentacles::firstShown(std::string_view boss, const Layout& layout) {
+  return {swayClipOf(boss), layout.frameOffset};
 }
 
 void Tentacles::sway() {

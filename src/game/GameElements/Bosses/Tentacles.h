@@ -5,6 +5,7 @@
 
 #include "engine/display/Sprite.h"
 #include "game/GameElements/ActorAnimation.h"
+#include "game/GameElements/FirstShown.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ class Tentacles : public Sprite {
   };
 
   Tentacles(std::string_view boss, const Layout& layout);
+
+  // The right one, which is made at its sway's offset.
+  [[nodiscard]] static FirstShown firstShown(std::string_view boss, const Layout& layout);
 
   void sway();
   void jerk();

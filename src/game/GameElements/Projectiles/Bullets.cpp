@@ -30,7 +30,7 @@ constexpr int frameShownAt(int age, int start = 0) {
 
 }  // namespace
 
-std::vector<Projectile::FirstShown> Projectile::firstShownFrames() {
+std::vector<FirstShown> Projectile::firstShownFrames() {
   std::vector<FirstShown> shown;
   for (const int player : {0, 1}) {
     shown.push_back({colored("projectile_normal", player), frameShownAt(NORMAL_SHOWS_AT)});

@@ -8,6 +8,7 @@
 #include "engine/scene/PhysicsObject.h"
 #include "game/Constants.h"
 #include "game/GameElements/ActorAnimation.h"
+#include "game/GameElements/FirstShown.h"
 
 namespace game {
 
@@ -28,13 +29,8 @@ class Projectile : public PhysicsObject {
   void initialize(const Params& params);
   void update(Seconds timeDelta) final;
 
-  // A clip of a shot that starts hidden inside the gun, and the frame that it has reached when the shot
-  // first shows: it plays on meanwhile.
-  struct FirstShown {
-    std::string clip;
-    int frame = 0;
-  };
-  // For either player's colour.
+  // The clips of the shots that start hidden inside the gun, and the frame that each has reached when the
+  // shot first shows: it plays on meanwhile. For either player's colour.
   [[nodiscard]] static std::vector<FirstShown> firstShownFrames();
 
   // A cell has died of this shot.

@@ -30,7 +30,24 @@ double singleShotJitter() { return rng().between(-5, 3); }
 
 std::string muzzleClip(Weapon weapon) { return fmt::format("fx_p_{}_0", weapon); }
 
+// A held gun's flash starts as the gun is taken up, hidden, and first shows in the step after, as the trigger
+// is held: the clock has moved it on in both.
+constexpr int FLASH_SHOWN_AT =
+    static_cast<int>(2 * engine::AnimationSequence::DEFAULT_FPS) / STEPS_PER_SECOND;
+
+bool flashesWhileHeld(const WeaponTraits& traits) {
+  return traits.mode == FireMode::hold && traits.muzzleFlash;
+}
+
 }  // namespace
+
+std::vector<FirstShown> Tobrino::firstShownFrames() {
+  std::vector<FirstShown> shown;
+  for (const WeaponTraits& traits : WEAPONS) {
+    if (flashesWhileHeld(traits)) shown.push_back({muzzleClip(traits.weapon), FLASH_SHOWN_AT});
+  }
+  return shown;
+}
 
 void Tobrino::updateAccess() { chargeAccess_ = GameData::getInstance().chargeLevel(); }
 
@@ -43,7 +60,7 @@ void Tobrino::takeUp(Weapon weapon) {
   const WeaponTraits& traits = traitsOf(weapon);
   const int upgrades = GameData::getInstance().getPowerUpLevel(traits.powerUp);
   gun_ = {.traits = &traits, .weaponTime = BASE_CAPACITY + CAPACITY_PER_UPGRADE * upgrades};
-  if (traits.mode == FireMode::hold && traits.muzzleFlash) views_.fxShoot.start(muzzleClip(weapon), true);
+  if (flashesWhileHeld(traits)) views_.fxShoot.start(muzzleClip(weapon), true);
   resetShootVars();
 }
 

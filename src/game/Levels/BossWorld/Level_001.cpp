@@ -38,6 +38,15 @@ Level_001::Level_001() : BossGameState({.levelNum = 1, .cantCels = -1}) {
   });
 }
 
+std::vector<FirstShown> Level_001::firstShownFrames() {
+  std::vector<FirstShown> shown{{std::string(SHELL), RIGHT_SHELL_FRAME}};
+  for (const auto& boss : {ClonoBossGiant::firstShownFrames(), ClonoBossPendulum::firstShownFrames(),
+                           ClonoBossBall::firstShownFrames()}) {
+    shown.insert(shown.end(), boss.begin(), boss.end());
+  }
+  return shown;
+}
+
 void Level_001::initialize() {
   BossGameState::initialize();
   createExplosionsAndDede();
@@ -59,7 +68,7 @@ void Level_001::createExplosionsAndDede() {
   dede_ = &explosionSprite_->add<Image>();
   dede_->setPosition(DEDE_HOME);
   dede_->visible = false;
-  changeDede("scared", false);
+  changeDede(DEDE_INSIDE, false);
 }
 
 void Level_001::callFirstWithDelay() {

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/Texture.h"
+#include "game/GameElements/FirstShown.h"
 #include "game/States/GameStates/BossGameState.h"
 
 namespace game {
@@ -28,6 +31,9 @@ namespace Levels::BossWorld {
 class Level_001 final : public BossGameState {
  public:
   Level_001();
+
+  // The clips that the fights and the ending make at a frame past their first (see FirstShown).
+  [[nodiscard]] static std::vector<FirstShown> firstShownFrames();
 
   void initialize() override;
 
@@ -73,6 +79,15 @@ class Level_001 final : public BossGameState {
   LifeBar* lifeBar = nullptr;
 
  private:
+  // The ball breaks into two halves of its shell, the right one tumbling out of step with the left.
+  static constexpr std::string_view SHELL = "ball_carcaza";
+  static constexpr int RIGHT_SHELL_FRAME = 3;
+  // Dede's looks: as it waits inside, as it pops out, and as it comes along to the fireworks.
+  static constexpr std::string_view DEDE_INSIDE = "scared";
+  static constexpr std::string_view DEDE_OUT = "happy";
+  static constexpr std::string_view DEDE_ALONG = "neutral";
+  static constexpr std::array DEDE_MOODS{DEDE_INSIDE, DEDE_OUT, DEDE_ALONG};
+
   static constexpr int CANT_EXPLOSIONS = 4;
   static constexpr Vec2 DEDE_HOME{240, 120};
 

@@ -29,11 +29,17 @@ constexpr Seconds END_DELAY = 5s;
 
 constexpr double OUT_OF_SIGHT = 50;
 
+std::string dedeLook(std::string_view mood) { return fmt::format("dede_{}", mood); }
+
 }  // namespace
 
 void Level_001::endThirdBoss() {
   destroyBossCels();
   setAsWinning();
+  // The ending shows each of Dede's looks in turn: they are decoded while the ball blows up.
+  std::vector<Texture> looks;
+  for (const std::string_view mood : DEDE_MOODS) looks.push_back(texture(dedeLook(mood)));
+  Main::getInstance().prepare(looks);
   blowUp(*clonoBossBall, {.centre = DEDE_HOME, .area = {50, 44}, .scale = 0.5}, [this] {
     changeToBg("bg3", "bg4", [this] { putDede(); });
     hideLifeBar();
@@ -67,7 +73,7 @@ void Level_001::putDede() {
       .reverse();
   globalJuggler().delayCall(*this, DEDE_POP_DELAY, [this] {
     playSound("boss3_dede_pop");
-    changeDede("happy", true);
+    changeDede(DEDE_OUT, true);
   });
   globalJuggler().delayCall(*this, LAST_WORDS_DELAY, [this] {
     say({"boss_1_07", "boss_1_08", "boss_1_09", "boss_1_10", "boss_1_11", "boss_1_12", "boss_1_13"},
@@ -76,7 +82,7 @@ void Level_001::putDede() {
 }
 
 void Level_001::changeDede(std::string_view mood, bool pop) {
-  dede_->texture = texture(fmt::format("dede_{}", mood));
+  dede_->texture = texture(dedeLook(mood));
   dede_->alignPivot();
   if (!pop) return dede_->setScale(DEDE_SCALE);
   dede_->scaleX = DEDE_SQUASHED.x;
@@ -92,10 +98,10 @@ void Level_001::animateBallBreaking() {
     return explosionSprite_->add<AnimationSequence>(globalJuggler(), atlas("Boss"), clip, true);
   };
   playSound("boss3_explode");
-  AnimationSequence& rightShell = tumbling("ball_carcaza");
-  rightShell.setCurrentFrame(3);
+  AnimationSequence& rightShell = tumbling(SHELL);
+  rightShell.setCurrentFrame(RIGHT_SHELL_FRAME);
   fling(rightShell, {330, 30}, 402);
-  AnimationSequence& leftShell = tumbling("ball_carcaza");
+  AnimationSequence& leftShell = tumbling(SHELL);
   leftShell.scaleX = -1;
   fling(leftShell, {150, 30}, 78);
   fling(tumbling("ball_anillo"), {240, 30}, 240);
@@ -115,7 +121,7 @@ void Level_001::fling(Image& piece, Vec2 peak, double landingX) {
 void Level_001::startWinAnimation() {
   hideLifeBar();
   globalJuggler().removeTweens(*dede_);
-  changeDede("neutral", false);
+  changeDede(DEDE_ALONG, false);
   for (Tobrino* tobrino : tobrinos) {
     tobrino->onForcedEnded.addOnce(*this, [tobrino] { tobrino->forceIdle(Direction::right); });
     tobrino->forceRunTo(HERO_MARKS.at(tobrino->tobrinoN));

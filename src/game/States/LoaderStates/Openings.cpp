@@ -10,10 +10,12 @@
 #include "game/GameElements/PopUps/Celebration.h"
 #include "game/GameElements/PopUps/Settlement.h"
 #include "game/GameElements/Projectiles/Projectile.h"
+#include "game/GameElements/Tobrino.h"
 #include "game/General/GGamesManager.h"
 #include "game/General/GameData.h"
 #include "game/General/Services/Services.h"
 #include "game/General/SoundRegistry.h"
+#include "game/Levels/Levels.h"
 #include "game/Main.h"
 #include "game/States/GameState.h"
 #include "game/States/GameStates/ElectronicGameState.h"
@@ -39,14 +41,15 @@ void prepareFirstFrames(std::initializer_list<std::string_view> prefixes) {
   Main::getInstance().prepare(pictures);
 }
 
-// A shot that starts hidden inside the gun is first drawn at a later frame of its clip than the first.
-void prepareShotsAsShown() {
+// Frames that are first drawn at a later frame of their clip than the first.
+void prepareAsFirstShown(const std::vector<FirstShown>& frames) {
   const AssetManager& assets = GameData::getInstance().assets;
   std::vector<Texture> pictures;
-  for (const Projectile::FirstShown& shown : Projectile::firstShownFrames()) {
+  for (const FirstShown& shown : frames) {
     if (!assets.hasTexture(shown.clip)) continue;
     const Texture clip = assets.getTexture(shown.clip);
-    if (shown.frame < clip.frameCount()) pictures.push_back(clip.withFrame(shown.frame));
+    const int frame = shown.frame < 0 ? clip.frameCount() + shown.frame : shown.frame;
+    if (frame >= 0 && frame < clip.frameCount()) pictures.push_back(clip.withFrame(frame));
   }
   Main::getInstance().prepare(pictures);
 }
@@ -116,12 +119,19 @@ void preparePlayPictures(World world) {
   prepareFirstFrames({"platform_", "ladder_"});
   // With the cells, the volcanoes and the ice that some of them leave.
   prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "volcan_", "hielo_"});
-  prepareShotsAsShown();
+  // The shots start hidden inside the gun.
+  prepareAsFirstShown(Projectile::firstShownFrames());
   // The trap that a trapper cell throws, and the glitch over the arena while the freeze power-up holds.
   prepareFirstFrames({"fx_", "damage_fx", "cria_birth", "shield_", "fruit_", "coin_anim", "text_",
                       "compliment", "combo_blur", "number_blur", "item_", "trap_item_", "pu_", "noise_",
                       "bar_enemy"});
   prepareAchievementNotice(world);
+  // Last, as the rarer, where the room runs out before, as in Survival among its backgrounds: the flash of a
+  // gun that fires while held, what the levels of `world` make at a later frame than the first, as the
+  // bosses, the shield as it takes a hit and the hero held in a trap.
+  prepareAsFirstShown(Tobrino::firstShownFrames());
+  prepareAsFirstShown(firstShownIn(world));
+  prepareFirstFrames({"shield2_", "trap_idle"});
 }
 
 void prepareMenuOpening() {

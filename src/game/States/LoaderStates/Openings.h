@@ -27,9 +27,10 @@ void prepareHudGlyphs(World world, int level, int players);
 void prepareWorldPictures(World world);
 // Those among which Survival's background jumps, a dozen milliseconds each to decode.
 void prepareSurvivalBackgrounds();
-// The first frames of what comes on as a level of `world` plays: the cells, the shots, at the frame they
-// first show at, and their effects, what falls, what is said, the combo's count, the freeze's glitch, a
-// boss's life bar and the notice of a new achievement.
+// The first frames of what comes on as a level of `world` plays: the cells, the shots, the flashes of the
+// guns and the parts of the bosses that first show at a later frame, at that frame, and their effects, what
+// falls, what is said, the combo's count, the freeze's glitch, a boss's life bar and the notice of a new
+// achievement.
 void preparePlayPictures(World world);
 
 }  // namespace game
