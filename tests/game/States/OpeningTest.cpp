@@ -84,6 +84,27 @@ TEST(Openings, TheMenuAndALevelOpenWithTheirPicturesDecodedAhead) {
   EXPECT_EQ(decodedInFirstFrameOf(session, "Level_010"), 0);
 }
 
+// The menu's backdrop, larger than the window, is copied and darkened under the welcome card in targets made
+// while its loading screen waited, where each cost its frame some milliseconds; a screen that opens on
+// another backdrop makes none of them.
+TEST(Openings, TheMenusBackdropIsCopiedIntoTargetsMadeAheadForItAlone) {
+  drive::Session session;
+  decodedInFirstFrameOf(session, "MenuState");
+  const engine::Renderer& renderer = session.app().render();
+  session.machine.endFrame();
+  const int made = renderer.targetsMade(), copied = renderer.copiesMade();
+  for (int frame = 0; frame < 150; ++frame) drawFrame(session);
+  EXPECT_GT(renderer.copiesMade(), copied);
+  EXPECT_EQ(renderer.targetsMade(), made);
+
+  QuickStart::startUp();
+  const int before = renderer.targetsMade();
+  Main::open<LoaderUniverseState>();
+  decodedInFirstFrameOf(session, "UniverseState");
+  // The one that the loading screen's own backdrop's copy takes.
+  EXPECT_LE(renderer.targetsMade() - before, 1);
+}
+
 // The boss, which comes down well into the fight, is among the large pictures of its world's own sheet, and
 // the small parts of the ball boss come after them; the cells come on in the first waves.
 TEST(Openings, ALevelHasTheLargePicturesOfItsWorldAndItsCellsDecodedAhead) {

@@ -41,7 +41,7 @@ void LoaderFirstState::goToState() {
   assetsLoaded_ = true;
 }
 
-void LoaderFirstState::prepareOpening() { prepareMenuOpening(); }
+void LoaderFirstState::prepareOpening() { prepareMenuOpening(true); }
 
 void LoaderFirstState::update(Seconds timeDelta) {
   LoaderState::update(timeDelta);

@@ -11,7 +11,9 @@ class LoaderMenuState : public LoaderState {
  protected:
   [[nodiscard]] AssetSet assetsToLoad() const override { return menuSet(); }
   void goToState() override { openScreen(ScreenId::MenuState); }
-  void prepareOpening() override { prepareMenuOpening(); }
+  void prepareOpening() override { prepareMenuOpening(opensOnCover()); }
+  // The menu opens on the cover; the screens reached beside it, on backdrops of their own.
+  [[nodiscard]] virtual bool opensOnCover() const { return true; }
 };
 
 struct UniverseEntry {
@@ -27,6 +29,7 @@ class LoaderUniverseState final : public LoaderMenuState {
 
  private:
   void goToState() override;
+  [[nodiscard]] bool opensOnCover() const override { return false; }
 
   UniverseEntry entry_;
 };
@@ -37,6 +40,7 @@ class LoaderPowerUpsState final : public LoaderMenuState {
 
  private:
   void goToState() override { openScreen(ScreenId::PowerUpsState, {.backClass = specialBackClass_}); }
+  [[nodiscard]] bool opensOnCover() const override { return false; }
 
   BackClass specialBackClass_;
 };

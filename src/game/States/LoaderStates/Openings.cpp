@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -121,7 +122,8 @@ void preparePlayPictures(World world) {
   prepareFirstFrames({"cel_", "clono_", "captain_", "soldier_", "projectile_", "volcan_", "hielo_"});
   // The shots start hidden inside the gun.
   prepareAsFirstShown(Projectile::firstShownFrames());
-  // The trap that a trapper cell throws, and the glitch over the arena while the freeze power-up holds.
+  // The effects, among them the trap that a trapper cell throws and the glitch over the arena while the
+  // freeze power-up holds.
   prepareFirstFrames({"fx_", "damage_fx", "cria_birth", "shield_", "fruit_", "coin_anim", "text_",
                       "compliment", "combo_blur", "number_blur", "item_", "trap_item_", "pu_", "noise_",
                       "bar_enemy"});
@@ -134,12 +136,13 @@ void preparePlayPictures(World world) {
   prepareFirstFrames({"shield2_", "trap_idle"});
 }
 
-void prepareMenuOpening() {
+void prepareMenuOpening(bool onCover) {
   prepareFirstFrames({"cover_", "bg_alert", "btn_accept", "btn_play", "btn_settings", "btn_locked",
                       "gun_glow", "particle_"});
-  // The backdrop is copied once the cover stands, and darkened under the welcome card: a target of its size,
-  // larger than the window, would cost the frame that got it some milliseconds a megabyte.
-  if (const auto cover = NavigationState::mostCoverPixels()) {
+  // The backdrop is copied once the cover stands, and darkened under a pop-up's veil, as the welcome card's:
+  // a target of its size, larger than the window, would cost the frame that got it some milliseconds a
+  // megabyte. The screens that open on another backdrop would only hold them.
+  if (const auto cover = onCover ? NavigationState::mostCoverPixels() : std::nullopt) {
     Main::getInstance().prepareCopyTargets(cover->first, cover->second);
   }
   forgetLevelSounds(Main::getInstance().sound);

@@ -9,9 +9,10 @@
 
 namespace game {
 
-// The main menu's cover, from the menu's atlases. The effects that a level got ready and did not play are let
-// go (see forgetLevelSounds).
-void prepareMenuOpening();
+// The main menu's cover, from the menu's atlases, and where the screen that opens is `onCover`, the targets
+// of its backdrop's copies. The effects that a level got ready and did not play are let go (see
+// forgetLevelSounds).
+void prepareMenuOpening(bool onCover);
 // The first frames of a level's HUD and controls, of the hero's clips, of the backgrounds that levels open
 // on, of its signs and chat and of its end pop-up, with the sign of an upgrade within reach, and where level
 // `level` of `world` is a world's last, of its banners, or unlocks something, of the celebration before the
