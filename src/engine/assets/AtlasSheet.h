@@ -42,6 +42,9 @@ struct AtlasSheet {
   std::map<std::string, Clip, std::less<>> clips;
   // Reads and decodes the bytes of that one frame only. Called by a renderer only. Throws AssetError.
   std::function<platform::Bitmap(const AtlasFrame&)> loadFrame;
+  // Reads the bytes of that one frame, to be decoded a part at a time into what loadFrame() would give; none
+  // where the sheet has no such way. Throws AssetError.
+  std::function<platform::PngReading(const AtlasFrame&)> startFrame;
 };
 
 }  // namespace engine

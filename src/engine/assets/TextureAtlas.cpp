@@ -20,6 +20,16 @@ platform::Bitmap decode(std::span<const std::byte> png, const AtlasFrame& frame,
   return std::move(*bitmap);
 }
 
+std::vector<std::byte> readFrame(const std::string& pack, const AtlasFrame& frame) {
+  std::vector<std::byte> png(frame.length);
+  std::ifstream file(pack, std::ios::binary);
+  if (!file.seekg(static_cast<std::streamoff>(frame.offset)) ||
+      !file.read(reinterpret_cast<char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
+    throw AssetError(pack, "it is missing or unreadable");
+  }
+  return png;
+}
+
 void checkSize(std::size_t size, const AtlasSheet& sheet, const std::string& file) {
   if (size != sheet.packSize) {
     throw AssetError(file, fmt::format("it holds {} bytes rather than {}", size, sheet.packSize));
@@ -42,14 +52,9 @@ TextureAtlas TextureAtlas::fromFile(const std::filesystem::path& descriptor) {
   if (error) throw AssetError(pack, "there is no such file");
   checkSize(size, sheet, pack);
   // A frame is read when it is first drawn, and the pack is not held open in between.
-  sheet.loadFrame = [pack = std::move(pack)](const AtlasFrame& frame) {
-    std::string png(frame.length, '\0');
-    std::ifstream file(pack, std::ios::binary);
-    if (!file.seekg(static_cast<std::streamoff>(frame.offset)) ||
-        !file.read(png.data(), static_cast<std::streamsize>(png.size()))) {
-      throw AssetError(pack, "it is missing or unreadable");
-    }
-    return decode(std::as_bytes(std::span(png)), frame, pack);
+  sheet.loadFrame = [pack](const AtlasFrame& frame) { return decode(readFrame(pack, frame), frame, pack); };
+  sheet.startFrame = [pack = std::move(pack)](const AtlasFrame& frame) {
+    return platform::PngReading(readFrame(pack, frame), frame.width, frame.height);
   };
   return TextureAtlas(std::move(sheet));
 }
@@ -60,6 +65,10 @@ TextureAtlas TextureAtlas::fromMemory(const std::string& name, std::span<const s
   checkSize(pack.size(), sheet, sheet.pack);
   sheet.loadFrame = [pack, file = sheet.pack](const AtlasFrame& frame) {
     return decode(pack.subspan(frame.offset, frame.length), frame, file);
+  };
+  sheet.startFrame = [pack](const AtlasFrame& frame) {
+    const std::span<const std::byte> png = pack.subspan(frame.offset, frame.length);
+    return platform::PngReading({png.begin(), png.end()}, frame.width, frame.height);
   };
   return TextureAtlas(std::move(sheet));
 }

@@ -108,14 +108,24 @@ void FrameCache::decodeUntil(FrameDecoder::Clock::time_point deadline) {
   lent_ = storeUntil(deadline);
   if (decoder_.onThread()) return;
   // A frame at a time, each stored as soon as it is decoded, and begun only where the time left covers what
-  // decoding and storing it is expected to take.
-  while (const std::optional<std::size_t> bytes = decoder_.nextBytes()) {
+  // decoding and storing it is expected to take. One left part decoded goes on in the next time given, and
+  // what it takes in all is what it is timed at.
+  while (true) {
     const auto start = FrameDecoder::Clock::now();
-    if (deadline - start < pace_.needed(*bytes)) return;
+    if (!decoder_.partDecoded()) {
+      const std::optional<std::size_t> bytes = decoder_.nextBytes();
+      if (!bytes || deadline - start < pace_.needed(*bytes)) return;
+      inHandBytes_ = *bytes;
+      inHandTook_ = {};
+    }
     decoder_.decodeUntil(deadline, 1);
+    if (decoder_.partDecoded()) {
+      inHandTook_ += FrameDecoder::Clock::now() - start;
+      return;
+    }
     if (decoder_.readyBytes() == 0) return;
     storeReady();
-    pace_.record(*bytes, FrameDecoder::Clock::now() - start);
+    pace_.record(inHandBytes_, inHandTook_ + (FrameDecoder::Clock::now() - start));
   }
 }
 

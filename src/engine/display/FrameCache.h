@@ -149,6 +149,9 @@ class FrameCache {
   // What a frame costs to decode and store beyond its pixels: a small frame costs more than its pixels say.
   static constexpr std::size_t FRAME_FIXED_BYTES = 64 * 64 * 4;
   DecodingPace pace_{FRAME_FIXED_BYTES};
+  // Of the frame that the decoder has part decoded: its bytes at most, and the time taken so far.
+  std::size_t inHandBytes_ = 0;
+  FrameDecoder::Clock::duration inHandTook_{};
   DecodingPace storePace_{FRAME_FIXED_BYTES};  // Of storing alone, as frames decoded on the thread are.
   FrameDecoder decoder_;
 };

@@ -53,6 +53,33 @@ platform::Bitmap withGutter(const platform::Bitmap& pixels, Sides repeated) {
   return framed;
 }
 
+struct Sizing {
+  std::optional<std::pair<int, int>> shrunk;  // The size that the frame is brought down to, if it is.
+  double enlarged;  // How many pixels of the window a pixel of the frame may cover across, at the most.
+};
+
+Sizing sizingOf(const AtlasFrame& frame, double wantedDensity) {
+  const double density = densityOf(frame);
+  if (wantedDensity > 0 && wantedDensity < MIN_SHRINK * density) {
+    const double scale = std::max(wantedDensity / density, MIN_SCALE);
+    return {std::pair{std::max(1, static_cast<int>(std::ceil(frame.width * scale))),
+                      std::max(1, static_cast<int>(std::ceil(frame.height * scale)))},
+            1};
+  }
+  return {std::nullopt, wantedDensity > 0 ? wantedDensity / density : 1};
+}
+
+// The frame's pixels, at the size that it is stored, as they go onto a page.
+PreparedFrame framed(const Texture& texture, platform::Bitmap pixels, double enlarged, int pageSize) {
+  // Clamped to its edges, a texture of its own needs no gutter.
+  PreparedFrame prepared;
+  prepared.framed = std::max(pixels.width, pixels.height) + 2 * GUTTER <= pageSize;
+  prepared.pixels =
+      prepared.framed ? withGutter(pixels, reachedSides(texture.clip(), texture.frame())) : std::move(pixels);
+  prepared.pieces = piecesOf(prepared.pixels, prepared.framed ? GUTTER : 0, enlarged);
+  return prepared;
+}
+
 }  // namespace
 
 FrameLook lookOf(const Texture& texture) {
@@ -65,22 +92,9 @@ FrameLook lookOf(const Texture& texture) {
 PreparedFrame prepareFrame(const Texture& texture, double wantedDensity, int pageSize) {
   const AtlasFrame& frame = texture.frame();
   platform::Bitmap pixels = texture.sheet()->loadFrame(frame);
-  const double density = densityOf(frame);
-  // How many pixels of the window a pixel of the frame may cover across, at the most.
-  double enlarged = wantedDensity > 0 ? wantedDensity / density : 1;
-  if (wantedDensity > 0 && wantedDensity < MIN_SHRINK * density) {
-    const double scale = std::max(wantedDensity / density, MIN_SCALE);
-    pixels = platform::resized(pixels, std::max(1, static_cast<int>(std::ceil(frame.width * scale))),
-                               std::max(1, static_cast<int>(std::ceil(frame.height * scale))));
-    enlarged = 1;
-  }
-  // Clamped to its edges, a texture of its own needs no gutter.
-  PreparedFrame prepared;
-  prepared.framed = std::max(pixels.width, pixels.height) + 2 * GUTTER <= pageSize;
-  prepared.pixels =
-      prepared.framed ? withGutter(pixels, reachedSides(texture.clip(), frame)) : std::move(pixels);
-  prepared.pieces = piecesOf(prepared.pixels, prepared.framed ? GUTTER : 0, enlarged);
-  return prepared;
+  const Sizing sizing = sizingOf(frame, wantedDensity);
+  if (sizing.shrunk) pixels = platform::resized(pixels, sizing.shrunk->first, sizing.shrunk->second);
+  return framed(texture, std::move(pixels), sizing.enlarged, pageSize);
 }
 
 FrameDecoder::FrameDecoder(bool onThread) : onThread_(onThread) {}
@@ -143,9 +157,88 @@ bool FrameDecoder::awaited(const Request& request) const {
 void FrameDecoder::decodeUntil(Clock::time_point deadline, std::size_t most) {
   if (onThread_) return;
   std::unique_lock lock(mutex_);
-  for (std::size_t decoded = 0; decoded < most && mayDecode() && Clock::now() < deadline; ++decoded) {
-    decodeNext(lock);
+  for (std::size_t decoded = 0; decoded < most && (slices_ || mayDecode()) && Clock::now() < deadline;) {
+    if (slices_ || beginSlices()) {
+      if (decodeSlices(deadline)) ++decoded;
+    } else {
+      decodeNext(lock);
+      ++decoded;
+    }
   }
+}
+
+bool FrameDecoder::partDecoded() const {
+  const std::scoped_lock lock(mutex_);
+  return slices_.has_value();
+}
+
+bool FrameDecoder::beginSlices() {
+  const auto chosen = next();
+  const std::shared_ptr<const AtlasSheet> sheet = chosen->sheet.lock();
+  if (!sheet || !sheet->startFrame) return false;
+  inHand_ = *chosen;
+  asked_.erase(chosen);
+  decoding_ = true;
+  slices_.emplace();
+  try {
+    slices_->reading.emplace(sheet->startFrame(inHand_.clip->frames[inHand_.frame]));
+  } catch (const std::exception&) {
+    // As where it is decoded whole.
+    endSlices();
+  }
+  return true;
+}
+
+bool FrameDecoder::decodeSlices(Clock::time_point deadline) {
+  // Of a part of the file, the time to read it on a phone is some tenths of a millisecond; of a band of rows,
+  // the time to filter them, as rows around them are read again for each band.
+  constexpr std::size_t PNG_PART = 8 * 1024;
+  constexpr int RESIZED_ROWS = 32;
+  const std::shared_ptr<const AtlasSheet> sheet = inHand_.sheet.lock();
+  if (!slices_ || !sheet || inHand_.round != round_) {
+    endSlices();
+    return true;
+  }
+  const Texture texture{sheet, *inHand_.clip, inHand_.frame};
+  const Sizing sizing = sizingOf(texture.frame(), inHand_.wantedDensity);
+  try {
+    while (slices_->reading) {
+      if (slices_->reading->advance(PNG_PART)) {
+        std::optional<platform::Bitmap> pixels = slices_->reading->take();
+        slices_->reading.reset();
+        // Drawn, the frame is decoded again, and its fault is told then.
+        if (!pixels) {
+          endSlices();
+          return true;
+        }
+        if (sizing.shrunk) {
+          slices_->resizing.emplace(std::move(*pixels), sizing.shrunk->first, sizing.shrunk->second);
+        } else {
+          slices_->pixels = std::move(*pixels);
+        }
+      }
+      if (Clock::now() >= deadline) return false;
+    }
+    while (slices_->resizing) {
+      if (slices_->resizing->advance(RESIZED_ROWS)) {
+        slices_->pixels = slices_->resizing->take();
+        slices_->resizing.reset();
+      }
+      if (Clock::now() >= deadline) return false;
+    }
+    PreparedFrame prepared = framed(texture, std::move(slices_->pixels), sizing.enlarged, inHand_.pageSize);
+    readyBytes_ += prepared.pixels.pixels.size() * sizeof(platform::Rgba);
+    ready_.push_back({inHand_.sheet, inHand_.clip, inHand_.frame, std::move(prepared)});
+  } catch (const std::exception&) {
+    // As where it is decoded whole.
+  }
+  endSlices();
+  return true;
+}
+
+void FrameDecoder::endSlices() {
+  slices_.reset();
+  decoding_ = false;
 }
 
 std::vector<FrameDecoder::Ready> FrameDecoder::take(std::size_t most, std::size_t mostBytes) {
@@ -190,6 +283,7 @@ void FrameDecoder::cancel() {
     ready_.clear();
     readyBytes_ = 0;
     ++round_;
+    if (slices_) endSlices();
   }
   wake_.notify_one();
 }

@@ -75,8 +75,12 @@ class FrameDecoder {
   // from there on.
   void aim(const Texture& texture);
   // Without a thread: decodes what is asked, frame by frame, until `deadline` has passed or `most` frames are
-  // decoded. With one: nothing.
+  // decoded. A frame of an atlas that can be read a part at a time is decoded in steps that each take a
+  // fraction of a millisecond, and one not done by the deadline is left part decoded, to go on with in the
+  // next call. With a thread: nothing.
   void decodeUntil(Clock::time_point deadline, std::size_t most = std::numeric_limits<std::size_t>::max());
+  // A frame is left part decoded by decodeUntil().
+  [[nodiscard]] bool partDecoded() const;
   [[nodiscard]] bool onThread() const { return onThread_; }
   // At most `most` of the frames decoded so far, in the order asked, and no more once they hold `mostBytes`.
   [[nodiscard]] std::vector<Ready> take(std::size_t most,
@@ -124,6 +128,13 @@ class FrameDecoder {
   [[nodiscard]] bool awaited(const Request& request) const;
   // Called locked, with something asked. It unlocks while it decodes.
   void decodeNext(std::unique_lock<std::mutex>& lock);
+  // Called locked, without a thread, with something asked and no frame part decoded: takes the next frame in
+  // hand to decode in steps, where its atlas lives and can be read so.
+  bool beginSlices();
+  // Called locked, with a frame part decoded: goes on with it until it is done, true, or `deadline` has
+  // passed. A frame whose atlas is let go, or that is cancelled, is dropped.
+  bool decodeSlices(Clock::time_point deadline);
+  void endSlices();
   void run();
 
   mutable std::mutex mutex_;
@@ -136,6 +147,13 @@ class FrameDecoder {
   bool stopping_ = false;
   bool decoding_ = false;  // A frame is in hand.
   Request inHand_{};       // While decoding_.
+  // Of the frame part decoded, without a thread: what is done so far.
+  struct Slices {
+    std::optional<platform::PngReading> reading;
+    std::optional<platform::Resizing> resizing;
+    platform::Bitmap pixels;  // Decoded and at the size that it is stored, once the others are done.
+  };
+  std::optional<Slices> slices_;
   bool onThread_;
   std::thread thread_;  // Started with the first request.
 };

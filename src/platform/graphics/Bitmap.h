@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,5 +38,40 @@ struct Bitmap {
 [[nodiscard]] std::vector<std::byte> encodePng(const Bitmap& bitmap);
 // The whole picture, filtered to that size: its edges stay its edges.
 [[nodiscard]] Bitmap resized(const Bitmap& bitmap, int width, int height);
+
+// A PNG decoded a part at a time, where the time to decode it whole cannot be had at once, to the pixels
+// that decodePng() gives, or to none where it gives none.
+class PngReading {
+ public:
+  PngReading(std::vector<std::byte> file, int width, int height);
+  PngReading(PngReading&&) noexcept;
+  PngReading& operator=(PngReading&&) noexcept;
+  ~PngReading();
+
+  // Reads on through at most `bytes` more of the file. True once it is done with it.
+  bool advance(std::size_t bytes);
+  // Once done: empty when the bytes are not a whole PNG of that size.
+  [[nodiscard]] std::optional<Bitmap> take();
+
+  struct Reader;  // Of this file alone.
+
+ private:
+  std::unique_ptr<Reader> reader_;
+};
+
+// A picture filtered to another size a band of rows at a time, to the pixels that resized() gives.
+class Resizing {
+ public:
+  Resizing(Bitmap source, int width, int height);
+
+  // Filters at most `rows` more rows of the result. True once they are all filtered.
+  bool advance(int rows);
+  [[nodiscard]] Bitmap take() { return std::move(result_); }
+
+ private:
+  Bitmap source_;
+  Bitmap result_;
+  int done_ = 0;  // Rows of the result.
+};
 
 }  // namespace platform

@@ -4,14 +4,20 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/FrameCache.h"
 #include "platform/graphics/Batcher.h"
+#include "platform/graphics/NoisyBitmap.h"
 #include "platform/sdl/Window.h"
 
 namespace engine {
@@ -620,6 +626,111 @@ TEST(FrameDecoding, StopsWithoutDecodingWhatIsStillAsked) {
     started.wait(false);
   }
   EXPECT_LE(decoded, 2);
+}
+
+// Pictures stored as PNGs, as the game's atlases store them: a noisy picture that fills its box and one of
+// four frames that does not, so that neither compresses to a few bytes.
+struct PngAtlas {
+  explicit PngAtlas(bool corrupt = false) {
+    for (const platform::Bitmap& bitmap :
+         {platform::noisyBitmap(150, 90, 1), platform::noisyBitmap(61, 40, 2)}) {
+      const std::vector<std::byte> png = platform::encodePng(bitmap);
+      offsets.push_back(pack.size());
+      pack.insert(pack.end(), png.begin(), png.end());
+    }
+    // A byte of the first picture's pixels changed: its check fails.
+    if (corrupt) pack[offsets[1] / 2] ^= std::byte{0x55};
+    descriptor = fmt::format(R"(<TextureAtlas pack="p.pack" bytes="{0}">
+        <Picture name="field" width="150" height="90" density="1" opaque="true"><Frame offset="0" length="{1}" w="150" h="90" left="0" top="0"/></Picture>
+        <Picture name="sprite" width="80" height="50" density="1"><Frame offset="{1}" length="{2}" w="61" h="40" left="9" top="5"/></Picture>
+      </TextureAtlas>)",
+                             pack.size(), offsets[1], pack.size() - offsets[1]);
+    atlas = TextureAtlas::fromMemory("p", std::as_bytes(std::span(descriptor)), pack);
+  }
+
+  std::vector<std::byte> pack;
+  std::vector<std::size_t> offsets;
+  std::string descriptor;
+  TextureAtlas atlas;
+};
+
+// Calls the decoder with a deadline a microsecond away until it has nothing in hand, and says how many calls
+// left a frame part decoded.
+int decodeInSlices(FrameDecoder& decoder) {
+  int parted = 0;
+  for (int call = 0; call < 1'000'000 && decoder.working(); ++call) {
+    decoder.decodeUntil(FrameDecoder::Clock::now() + std::chrono::microseconds(1));
+    parted += decoder.partDecoded() ? 1 : 0;
+  }
+  return parted;
+}
+
+// Without a thread, a large frame is decoded a part at a time over many calls, and comes out as the frame
+// decoded whole does, brought down to its size or not, with its gutter or not.
+TEST(FrameDecoding, WithoutAThreadAFrameDecodedInManySlicesIsTheFrameDecodedWhole) {
+  const PngAtlas png;
+  for (const auto& [name, density, page] : {std::tuple{"field", 0.0, 256},
+                                            {"field", 0.45, 256},
+                                            {"field", 1.0, 100},
+                                            {"sprite", 0.7, 256},
+                                            {"sprite", 2.0, 256}}) {
+    SCOPED_TRACE(fmt::format("{} at {} on a page of {}", name, density, page));
+    const Texture texture = png.atlas.getTexture(name);
+    const PreparedFrame whole = prepareFrame(texture, density, page);
+    FrameDecoder decoder(false);
+    decoder.request(texture, density, page);
+    EXPECT_GT(decodeInSlices(decoder), 1);
+    const std::optional<PreparedFrame> sliced = decoder.take(texture);
+    ASSERT_TRUE(sliced);
+    EXPECT_EQ(sliced->pixels.width, whole.pixels.width);
+    EXPECT_EQ(sliced->pixels.height, whole.pixels.height);
+    EXPECT_TRUE(sliced->pixels.pixels == whole.pixels.pixels);
+    EXPECT_EQ(sliced->framed, whole.framed);
+    EXPECT_EQ(sliced->pieces, whole.pieces);
+  }
+}
+
+// A frame part decoded is dropped once its atlas is let go or the decoder cancels what it was asked, and the
+// frames after it are decoded still.
+TEST(FrameDecoding, AFramePartDecodedIsDroppedWithItsAtlasOrWhenCancelled) {
+  for (const bool letGo : {true, false}) {
+    SCOPED_TRACE(letGo ? "let go" : "cancelled");
+    std::optional<PngAtlas> png(std::in_place);
+    const PngAtlas other;
+    FrameDecoder decoder(false);
+    decoder.request(png->atlas.getTexture("field"), 0, 256);
+    // A deadline so near may pass before the first step.
+    for (int call = 0; call < 1000 && !decoder.partDecoded(); ++call) {
+      decoder.decodeUntil(FrameDecoder::Clock::now() + std::chrono::microseconds(1));
+    }
+    ASSERT_TRUE(decoder.partDecoded());
+    if (letGo) {
+      png.reset();
+    } else {
+      decoder.cancel();
+    }
+    decoder.request(other.atlas.getTexture("sprite"), 0, 256);
+    decodeInSlices(decoder);
+    const std::vector<FrameDecoder::Ready> ready = decoder.take(2);
+    ASSERT_EQ(ready.size(), 1);
+    EXPECT_EQ(ready[0].clip, &other.atlas.getTexture("sprite").clip());
+    EXPECT_FALSE(decoder.busy());
+  }
+}
+
+// A frame whose PNG is faulty is not decoded ahead, and drawn, it is told as an error, as it is decoded
+// whole.
+TEST(FrameDecoding, AFrameWithAFaultyPngIsDroppedFromTheSlicesAndToldWhenDrawn) {
+  const PngAtlas png(true);
+  const Texture field = png.atlas.getTexture("field");
+  FrameDecoder decoder(false);
+  decoder.request(field, 0, 256);
+  decoder.request(png.atlas.getTexture("sprite"), 0, 256);
+  decodeInSlices(decoder);
+  const std::vector<FrameDecoder::Ready> ready = decoder.take(2);
+  ASSERT_EQ(ready.size(), 1);
+  EXPECT_EQ(ready[0].clip, &png.atlas.getTexture("sprite").clip());
+  EXPECT_THROW(std::ignore = prepareFrame(field, 0, 256), AssetError);
 }
 
 }  // namespace
