@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <optional>
 
 #include "engine/display/Renderer.h"
@@ -44,6 +43,18 @@ double coarseSize(double pixelSize) {
 }
 
 Vec2 rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
+
+// Those of a text laid out in `font` and `color`, drawn at that size.
+void addGlyphsOf(const TextLayout& set, const Font& font, Color color, double pixelSize,
+                 std::vector<GlyphCache::Wanted>& glyphs) {
+  const double outline = outlineOf(font, color, pixelSize);
+  for (const PlacedGlyph& placed : set.glyphs) {
+    const auto& face = placed.fromFallback ? font.fallback : font.face;
+    // The outline is drawn under the letter, and rasterised first.
+    if (outline > 0) glyphs.push_back({face, placed.character, static_cast<int>(pixelSize), outline});
+    glyphs.push_back({face, placed.character, static_cast<int>(pixelSize), 0});
+  }
+}
 
 // How the glyphs of one field get to the screen.
 struct GlyphPainter {
@@ -109,33 +120,57 @@ std::vector<GlyphCache::Wanted> TextField::glyphsOf(std::string_view text, const
   const Font* font = fonts && !text.empty() ? fonts->get(format.font) : nullptr;
   if (!font) return {};
   const TextLayout set = layOutText(text, *font, format, box);
-  const double pixelSize = pixelSizeOf(set.size * pixelsPerUnit);
-  const double outline = outlineOf(*font, format.color, pixelSize);
   std::vector<GlyphCache::Wanted> glyphs;
-  for (const PlacedGlyph& placed : set.glyphs) {
-    const auto& face = placed.fromFallback ? font->fallback : font->face;
-    // The outline is drawn under the letter, and rasterised first.
-    if (outline > 0) glyphs.push_back({face, placed.character, static_cast<int>(pixelSize), outline});
-    glyphs.push_back({face, placed.character, static_cast<int>(pixelSize), 0});
-  }
+  addGlyphsOf(set, *font, format.color, pixelSizeOf(set.size * pixelsPerUnit), glyphs);
   return glyphs;
 }
 
 std::vector<GlyphCache::Wanted> TextField::glyphsUnder(const DisplayObject& root, double grow) {
+  return glyphsUnder(root, {{.grow = grow}});
+}
+
+std::vector<GlyphCache::Wanted> TextField::glyphsUnder(const DisplayObject& root,
+                                                       const std::vector<Showing>& showings) {
   const Stage* stage = Stage::current();
-  if (!stage) return {};
-  std::vector<GlyphCache::Wanted> glyphs;
+  const FontBook* fonts = FontBook::current();
+  if (!stage || !fonts) return {};
+  // Each laid out once: a layout is the same at any scale.
+  struct Set {
+    const Font* font;
+    Color color;
+    TextLayout layout;
+    double scale;                 // Of the window's pixels to its units, as it stands now.
+    std::vector<double> sizes{};  // Those listed.
+  };
+  std::vector<Set> sets;
   const auto visit = [&](const auto& self, const DisplayObject& object, const Transform& toWindow) -> void {
-    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-      const double scale = std::max(toWindow.xAxis.length(), toWindow.yAxis.length());
-      std::vector<GlyphCache::Wanted> more = glyphsOf(field->text, field->format, field->box, scale);
-      glyphs.insert(glyphs.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    const auto* field = dynamic_cast<const TextField*>(&object);
+    if (const Font* font = field && !field->text.empty() ? fonts->get(field->format.font) : nullptr) {
+      sets.push_back({font, field->format.color, layOutText(field->text, *font, field->format, field->box),
+                      std::max(toWindow.xAxis.length(), toWindow.yAxis.length())});
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
       for (const DisplayObject* child : sprite->children()) self(self, *child, toWindow * child->transform());
     }
   };
-  visit(visit, root, stage->toWindowFrom(root) * Transform{{grow, 0}, {0, grow}});
+  visit(visit, root, stage->toWindowFrom(root));
+
+  // In the order of the showings, so that where the time between frames runs short the first are ready.
+  std::vector<GlyphCache::Wanted> glyphs;
+  for (const Showing& showing : showings) {
+    for (Set& set : sets) {
+      const double wanted = set.layout.size * set.scale * showing.grow;
+      const double size = pixelSizeOf(showing.sizing == Sizing::still ? wanted : coarseSize(wanted));
+      if (std::ranges::find(set.sizes, size) != set.sizes.end()) continue;
+      set.sizes.push_back(size);
+      std::vector<GlyphCache::Wanted> more;
+      addGlyphsOf(set.layout, *set.font, set.color, size, more);
+      // A character that several fields share, at one size, is wanted once.
+      for (GlyphCache::Wanted& glyph : more) {
+        if (std::ranges::find(glyphs, glyph) == glyphs.end()) glyphs.push_back(std::move(glyph));
+      }
+    }
+  }
   return glyphs;
 }
 

@@ -34,6 +34,15 @@ class TextField : public DisplayObject {
 
   [[nodiscard]] std::size_t look() const override;
 
+  // A field is drawn at its own size where its scale stands still, and at the next of the few sizes that
+  // serve meanwhile where its scale is changing.
+  enum class Sizing { still, changing };
+  // A scale at which a field would be drawn: `grow` times that at which it stands on the stage now.
+  struct Showing {
+    double grow = 1;
+    Sizing sizing = Sizing::still;
+  };
+
   // The glyphs that `text` set in `format` within `box` takes where it stands still at `pixelsPerUnit`, as a
   // field drawn upright at its own scale: for a screen about to open to ask ahead (see GlyphCache::ask). None
   // before its font is registered.
@@ -45,6 +54,10 @@ class TextField : public DisplayObject {
   // something built before it shows, which is on the stage. None where no stage is current.
   [[nodiscard]] static std::vector<GlyphCache::Wanted> glyphsUnder(const DisplayObject& root,
                                                                    double grow = 1);
+  // The same at each of `showings`, each glyph once: those of something that will change its scale as it
+  // shows, as its fields will draw them.
+  [[nodiscard]] static std::vector<GlyphCache::Wanted> glyphsUnder(const DisplayObject& root,
+                                                                   const std::vector<Showing>& showings);
   // Also while it comes to rest after its scale changed, which it does only as it is drawn.
   [[nodiscard]] bool moving() const override { return movesWhileStill || framesToSettle_ > 0 || coarse_; }
 

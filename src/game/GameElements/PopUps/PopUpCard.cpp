@@ -1,6 +1,6 @@
 #include "game/GameElements/PopUps/PopUpCard.h"
 
-#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/display/Quad.h"
@@ -46,16 +46,22 @@ void PopUpCard::appear(Seconds time, Callback onAppeared) {
 }
 
 std::vector<GlyphCache::Wanted> PopUpCard::glyphsAsItAppears() const {
-  std::vector<GlyphCache::Wanted> glyphs;
+  const auto scaleAt = [](int steps) {
+    return APPEAR_FROM_SCALE +
+           (1 - APPEAR_FROM_SCALE) * ease(Ease::easeOutElastic, steps * STEP / APPEAR_TIME);
+  };
+  // Its texts are drawn at their own sizes in its first frame, which is their first, then at the sizes that
+  // serve while their scale changes, and at their own again once it has come to rest.
+  std::vector<TextField::Showing> showings;
   for (int steps = 1; steps <= STEPS_BEFORE_ITS_FIRST_FRAME; ++steps) {
-    const double scale =
-        APPEAR_FROM_SCALE + (1 - APPEAR_FROM_SCALE) * ease(Ease::easeOutElastic, steps * STEP / APPEAR_TIME);
-    std::vector<GlyphCache::Wanted> more = TextField::glyphsUnder(*this, scale / scaleX);
-    for (GlyphCache::Wanted& glyph : more) {
-      if (std::find(glyphs.begin(), glyphs.end(), glyph) == glyphs.end()) glyphs.push_back(std::move(glyph));
-    }
+    showings.push_back({.grow = scaleAt(steps) / scaleX});
   }
-  return glyphs;
+  const auto appearing = static_cast<int>(std::ceil(APPEAR_TIME / STEP));
+  for (int steps = 1; steps <= appearing; ++steps) {
+    showings.push_back({.grow = scaleAt(steps) / scaleX, .sizing = TextField::Sizing::changing});
+  }
+  showings.push_back({.grow = 1 / scaleX});
+  return TextField::glyphsUnder(*this, showings);
 }
 
 void PopUpCard::addHeading(std::string_view key, double top) {

@@ -22,8 +22,10 @@ class PopUpCard : public Sprite {
 
   // With no time it is there at once.
   void appear(Seconds time = APPEAR_TIME, Callback onAppeared = {});
-  // The glyphs of its texts as the first frame of its appearance draws them, one to a few steps into it, in
-  // the window's pixels: for a card built before it appears to ask ahead (see Engine::prepareGlyphs).
+  // The glyphs of its texts as the frames of its appearance draw them, in the window's pixels: the first
+  // frame, one to a few steps into it, at their own sizes, the frames while it springs at the sizes that
+  // serve while a scale changes, and those once it rests at their own again. For a card built before it
+  // appears to ask ahead (see Engine::prepareGlyphs).
   [[nodiscard]] std::vector<GlyphCache::Wanted> glyphsAsItAppears() const;
 
   [[nodiscard]] double middleX() const { return pivotX; }

@@ -53,7 +53,8 @@ bool PopUpEND::showsCard() const { return !(Main::arcade && level_.world == Worl
 
 // The card shows some seconds after the outcome, once the hero has won or the jingle of a lost level has
 // played, and the sign half a second later: rasterised meanwhile between frames, their glyphs, a dozen to
-// some thirty in each of their first frames, are not rasterised as those frames draw them.
+// some thirty in each of their first frames, and those of the sizes that the card's texts pass through as
+// it springs in, are not rasterised as those frames draw them.
 std::vector<GlyphCache::Wanted> PopUpEND::glyphsAhead() const {
   std::vector<GlyphCache::Wanted> glyphs = card_->glyphsAsItAppears();
   if (signGoToUpgrade_) {

@@ -47,7 +47,7 @@ class PopUpEND : public Sprite {
   void addWinSlide();
   // Unless the arcade's Survival asks for initials instead.
   [[nodiscard]] bool showsCard() const;
-  // The glyphs of the card's first frame and of the sign's, for the time until it shows.
+  // The glyphs of the card's frames as it appears and of the sign's, for the time until it shows.
   [[nodiscard]] std::vector<GlyphCache::Wanted> glyphsAhead() const;
   void showPopUp();
   void slideSignOut();

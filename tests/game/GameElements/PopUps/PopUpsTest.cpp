@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <chrono>
+
 #include <gmock/gmock.h>
 
+#include "engine/display/Renderer.h"
 #include "engine/display/TextField.h"
 #include "game/GameElements/HUD/OverlayTest.h"
 #include "game/GameElements/PopUps/PopUpCHAT.h"
@@ -257,6 +261,42 @@ TEST_F(PopUpsTest, TheResultCardOffersTheWaysOnThatFitTheLevel) {
     EXPECT_EQ(buttons(), ending.buttons);
     leaveBy(ending.buttons.front());
     EXPECT_EQ(session.screenName(), ending.firstLeadsTo);
+  }
+}
+
+// The end's card springs in from half its size some seconds after the step that wins the level, its texts
+// drawn at their own sizes in its first frame, at the few sizes that serve while its scale changes, then at
+// their own again once it rests. Their glyphs at all of those are asked as the card is built, and the time
+// between frames rasterises them meanwhile: none is left to the frames of the card and of the sign beside it,
+// though those follow one another with no time between them, as where the loop is behind.
+TEST_F(PopUpsTest, TheEndCardsGlyphsAreRasterisedBeforeItsFramesDrawThem) {
+  for (const bool withSign : {false, true}) {
+    SCOPED_TRACE(withSign);
+    if (withSign) {
+      data().unlockPowerUp(PowerUpId::wpMini);
+      data().increaseCoins(1000);
+    }
+    start();
+    // A frame, and what it rasterised, then the time until the next, if any.
+    const auto glyphsInFrame = [&](std::chrono::milliseconds between) {
+      engine::Renderer* renderer = engine::Renderer::current();
+      const int before = renderer ? renderer->glyphs().size() : 0;
+      const int rasterised = session.app().render().glyphs().size() - before;
+      session.machine.endFrame();
+      session.app().idle(std::chrono::steady_clock::now() + between);
+      session.frames(1);
+      return rasterised;
+    };
+    constexpr std::chrono::milliseconds IDLE{20};
+    glyphsInFrame(IDLE);
+    level().win();
+    ASSERT_FALSE(end().visible);
+    while (!end().visible) glyphsInFrame(IDLE);
+    int inFrames = 0;
+    for (int frame = 0; frame < 30 || !end().showing; ++frame) inFrames += glyphsInFrame({});
+    EXPECT_EQ(inFrames, 0);
+    EXPECT_THAT(texts(), Contains(getTrad(end().result().titleKey)));
+    EXPECT_EQ(std::ranges::count(buttons(), "enough_coins_icon"), withSign ? 1 : 0);
   }
 }
 
