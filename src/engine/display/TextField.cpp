@@ -161,13 +161,14 @@ std::vector<GlyphCache::Wanted> TextField::glyphsUnder(const DisplayObject& root
     for (Set& set : sets) {
       const double wanted = set.layout.size * set.scale * showing.grow;
       const double size = pixelSizeOf(showing.sizing == Sizing::still ? wanted : coarseSize(wanted));
-      if (std::ranges::find(set.sizes, size) != set.sizes.end()) continue;
+      if (std::find(set.sizes.begin(), set.sizes.end(), size) != set.sizes.end()) continue;
       set.sizes.push_back(size);
       std::vector<GlyphCache::Wanted> more;
       addGlyphsOf(set.layout, *set.font, set.color, size, more);
       // A character that several fields share, at one size, is wanted once.
       for (GlyphCache::Wanted& glyph : more) {
-        if (std::ranges::find(glyphs, glyph) == glyphs.end()) glyphs.push_back(std::move(glyph));
+        if (std::find(glyphs.begin(), glyphs.end(), glyph) == glyphs.end())
+          glyphs.push_back(std::move(glyph));
       }
     }
   }
