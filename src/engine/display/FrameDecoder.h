@@ -75,9 +75,10 @@ class FrameDecoder {
   // from there on.
   void aim(const Texture& texture);
   // Without a thread: decodes what is asked, frame by frame, until `deadline` has passed or `most` frames are
-  // decoded. A frame of an atlas that can be read a part at a time is decoded in steps that each take a
-  // fraction of a millisecond, and one not done by the deadline is left part decoded, to go on with in the
-  // next call. With a thread: nothing.
+  // decoded. A frame of an atlas that can be read a part at a time is decoded in steps, parts of its file and
+  // bands of its rows, and one not done by the deadline is left part decoded, to go on with in the next call;
+  // its gutter and pieces are found at once, in the call that finishes its last step where time is left.
+  // With a thread: nothing.
   void decodeUntil(Clock::time_point deadline, std::size_t most = std::numeric_limits<std::size_t>::max());
   // A frame is left part decoded by decodeUntil().
   [[nodiscard]] bool partDecoded() const;

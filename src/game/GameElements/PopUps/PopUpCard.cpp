@@ -57,7 +57,8 @@ std::vector<GlyphCache::Wanted> PopUpCard::glyphsAsItAppears() const {
     showings.push_back({.grow = scaleAt(steps) / scaleX});
   }
   const auto appearing = static_cast<int>(std::ceil(APPEAR_TIME / STEP));
-  for (int steps = 1; steps <= appearing; ++steps) {
+  // The first step's frame can only be its first.
+  for (int steps = 2; steps <= appearing; ++steps) {
     showings.push_back({.grow = scaleAt(steps) / scaleX, .sizing = TextField::Sizing::changing});
   }
   showings.push_back({.grow = 1 / scaleX});
